@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// An error that ends the running command and reaches the station's error box with its own text.
+class StationError : public std::runtime_error {
+public:
+    explicit StationError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+// The database client's error, with the server's own text.
+class DatabaseError : public StationError {
+public:
+    using StationError::StationError;
+};
+
+// A text that should have been a number.
+class ConversionError : public StationError {
+public:
+    using StationError::StationError;
+};

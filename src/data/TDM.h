@@ -1,0 +1,52 @@
+#pragma once
+
+#include "OrderDatabaseSettings.h"
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+
+// The data module: the order-database connection that every window's queries use, a second
+// connection of its own that takes material numbers under the table lock, and the shared services.
+// Created once, before any window, with the connection still closed.
+class TDM : public QObject {
+    Q_OBJECT
+public:
+    explicit TDM(const OrderDatabaseSettings& settings, QObject* parent = nullptr);
+    ~TDM() override;
+
+    const OrderDatabaseSettings& settings() const { return settings_; }
+
+    // Sets the host (at most 255 characters) and opens the connection if it is not open yet.
+    // Returns true; a failed connection throws DatabaseError with the client's text.
+    bool ConnectOrderDatabase(const QString& host);
+    // The main (auto-commit) connection, for every query of the program.
+    QSqlDatabase connection() const;
+
+    QString CopyBibText(const QString& copyId);
+    QString TitleLabelText(const QString& faust, bool withDk5, bool with245g, bool withBornekode,
+                           bool withLixlet);
+    static QString HashToLineBreak(const QString& text);
+    QString GetDbfUge(const QString& faust);
+    QString GetDk5(const QString& faust);
+    QString GetTitle(const QString& faust);
+    QString GetAuthor(const QString& faust);
+    static QString InvertName(const QString& name);
+    // The next number of the named series (else the shared one) with its check digit, or empty.
+    // Never leaves the series table locked, and never throws.
+    QString TakeMaterialNumber(const QString& seriesName);
+    // Numbers left in the shared series.
+    int RemainingNumbers();
+    // True and value set when the setting exists; otherwise value keeps the caller's default.
+    bool GetSetting(const QString& name, QString& value);
+
+private:
+    QString titleColumn(const QString& column, const QString& faust);
+    QSqlDatabase openLockConnection();
+    QString takeUnderLock(QSqlDatabase& lock, const QString& seriesName);
+    QString takeOnce(const QString& seriesName, bool& connectionLost);
+
+    OrderDatabaseSettings settings_;
+    QString mainName_;
+    QString lockName_;
+};

@@ -1,0 +1,79 @@
+#include "TextHelpers.h"
+
+#include "StationError.h"
+
+QString EscapeSql(const QString& text) {
+    QString result;
+    result.reserve(text.size() * 2);
+    for (QChar c : text) {
+        if (c == u'\\' || c == u'"')
+            result += u'\\';
+        result += c;
+    }
+    return result;
+}
+
+QString TrimBlanks(const QString& text) {
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == u' ')
+        ++first;
+    qsizetype last = text.size() - 1;
+    while (last >= first && (text[last] == u' ' || text[last] == u'_'))
+        --last;
+    return text.mid(first, last - first + 1);
+}
+
+QString StripControlChars(const QString& text) {
+    QString result;
+    for (QChar c : text)
+        if (c.unicode() >= 32)
+            result += c;
+    return result;
+}
+
+int ToInteger(const QString& text) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok || text.trimmed().isEmpty())
+        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return value;
+}
+
+QString MaterialCheckDigit(const QString& nineDigits) {
+    if (nineDigits.size() != 9)
+        return {};
+    static constexpr int weights[9] = {4, 3, 2, 7, 6, 5, 4, 3, 2};
+    int sum = 0;
+    for (int i = 0; i < 9; ++i)
+        sum += weights[i] * ToInteger(nineDigits.mid(i, 1));
+    const int c = 11 - sum % 11;
+    const int digit = c == 10 ? 1 : c == 11 ? 0 : c;
+    return QString::number(digit);
+}
+
+QString FormatFaust(const QString& faust) {
+    if (faust.size() != 8)
+        return faust;
+    return faust.left(1) + u' ' + faust.mid(1, 3) + u' ' + faust.mid(4, 3) + u' ' + faust.mid(7, 1);
+}
+
+QString FormatDbfUge(const QString& yearWeek) {
+    if (yearWeek.size() != 4)
+        return yearWeek;
+    const int year = ToInteger(yearWeek.left(2));
+    return (year < 76 ? QStringLiteral("20") : QStringLiteral("19")) + yearWeek.left(2) + u'/' + yearWeek.mid(2);
+}
+
+QString ReplaceChar(const QString& text, QChar from, QChar to) {
+    QString result = text;
+    result.replace(from, to);
+    return result;
+}
+
+QString FoldAsciiLower(const QString& text) {
+    QString result = text;
+    for (QChar& c : result)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
+    return result;
+}

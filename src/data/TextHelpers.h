@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// Free functions on station text; none keeps state or touches the database.
+
+// A backslash before every backslash and every double quote, for a double-quoted MySQL literal.
+QString EscapeSql(const QString& text);
+// Leading blanks off; trailing blanks and underscores off; leading underscores stay.
+QString TrimBlanks(const QString& text);
+// Every character below code 32 removed.
+QString StripControlChars(const QString& text);
+// The modulus-11 check digit of a 9-character number; empty for any other length.
+// Throws ConversionError when a character is not a digit.
+QString MaterialCheckDigit(const QString& nineDigits);
+// 12345678 -> "1 234 567 8"; any other length unchanged.
+QString FormatFaust(const QString& faust);
+// "1905" -> "2019/05", "7601" -> "1976/01"; any other length unchanged. Throws ConversionError.
+QString FormatDbfUge(const QString& yearWeek);
+QString ReplaceChar(const QString& text, QChar from, QChar to);
+// Folds only A to Z to lower case; Danish capitals stay as they are.
+QString FoldAsciiLower(const QString& text);
+// The text as a whole number, or ConversionError with the conversion's own wording.
+int ToInteger(const QString& text);

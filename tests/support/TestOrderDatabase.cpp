@@ -1,0 +1,73 @@
+#include "TestOrderDatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QUuid>
+#include <stdexcept>
+
+namespace {
+
+QString runClient(const QStringList& args, const QByteArray& input) {
+    QProcess client;
+    client.start(QStringLiteral("mariadb"),
+                 QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + TestOrderDatabase::socketPath(),
+                             QStringLiteral("-uroot"), QStringLiteral("--batch"), QStringLiteral("--skip-column-names"),
+                             QStringLiteral("--default-character-set=utf8mb4")} +
+                     args);
+    client.write(input);
+    client.closeWriteChannel();
+    if (!client.waitForFinished(120000) || client.exitCode() != 0)
+        throw std::runtime_error("mariadb client failed: " + client.readAllStandardError().toStdString());
+    return QString::fromUtf8(client.readAllStandardOutput());
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+} // namespace
+
+QString TestOrderDatabase::socketPath() {
+    const QString socket = qEnvironmentVariable("ETIKETPOST_TEST_SOCKET");
+    if (socket.isEmpty())
+        throw std::runtime_error("ETIKETPOST_TEST_SOCKET is not set: run the tests through scripts/test");
+    return socket;
+}
+
+QString TestOrderDatabase::fixturePath(const QString& file) {
+    return QDir::isAbsolutePath(file) ? file : QStringLiteral(ETIKETPOST_SOURCE_DIR "/tests/fixtures/") + file;
+}
+
+TestOrderDatabase::TestOrderDatabase(const QStringList& fixtureFiles)
+    : name_(QStringLiteral("vks_t%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(16))) {
+    runClient({QStringLiteral("-e"),
+               QStringLiteral("CREATE DATABASE `%1` CHARACTER SET latin1").arg(name_)},
+              {});
+    QByteArray script = readFile(QStringLiteral(ETIKETPOST_SOURCE_DIR "/db/schema.sql"));
+    for (const QString& file : fixtureFiles)
+        script += "\n" + readFile(fixturePath(file));
+    runClient({name_}, script);
+}
+
+TestOrderDatabase::~TestOrderDatabase() {
+    try {
+        runClient({QStringLiteral("-e"), QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name_)}, {});
+    } catch (const std::exception&) {
+        // The server may already be gone at the end of a failed run; nothing to clean then.
+    }
+}
+
+OrderDatabaseSettings TestOrderDatabase::settings() const {
+    OrderDatabaseSettings settings;
+    settings.database = name_;
+    settings.socket = socketPath();
+    settings.host = QStringLiteral("localhost");
+    return settings;
+}
+
+QString TestOrderDatabase::sql(const QString& statements) const { return runClient({name_}, statements.toUtf8()); }

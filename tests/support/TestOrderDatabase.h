@@ -1,0 +1,30 @@
+#pragma once
+
+#include "OrderDatabaseSettings.h"
+
+#include <QString>
+#include <QStringList>
+
+// A fresh order database on the private test server, made from db/schema.sql and the given SQL
+// files (paths relative to tests/fixtures, or absolute), dropped again at the end of the test.
+// The server's socket comes from ETIKETPOST_TEST_SOCKET, which scripts/test sets.
+class TestOrderDatabase {
+public:
+    explicit TestOrderDatabase(const QStringList& fixtureFiles = {});
+    ~TestOrderDatabase();
+    TestOrderDatabase(const TestOrderDatabase&) = delete;
+    TestOrderDatabase& operator=(const TestOrderDatabase&) = delete;
+
+    // Settings that log in as the station's own user.
+    OrderDatabaseSettings settings() const;
+    const QString& name() const { return name_; }
+    // Runs SQL as the server's administrator in this database (fixtures, checks); returns its
+    // tab-separated output without column names.
+    QString sql(const QString& statements) const;
+
+    static QString socketPath();
+    static QString fixturePath(const QString& file);
+
+private:
+    QString name_;
+};
