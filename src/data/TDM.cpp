@@ -64,7 +64,9 @@ bool TDM::ConnectOrderDatabase(const QString& host) {
     return true;
 }
 
-QSqlDatabase TDM::connection() const { return QSqlDatabase::database(mainName_, false); }
+QSqlDatabase TDM::connection() const {
+    return QSqlDatabase::database(mainName_, false);
+}
 
 QString TDM::TitleLabelText(const QString& faust, bool withDk5, bool with245g, bool withBornekode,
                             bool withLixlet) {
@@ -129,13 +131,20 @@ QString TDM::titleColumn(const QString& column, const QString& faust) {
     if (faust.size() <= 7)
         return {};
     // The column name is one of the station's own constants, never data.
-    return firstValue(connection(), QStringLiteral("SELECT %1 FROM titler WHERE faust = ?").arg(column), {faust})
+    return firstValue(connection(), QStringLiteral("SELECT %1 FROM titler WHERE faust = ?").arg(column),
+                      {faust})
         .toString();
 }
 
-QString TDM::GetDbfUge(const QString& faust) { return titleColumn(QStringLiteral("dbfuge"), faust); }
-QString TDM::GetDk5(const QString& faust) { return titleColumn(QStringLiteral("dk5"), faust); }
-QString TDM::GetTitle(const QString& faust) { return titleColumn(QStringLiteral("titel1"), faust); }
+QString TDM::GetDbfUge(const QString& faust) {
+    return titleColumn(QStringLiteral("dbfuge"), faust);
+}
+QString TDM::GetDk5(const QString& faust) {
+    return titleColumn(QStringLiteral("dk5"), faust);
+}
+QString TDM::GetTitle(const QString& faust) {
+    return titleColumn(QStringLiteral("titel1"), faust);
+}
 
 QString TDM::GetAuthor(const QString& faust) {
     const QString author = titleColumn(QStringLiteral("forfatter"), faust);
@@ -210,10 +219,10 @@ QString TDM::takeOnce(const QString& seriesName, bool& connectionLost) {
     return number;
 }
 
-int TDM::RemainingNumbers() {
+qint64 TDM::RemainingNumbers() {
     return firstValue(connection(), QStringLiteral("SELECT COALESCE(SUM(slut - naeste), 0) FROM sekvensnr "
                                                    "WHERE status = 'aktiv' AND name = '' AND naeste < slut"))
-        .toInt();
+        .toLongLong();
 }
 
 bool TDM::GetSetting(const QString& name, QString& value) {

@@ -35,8 +35,8 @@ public:
     // The next number of the named series (else the shared one) with its check digit, or empty.
     // Never leaves the series table locked, and never throws.
     QString TakeMaterialNumber(const QString& seriesName);
-    // Numbers left in the shared series.
-    int RemainingNumbers();
+    // Numbers left in the shared series (several series can hold more than 32 bits count).
+    qint64 RemainingNumbers();
     // True and value set when the setting exists; otherwise value keeps the caller's default.
     bool GetSetting(const QString& name, QString& value);
 

@@ -1,5 +1,5 @@
-#include "StationError.h"
 #include "TextHelpers.h"
+#include "StationError.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,9 @@ struct HelperCase {
 
 const QString CR(QChar(13));
 
-void PrintTo(const HelperCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const HelperCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class HelperTable : public ::testing::TestWithParam<HelperCase> {};
 
@@ -25,31 +27,31 @@ TEST_P(HelperTable, GivesTheWorkedValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedValues, HelperTable,
-    ::testing::Values(
-        HelperCase{"check digit 123456789", MaterialCheckDigit, "123456789", "2"},
-        HelperCase{"check digit all zero", MaterialCheckDigit, "000000000", "0"},
-        HelperCase{"remainder 1 gives 1", MaterialCheckDigit, "000000006", "1"},
-        HelperCase{"remainder 10 gives 1", MaterialCheckDigit, "987654321", "1"},
-        HelperCase{"8 characters", MaterialCheckDigit, "12345678", ""},
-        HelperCase{"10 characters", MaterialCheckDigit, "1234567890", ""},
-        HelperCase{"trim blanks and underscores", TrimBlanks, "  1234567890___", "1234567890"},
-        HelperCase{"leading underscore stays", TrimBlanks, "_I12345678 _", "_I12345678"},
-        HelperCase{"inner blanks stay", TrimBlanks, " a _b ", "a _b"},
-        HelperCase{"empty", TrimBlanks, "", ""},
-        HelperCase{"blanks only", TrimBlanks, "   ", ""},
-        HelperCase{"blanks and underscores only", TrimBlanks, "  __ _", ""},
-        HelperCase{"escape backslash and quote", EscapeSql, "\\\"", "\\\\\\\""},
-        HelperCase{"escape leaves the rest", EscapeSql, "Århus 'x'", "Århus 'x'"},
-        HelperCase{"strip control characters", StripControlChars, "rød\r\n\t ", "rød "},
-        HelperCase{"faust spaced", FormatFaust, "12345678", "1 234 567 8"},
-        HelperCase{"faust of 9 unchanged", FormatFaust, "123456789", "123456789"},
-        HelperCase{"dbf week this century", FormatDbfUge, "1905", "2019/05"},
-        HelperCase{"dbf week 7552", FormatDbfUge, "7552", "2075/52"},
-        HelperCase{"dbf week 7601", FormatDbfUge, "7601", "1976/01"},
-        HelperCase{"dbf week 7501", FormatDbfUge, "7501", "2075/01"},
-        HelperCase{"dbf week not validated", FormatDbfUge, "7600", "1976/00"},
-        HelperCase{"dbf week other length", FormatDbfUge, "190", "190"},
-        HelperCase{"fold A to Z only", FoldAsciiLower, "VUZUZID-SK ÅRHUS", "vuzuzid-sk Århus"}));
+    ::testing::Values(HelperCase{"check digit 123456789", MaterialCheckDigit, "123456789", "2"},
+                      HelperCase{"check digit all zero", MaterialCheckDigit, "000000000", "0"},
+                      HelperCase{"remainder 1 gives 1", MaterialCheckDigit, "000000006", "1"},
+                      HelperCase{"remainder 10 gives 1", MaterialCheckDigit, "987654321", "1"},
+                      HelperCase{"8 characters", MaterialCheckDigit, "12345678", ""},
+                      HelperCase{"10 characters", MaterialCheckDigit, "1234567890", ""},
+                      HelperCase{"trim blanks and underscores", TrimBlanks, "  1234567890___", "1234567890"},
+                      HelperCase{"leading underscore stays", TrimBlanks, "_I12345678 _", "_I12345678"},
+                      HelperCase{"inner blanks stay", TrimBlanks, " a _b ", "a _b"},
+                      HelperCase{"empty", TrimBlanks, "", ""},
+                      HelperCase{"blanks only", TrimBlanks, "   ", ""},
+                      HelperCase{"blanks and underscores only", TrimBlanks, "  __ _", ""},
+                      HelperCase{"escape backslash and quote", EscapeSql, "\\\"", "\\\\\\\""},
+                      HelperCase{"escape leaves the rest", EscapeSql, "Århus 'x'", "Århus 'x'"},
+                      HelperCase{"strip control characters", StripControlChars, "rød\r\n\t ", "rød "},
+                      HelperCase{"faust spaced", FormatFaust, "12345678", "1 234 567 8"},
+                      HelperCase{"faust of 9 unchanged", FormatFaust, "123456789", "123456789"},
+                      HelperCase{"dbf week this century", FormatDbfUge, "1905", "2019/05"},
+                      HelperCase{"dbf week 7552", FormatDbfUge, "7552", "2075/52"},
+                      HelperCase{"dbf week 7601", FormatDbfUge, "7601", "1976/01"},
+                      HelperCase{"dbf week 7501", FormatDbfUge, "7501", "2075/01"},
+                      HelperCase{"dbf week not validated", FormatDbfUge, "7600", "1976/00"},
+                      HelperCase{"dbf week other length", FormatDbfUge, "190", "190"},
+                      HelperCase{"fold A to Z only", FoldAsciiLower, "VUZUZID-SK ÅRHUS",
+                                 "vuzuzid-sk Århus"}));
 
 TEST(TextHelpers, ConversionFailsOnNonDigits) {
     EXPECT_THROW(MaterialCheckDigit("12345678a"), ConversionError);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The operator at the station, as the engine meets them: modal questions and messages that wait
+// for an answer. The main window implements it; tests replace it.
+class Operator {
+public:
+    virtual ~Operator() = default;
+
+    // A modal message with an OK button; returns when the operator has closed it.
+    virtual void showMessage(const QString& text) = 0;
+    // A modal question with Retry and Cancel under the caption; true when the operator chose Retry.
+    virtual bool askRetry(const QString& caption, const QString& text) = 0;
+    // The alarm dialog with the warning text; with sound it beeps until the operator closes it.
+    virtual void showAlarm(const QString& text, bool sound) = 0;
+    // The pause between the labels of one goods-flow label; returns when the operator goes on.
+    virtual void pauseBetweenLabels() = 0;
+    // The customer-number prompt: the text the operator typed, however the prompt was closed.
+    virtual QString askCustomerNumber() = 0;
+};

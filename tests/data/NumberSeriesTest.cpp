@@ -1,0 +1,179 @@
+#include "SeriesLockProbe.h"
+#include "TDM.h"
+#include "TestOrderDatabase.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class NumberSeries : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { db_ = std::make_unique<TestOrderDatabase>(); }
+    static void TearDownTestSuite() { db_.reset(); }
+
+    void SetUp() override {
+        dm_ = std::make_unique<TDM>(db_->settings());
+        dm_->ConnectOrderDatabase(db_->settings().host);
+    }
+
+    // Replaces every series by the given rows of (id, name, status, naeste, slut).
+    static void series(const QString& rows) {
+        db_->sql(
+            QStringLiteral("DELETE FROM sekvensnr; INSERT INTO sekvensnr (id, name, status, naeste, slut) "
+                           "VALUES ") +
+            rows);
+    }
+    // Every series as "id:naeste", in id order.
+    static QString nextNumbers() {
+        return db_
+            ->sql(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(id, ':', naeste) ORDER BY id) FROM sekvensnr"))
+            .trimmed();
+    }
+
+    static std::unique_ptr<TestOrderDatabase> db_;
+    std::unique_ptr<TDM> dm_;
+};
+
+std::unique_ptr<TestOrderDatabase> NumberSeries::db_;
+
+struct SeriesCase {
+    const char* what;
+    QString rows;
+    QString seriesName;
+    QStringList takes; // the results of successive calls
+    QString nextAfter;
+};
+
+void PrintTo(const SeriesCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class SeriesRules : public NumberSeries, public ::testing::WithParamInterface<SeriesCase> {};
+
+TEST_P(SeriesRules, TakesFromTheRightSeriesAndLetsGoOfTheTable) {
+    const SeriesCase& c = GetParam();
+    series(c.rows);
+    for (const QString& expected : c.takes)
+        EXPECT_EQ(dm_->TakeMaterialNumber(c.seriesName), expected);
+    EXPECT_EQ(nextNumbers(), c.nextAfter);
+    EXPECT_FALSE(seriesTableHeldElsewhere(db_->settings()));
+}
+
+const QString shared = QStringLiteral("(1, '', 'aktiv', 100000000, 100001000)");
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SeriesRules,
+    ::testing::Values(
+        SeriesCase{"customer series before the shared one",
+                   shared + ", (2, 'K200', 'aktiv', 300000000, 300000010)",
+                   "K200",
+                   {"3000000001"},
+                   "1:100000000,2:300000001"},
+        SeriesCase{"used-up customer series gives way to the shared one",
+                   shared + ", (2, 'K200', 'aktiv', 300000010, 300000010)",
+                   "K200",
+                   {"1000000007"},
+                   "1:100000001,2:300000010"},
+        SeriesCase{"inactive customer series is never taken",
+                   shared + ", (2, 'K200', 'lukket', 300000000, 300000010)",
+                   "K200",
+                   {"1000000007"},
+                   "1:100000001,2:300000000"},
+        SeriesCase{"customer without a series of its own",
+                   shared + ", (2, 'K200', 'aktiv', 300000000, 300000010)",
+                   "K100",
+                   {"1000000007", "1000000015"},
+                   "1:100000002,2:300000000"},
+        SeriesCase{"empty name takes only the shared series",
+                   shared + ", (2, 'K200', 'aktiv', 300000000, 300000010)",
+                   "",
+                   {"1000000007"},
+                   "1:100000001,2:300000000"},
+        SeriesCase{"lowest usable id first",
+                   "(2, '', 'aktiv', 200000000, 200000000), (3, '', 'aktiv', 500000000, 500001000), "
+                   "(5, '', 'aktiv', 100000000, 100001000)",
+                   "",
+                   {"5000000002"},
+                   "2:200000000,3:500000001,5:100000000"},
+        SeriesCase{"the last number before slut, then nothing",
+                   "(1, '', 'aktiv', 199999999, 200000000)",
+                   "",
+                   {"1999999995", ""},
+                   "1:200000000"},
+        SeriesCase{"no usable series",
+                   "(1, '', 'aktiv', 100000000, 100000000), (2, '', 'lukket', 200000000, 200001000), "
+                   "(3, 'K200', 'aktiv', 300000010, 300000010)",
+                   "K200",
+                   {""},
+                   "1:100000000,2:200000000,3:300000010"},
+        SeriesCase{"a number that is not 9 digits gets no check digit",
+                   "(1, '', 'aktiv', 12345, 12400)",
+                   "",
+                   {"12345"},
+                   "1:12346"}));
+
+TEST_F(NumberSeries, AFailedUpdateGivesNothingAndLetsGoOfTheTable) {
+    series(shared);
+    db_->sql(
+        "DELIMITER //\n"
+        "CREATE TRIGGER sekvensnr_refused BEFORE UPDATE ON sekvensnr FOR EACH ROW "
+        "IF NEW.naeste <> OLD.naeste THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF //\n");
+    EXPECT_EQ(dm_->TakeMaterialNumber(""), "");
+    EXPECT_FALSE(seriesTableHeldElsewhere(db_->settings()));
+    db_->sql("DROP TRIGGER sekvensnr_refused");
+
+    EXPECT_EQ(dm_->TakeMaterialNumber(""), "1000000007");
+    EXPECT_EQ(nextNumbers(), "1:100000001");
+}
+
+TEST_F(NumberSeries, AConnectionTheServerDroppedIsOpenedAfreshWithoutAGap) {
+    series(shared);
+    EXPECT_EQ(dm_->TakeMaterialNumber(""), "1000000007");
+    // The station's two connections: the main one and the one that takes numbers.
+    ASSERT_EQ(db_->sql("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
+                       "WHERE db = DATABASE() AND user = 'registrering'")
+                  .trimmed(),
+              "2");
+    db_->sql("DELIMITER //\n"
+             "FOR station IN (SELECT id FROM information_schema.PROCESSLIST "
+             "WHERE db = DATABASE() AND user = 'registrering') DO KILL CONNECTION station.id; END FOR //\n");
+
+    EXPECT_EQ(dm_->TakeMaterialNumber(""), "1000000015");
+    EXPECT_EQ(nextNumbers(), "1:100000002");
+    EXPECT_FALSE(seriesTableHeldElsewhere(db_->settings()));
+}
+
+struct RemainingCase {
+    const char* what;
+    QString rows;
+    qint64 remaining;
+};
+
+void PrintTo(const RemainingCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class Remaining : public NumberSeries, public ::testing::WithParamInterface<RemainingCase> {};
+
+TEST_P(Remaining, CountsOnlyTheUsableSharedSeries) {
+    series(GetParam().rows);
+    EXPECT_EQ(dm_->RemainingNumbers(), GetParam().remaining);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, Remaining,
+    ::testing::Values(
+        RemainingCase{"one shared series", shared, 1000},
+        RemainingCase{
+            "customer, inactive and used-up series do not count",
+            shared + ", (2, '', 'aktiv', 200000000, 200000400), (3, 'K200', 'aktiv', 300000000, 300000010), "
+                     "(4, '', 'lukket', 400000000, 400001000), (5, '', 'aktiv', 500000010, 500000000)",
+            1400},
+        RemainingCase{"nothing usable", "(1, '', 'aktiv', 100000000, 100000000)", 0},
+        RemainingCase{
+            "more than 32 bits hold",
+            "(1, '', 'aktiv', 0, 999999999), (2, '', 'aktiv', 0, 999999999), (3, '', 'aktiv', 0, 999999999)",
+            2999999997}));
+
+} // namespace

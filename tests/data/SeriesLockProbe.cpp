@@ -1,0 +1,51 @@
+#include "SeriesLockProbe.h"
+
+#include "BoundQuery.h"
+#include "StationError.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace {
+
+// A connection of the probe's own, closed and forgotten whatever happens, so that a failed probe
+// never leaves the table locked behind it.
+class ProbeConnection {
+public:
+    explicit ProbeConnection(const OrderDatabaseSettings& settings) : name_(QUuid::createUuid().toString()) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name_);
+        db.setDatabaseName(settings.database);
+        db.setUserName(settings.user);
+        db.setPassword(settings.password);
+        db.setHostName(QStringLiteral("localhost"));
+        db.setConnectOptions(QStringLiteral("UNIX_SOCKET=%1").arg(settings.socket));
+        if (!db.open())
+            throw DatabaseError(db.lastError().text());
+    }
+    ~ProbeConnection() {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
+
+private:
+    QString name_;
+};
+
+} // namespace
+
+bool seriesTableHeldElsewhere(const OrderDatabaseSettings& settings) {
+    ProbeConnection probe(settings);
+    runBound(probe.db(), QStringLiteral("SET SESSION lock_wait_timeout = 1"));
+    QSqlQuery lock(probe.db());
+    if (!lock.exec(QStringLiteral("LOCK TABLES sekvensnr WRITE"))) {
+        if (lock.lastError().nativeErrorCode() != QStringLiteral("1205")) // lock wait timeout
+            throw DatabaseError(lock.lastError().text());
+        return true;
+    }
+    runBound(probe.db(), QStringLiteral("UPDATE sekvensnr SET naeste = naeste"));
+    runBound(probe.db(), QStringLiteral("UNLOCK TABLES"));
+    return false;
+}

@@ -1,0 +1,120 @@
+#include "MaterialNumberAssignment.h"
+#include "StationError.h"
+#include "StationFakes.h"
+#include "TestOrderDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString noNumbersLeft =
+    QStringLiteral("Kan ikke tildele materialenummer. Måske ikke flere ledige numre ?");
+
+class MaterialNumbers : public ::testing::Test {
+protected:
+    MaterialNumbers() : db_({QStringLiteral("material-number-copies.sql")}), dm_(db_.settings()) {
+        dm_.ConnectOrderDatabase(db_.settings().host);
+    }
+
+    // The copy's material number, goods-flow code and whether it carries a prepared stamp.
+    QString copy(int id) const {
+        const QStringList rows = db_.sql("SELECT id, CONCAT(materialenr, '|', vksbarcode, '|', "
+                                         "IF(klargjort IS NULL, 'unstamped', 'stamped')) FROM eksemplar")
+                                     .split(u'\n', Qt::SkipEmptyParts);
+        for (const QString& row : rows)
+            if (row.section(u'\t', 0, 0).toInt() == id)
+                return row.section(u'\t', 1);
+        return {};
+    }
+    QString nextNumbers() const {
+        return db_.sql("SELECT GROUP_CONCAT(CONCAT(id, ':', naeste) ORDER BY id) FROM sekvensnr").trimmed();
+    }
+
+    TestOrderDatabase db_;
+    TDM dm_;
+    FakeOperator operator_;
+    FakeStation station_;
+    MaterialNumberAssignment assignment_{dm_, operator_, station_};
+};
+
+TEST_F(MaterialNumbers, AnUnnumberedCopyGetsTheNextNumberAndTheServersStamp) {
+    // Stored numbers of nothing, blanks, and blanks with underscores all count as none.
+    const QStringList expected = {"1000000007", "1000000015", "1000000023"};
+    for (int id = 1; id <= 3; ++id) {
+        EXPECT_TRUE(assignment_.AssignMaterialNumber(QString::number(id), ""));
+        EXPECT_EQ(copy(id), expected[id - 1] + "||stamped");
+    }
+    EXPECT_EQ(db_.sql("SELECT COUNT(*) FROM eksemplar WHERE id <= 3 AND ABS(TIMESTAMPDIFF(SECOND, klargjort, "
+                      "NOW())) < 60")
+                  .trimmed(),
+              "3");
+    EXPECT_TRUE(operator_.messages.isEmpty());
+}
+
+TEST_F(MaterialNumbers, TheGoodsFlowCodeIsStoredWithTheNumber) {
+    EXPECT_TRUE(assignment_.AssignMaterialNumber("1", "I000123456"));
+    EXPECT_EQ(copy(1), "1000000007|I000123456|stamped");
+}
+
+TEST_F(MaterialNumbers, ACustomerWithASeriesOfItsOwnTakesFromIt) {
+    EXPECT_TRUE(assignment_.AssignMaterialNumber("6", ""));
+    EXPECT_EQ(copy(6), "3000000001||stamped");
+    EXPECT_EQ(nextNumbers(), "1:100000000,2:300000001");
+}
+
+TEST_F(MaterialNumbers, CopiesThatCannotBeNumberedHereAreLeftAlone) {
+    const QString numberedBefore = copy(4);
+    EXPECT_FALSE(assignment_.AssignMaterialNumber("4", "I999999999")) << "already numbered";
+    EXPECT_FALSE(assignment_.AssignMaterialNumber("5", "")) << "no library order";
+    EXPECT_FALSE(assignment_.AssignMaterialNumber("99", "")) << "no such copy";
+
+    EXPECT_EQ(copy(4), numberedBefore);
+    EXPECT_EQ(db_.sql("SELECT klargjort FROM eksemplar WHERE id = 4").trimmed(), "2019-05-01 10:00:00");
+    EXPECT_EQ(copy(5), "||unstamped");
+    EXPECT_EQ(nextNumbers(), "1:100000000,2:300000000");
+    EXPECT_TRUE(operator_.messages.isEmpty());
+}
+
+TEST_F(MaterialNumbers, NoNumbersLeftIsToldAndTheCopyStaysUnnumbered) {
+    db_.sql("UPDATE sekvensnr SET naeste = slut");
+    EXPECT_FALSE(assignment_.AssignMaterialNumber("1", "I000123456"));
+    EXPECT_EQ(operator_.messages, QStringList{noNumbersLeft});
+    EXPECT_EQ(copy(1), "||unstamped");
+}
+
+TEST_F(MaterialNumbers, AFailedCopyUpdateReachesTheCallerAndTheNumberStaysUsed) {
+    db_.sql("CREATE TRIGGER eksemplar_refused BEFORE UPDATE ON eksemplar FOR EACH ROW "
+            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'eksemplar er spaerret'");
+    try {
+        assignment_.AssignMaterialNumber("1", "");
+        ADD_FAILURE() << "the update error was swallowed";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.text().contains("eksemplar er spaerret")) << e.text().toStdString();
+    }
+    EXPECT_EQ(copy(1), "||unstamped");
+    EXPECT_EQ(nextNumbers(), "1:100000001,2:300000000");
+}
+
+struct RemainingCase {
+    const char* seriesState;
+    QString text;
+    bool red;
+};
+
+class RemainingDisplay : public MaterialNumbers, public ::testing::WithParamInterface<RemainingCase> {};
+
+TEST_P(RemainingDisplay, ShowsTheCountInRedBelowAThousand) {
+    db_.sql(GetParam().seriesState);
+    assignment_.ShowRemainingNumbers();
+    EXPECT_EQ(station_.remainingText, GetParam().text);
+    EXPECT_EQ(station_.remainingRed, GetParam().red);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, RemainingDisplay,
+    ::testing::Values(
+        RemainingCase{"UPDATE sekvensnr SET naeste = slut - 1000 WHERE id = 1", "1000 numre tilbage", false},
+        RemainingCase{"UPDATE sekvensnr SET naeste = slut - 999 WHERE id = 1", "999 numre tilbage", true},
+        RemainingCase{"UPDATE sekvensnr SET status = 'lukket' WHERE id = 1", "0 numre tilbage", true}));
+
+} // namespace
