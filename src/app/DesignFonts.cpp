@@ -1,0 +1,13 @@
+#include "DesignFonts.h"
+
+#include <QDir>
+#include <QFontDatabase>
+
+void registerDesignFonts() {
+    // Debian's fonts-wine keeps them outside the folders the font system searches.
+    const QDir wineFonts(QStringLiteral("/usr/share/wine/fonts"));
+    for (const QString& file :
+         {QStringLiteral("ms_sans_serif.ttf"), QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf")})
+        if (wineFonts.exists(file))
+            QFontDatabase::addApplicationFont(wineFonts.filePath(file));
+}

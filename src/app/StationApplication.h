@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QApplication>
+
+// The station's application object: an error that escapes an event handler reaches the error box
+// with its text instead of ending the program.
+class StationApplication : public QApplication {
+    Q_OBJECT
+public:
+    StationApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};

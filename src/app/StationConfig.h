@@ -1,0 +1,17 @@
+#pragma once
+
+#include "OrderDatabaseSettings.h"
+
+#include <QString>
+
+// The station's settings from its INI file. Holds passwords: never show or log it.
+struct StationConfig {
+    OrderDatabaseSettings orderDatabase;
+    // The reader plug-in, as QLibrary takes it: a bare name is looked for beside the program.
+    QString readerPlugin = QStringLiteral("tvplugin");
+
+    // The INI file: ETIKETPOST_CONFIG when set, else etiketpost.ini beside the program.
+    static QString path();
+    // The settings of that file; a missing file or key keeps its default.
+    static StationConfig load(const QString& iniPath);
+};

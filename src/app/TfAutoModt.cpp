@@ -1,0 +1,244 @@
+#include "TfAutoModt.h"
+
+#include "ErrorBox.h"
+#include "NamedControls.h"
+#include "ReaderStartup.h"
+#include "TDM.h"
+#include "TfAutoRyg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+struct MenuItem {
+    const char* name;
+    const char* caption;
+};
+
+// The printer choices of the five label kinds, then the statistics.
+constexpr MenuItem fileMenuItems[] = {
+    {"miPrinterAlm", "Vælg printer til alm label"},
+    {"miPrinterAlarm", "Vælg printer til label med alarm"},
+    {"miPrinterStorRfid", "Vælg printer til stor RFID label"},
+    {"miPrinterLilleRfidUden", "Vælg printer til lille RFID label uden skillestreg"},
+    {"miPrinterLilleRfidMed", "Vælg printer til lille RFID label med skillestreg"},
+    {"miVisStatistik", "Vis statistik"},
+};
+
+QFont designFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
+QFrame* makePanel(QWidget* parent, const QString& name) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+} // namespace
+
+TfAutoModt::TfAutoModt(TDM& dm, ReaderPlugin& reader, const CommandLineSwitches& switches, QWidget* parent)
+    : QMainWindow(parent), dm_(dm), reader_(reader), switches_(switches) {
+    setObjectName(QStringLiteral("fAutoModt"));
+    setWindowTitle(QStringLiteral("VKS - Etiketpost - RFID  22-05-2019"));
+    setFont(designFont());
+    resize(810, 735);
+    move(screen()->availableGeometry().center() - rect().center());
+    buildMenu();
+    buildControls();
+    layOutPanels();
+}
+
+void TfAutoModt::buildMenu() {
+    QMenu* filer = menuBar()->addMenu(QStringLiteral("Filer"));
+    filer->setObjectName(QStringLiteral("Filer1"));
+    for (const MenuItem& item : fileMenuItems)
+        filer->addAction(QString::fromUtf8(item.caption))->setObjectName(QString::fromLatin1(item.name));
+}
+
+void TfAutoModt::buildControls() {
+    Panel1 = makePanel(this, QStringLiteral("Panel1"));
+    Panel2 = makePanel(this, QStringLiteral("Panel2"));
+    Panel3 = makePanel(this, QStringLiteral("Panel3"));
+
+    DBGrid1 = makeUncaptioned<QTableView>(Panel1, QStringLiteral("DBGrid1"));
+    re1 = makeUncaptioned<QTextEdit>(Panel1, QStringLiteral("re1"));
+    re1->hide();
+
+    eStregkode = makeUncaptioned<QLineEdit>(Panel2, QStringLiteral("eStregkode"));
+    bVMLabel = makeButton(Panel2, QStringLiteral("bVMLabel"), QStringLiteral("Søg på VM label"));
+    bVMLabel->setDefault(true);
+    Button3 = makeButton(Panel2, QStringLiteral("Button3"), QStringLiteral("Søg salgsordrenr"));
+    bFindNav = makeButton(Panel2, QStringLiteral("bFindNav"), QStringLiteral("Søg arbejdsseddel"));
+    bMatNr = makeButton(Panel2, QStringLiteral("bMatNr"), QStringLiteral("Find på Materialenr"));
+    bVarenr = makeButton(Panel2, QStringLiteral("bVarenr"), QStringLiteral("Søg købsordrenr"));
+    bVisBibliografisk =
+        makeButton(Panel2, QStringLiteral("bVisBibliografisk"), QStringLiteral("Vis bibliografisk"));
+    bVisPlotRyg = makeButton(Panel2, QStringLiteral("bVisPlotRyg"), QStringLiteral("Vis rygplotter"));
+    bPrint = makeButton(Panel2, QStringLiteral("bPrint"), QStringLiteral("Genudskriv label"));
+    bPrintAlle = makeButton(Panel2, QStringLiteral("bPrintAlle"), QStringLiteral("Genudskriv alle"));
+    bCheckStat = makeButton(Panel2, QStringLiteral("bCheckStat"), QStringLiteral("Check nummerserie"));
+    Button6 = makeButton(Panel2, QStringLiteral("Button6"), QStringLiteral("Kontrollæs RFID"));
+    Button1 = makeButton(Panel2, QStringLiteral("Button1"), QStringLiteral("Start reader"));
+    Button5 = makeButton(Panel2, QStringLiteral("Button5"), QStringLiteral("Skriv RFID"));
+    Button7 = makeButton(Panel2, QStringLiteral("Button7"), QStringLiteral("Tæl RFID"));
+    Button2 = makeButton(Panel2, QStringLiteral("Button2"), QStringLiteral("Materialenummer"));
+    Button4 = makeButton(Panel2, QStringLiteral("Button4"), QStringLiteral("Button4"));
+    for (QPushButton* hidden : {Button1, Button5, Button7, Button2, Button4})
+        hidden->hide();
+
+    cbRfid = makeCheckBox(Panel2, QStringLiteral("cbRfid"), QStringLiteral("RFID labels"), true);
+    connect(cbRfid, &QCheckBox::clicked, this, &TfAutoModt::cbRfidClick);
+    cbGennemsyn = makeCheckBox(Panel2, QStringLiteral("cbGennemsyn"), QStringLiteral("Gennemsyn"), false);
+    cbPlotRyg = makeCheckBox(Panel2, QStringLiteral("cbPlotRyg"), QStringLiteral("Dan ryglinier"), false);
+    cbLilleTop = makeCheckBox(Panel2, QStringLiteral("cbLilleTop"), QStringLiteral("cbLilleTop"), false);
+    cbLilleTekst =
+        makeCheckBox(Panel2, QStringLiteral("cbLilleTekst"), QStringLiteral("cbLilleTekst"), false);
+    cbStreg = makeCheckBox(Panel2, QStringLiteral("cbStreg"), QStringLiteral("cbStreg"), true);
+    cbBindtal = makeCheckBox(Panel2, QStringLiteral("cbBindtal"), QStringLiteral("Bindtal"), true);
+    cbPause = makeCheckBox(Panel2, QStringLiteral("cbPause"), QStringLiteral("Pause mellem labels"), false);
+    cbKundeinfo = makeCheckBox(Panel2, QStringLiteral("cbKundeinfo"),
+                               QStringLiteral("Brug titelinfo fra kunden"), false);
+
+    lTilbage = makeLabel(Panel2, QStringLiteral("lTilbage"), QString());
+    lTilbage->setAlignment(Qt::AlignCenter);
+
+    Husk = makeUncaptioned<QPlainTextEdit>(Panel2, QStringLiteral("Husk"));
+    Husk->setPlainText(QStringLiteral("Husk klassemærke"));
+    Husk->setReadOnly(true);
+    QFont huskFont = Husk->font();
+    huskFont.setPointSize(19);
+    huskFont.setBold(true);
+    Husk->setFont(huskFont);
+    QPalette aqua = Husk->palette();
+    aqua.setColor(QPalette::Base, Qt::cyan);
+    Husk->setPalette(aqua);
+    Husk->hide();
+
+    Re = makeUncaptioned<QTextEdit>(Panel2, QStringLiteral("Re"));
+    Re->setFont(QFont(QStringLiteral("Arial")));
+    Re->setPlainText(QStringLiteral("Re"));
+    Re->hide();
+
+    TestMemo = makeUncaptioned<QPlainTextEdit>(Panel3, QStringLiteral("TestMemo"));
+    Memo1 = makeUncaptioned<QPlainTextEdit>(Panel3, QStringLiteral("Memo1"));
+    Memo1->hide();
+    Memo2 = makeUncaptioned<QPlainTextEdit>(Panel3, QStringLiteral("Memo2"));
+    Memo2->hide();
+}
+
+void TfAutoModt::layOutPanels() {
+    auto* top = new QHBoxLayout(Panel1);
+    top->addWidget(DBGrid1);
+    top->addWidget(re1);
+
+    auto* controls = new QGridLayout(Panel2);
+    controls->addWidget(eStregkode, 0, 0, 1, 3);
+    const QList<QWidget*> grid = {bVMLabel,          Button3,     bFindNav,    bMatNr,       bVarenr,
+                                  bVisBibliografisk, bVisPlotRyg, bPrint,      bPrintAlle,   bCheckStat,
+                                  Button6,           Button1,     Button5,     Button7,      Button2,
+                                  Button4,           cbRfid,      cbGennemsyn, cbPlotRyg,    cbBindtal,
+                                  cbPause,           cbKundeinfo, cbLilleTop,  cbLilleTekst, cbStreg};
+    for (int i = 0; i < grid.size(); ++i)
+        controls->addWidget(grid[i], 1 + i / 3, i % 3);
+    const int below = 2 + (grid.size() - 1) / 3;
+    controls->addWidget(lTilbage, below, 0, 1, 3);
+    controls->addWidget(Husk, below + 1, 0, 1, 3);
+    controls->addWidget(Re, below + 2, 0, 1, 3);
+    controls->setRowStretch(below + 3, 1);
+
+    auto* right = new QVBoxLayout(Panel3);
+    right->addWidget(TestMemo);
+    right->addWidget(Memo1);
+    right->addWidget(Memo2);
+
+    Panel1->setFixedHeight(385);
+    Panel2->setFixedWidth(529);
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(0);
+    bottom->addWidget(Panel2);
+    bottom->addWidget(Panel3, 1);
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel1);
+    layout->addLayout(bottom, 1);
+    setCentralWidget(central);
+}
+
+void TfAutoModt::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownBefore_)
+        return;
+    shownBefore_ = true;
+    ErrorBox::runReporting([this] { FormShow(); });
+}
+
+void TfAutoModt::FormShow() {
+    Memo1->clear();
+    const OrderDatabaseSettings& settings = dm_.settings();
+    const QString host = switches_.useTestHost ? settings.testHost : settings.host;
+    cbGennemsyn->setChecked(switches_.review);
+    dm_.ConnectOrderDatabase(host);
+    spine_->OpenJobTable();
+    spine_->FillColours();
+    if (switches_.rfidAvailable)
+        for (const QString& line : initialiseReader(reader_))
+            appendRfidLog(line);
+    cbRfid->setChecked(switches_.rfidAvailable);
+    cbRfid->setEnabled(switches_.rfidAvailable);
+    cbRfidClick();
+    ReturnToScanField();
+}
+
+void TfAutoModt::cbRfidClick() {
+    const QColor colour =
+        cbRfid->isChecked() ? QColor(Qt::green) : QApplication::palette().color(QPalette::Button);
+    for (QFrame* panel : {Panel1, Panel2, Panel3}) {
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Window, colour);
+        panel->setPalette(palette);
+    }
+}
+
+void TfAutoModt::SetBusy(bool busy) {
+    for (QPushButton* button :
+         {bVMLabel, Button3, bVisBibliografisk, bMatNr, bVarenr, bPrint, bPrintAlle, bFindNav})
+        button->setEnabled(!busy);
+    QCoreApplication::processEvents();
+}
+
+void TfAutoModt::ReturnToScanField() {
+    eStregkode->selectAll();
+    eStregkode->setFocus();
+}
+
+void TfAutoModt::appendRfidLog(const QString& line) {
+    Memo1->appendPlainText(line);
+}
+
+void TfAutoModt::keyPressEvent(QKeyEvent* event) {
+    // Enter that no control has used presses the default button: a scan ends with Enter.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && bVMLabel->isEnabled())
+        bVMLabel->click();
+    else
+        QMainWindow::keyPressEvent(event);
+}

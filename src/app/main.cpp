@@ -1,0 +1,43 @@
+#include "CommandLineSwitches.h"
+#include "DesignFonts.h"
+#include "ErrorBox.h"
+#include "ReaderPlugin.h"
+#include "StationApplication.h"
+#include "StationConfig.h"
+#include "TDM.h"
+#include "TfAlarm.h"
+#include "TfAutoModt.h"
+#include "TfAutoRyg.h"
+#include "TfSelectKunde.h"
+#include "TfTest.h"
+
+int main(int argc, char** argv) {
+    StationApplication app(argc, argv);
+    registerDesignFonts();
+
+    StationConfig config;
+    try {
+        config = StationConfig::load(StationConfig::path());
+    } catch (const std::exception& error) {
+        ErrorBox::show(ErrorBox::textOf(error));
+        return 1;
+    }
+    const CommandLineSwitches switches = CommandLineSwitches::parse(app.arguments().mid(1));
+    ReaderPlugin reader(config.readerPlugin);
+
+    // Every window is created once, in this order, and lives until the main window closes.
+    TDM DM(config.orderDatabase);
+    TfAutoModt fAutoModt(DM, reader, switches);
+    TfAlarm fAlarm;
+    TfTest fTest;
+    TfSelectKunde fSelectKunde;
+    TfAutoRyg fAutoRyg(DM);
+    fAutoModt.setSpineWindow(&fAutoRyg);
+
+    // Only closing the main window ends the program, whatever else is open.
+    for (QWidget* window : std::initializer_list<QWidget*>{&fAlarm, &fTest, &fSelectKunde, &fAutoRyg})
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+
+    fAutoModt.show();
+    return app.exec();
+}

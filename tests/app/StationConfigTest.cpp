@@ -1,0 +1,62 @@
+#include "StationConfig.h"
+#include "StationError.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString writeIni(const QTemporaryDir& dir, const QByteArray& text) {
+    const QString path = dir.filePath(QStringLiteral("etiketpost.ini"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return path;
+}
+
+TEST(StationConfigTest, MissingFileGivesTheDefaults) {
+    const StationConfig config = StationConfig::load(QStringLiteral("/nonexistent/etiketpost.ini"));
+    EXPECT_EQ(config.orderDatabase.port, 3306);
+    EXPECT_EQ(config.orderDatabase.database, QStringLiteral("vks"));
+    EXPECT_EQ(config.orderDatabase.user, QStringLiteral("registrering"));
+    EXPECT_EQ(config.orderDatabase.password, QStringLiteral("Hapkrum"));
+    EXPECT_TRUE(config.orderDatabase.host.isEmpty());
+    EXPECT_TRUE(config.orderDatabase.socket.isEmpty());
+    EXPECT_EQ(config.readerPlugin, QStringLiteral("tvplugin"));
+}
+
+TEST(StationConfigTest, KeysOfTheFileReplaceTheDefaults) {
+    QTemporaryDir dir;
+    const StationConfig config = StationConfig::load(writeIni(dir, "[OrderDatabase]\n"
+                                                                   "Host=ordre.vks.local\n"
+                                                                   "TestHost=ordretest.vks.local\n"
+                                                                   "Port=3307\n"
+                                                                   "Password=Ha,pk rum\n"
+                                                                   "[Rfid]\n"
+                                                                   "Plugin=/opt/reader/libtvplugin.so\n"));
+    EXPECT_EQ(config.orderDatabase.host, QStringLiteral("ordre.vks.local"));
+    EXPECT_EQ(config.orderDatabase.testHost, QStringLiteral("ordretest.vks.local"));
+    EXPECT_EQ(config.orderDatabase.port, 3307);
+    EXPECT_EQ(config.orderDatabase.password, QStringLiteral("Ha,pk rum"));
+    EXPECT_EQ(config.orderDatabase.user, QStringLiteral("registrering"));
+    EXPECT_EQ(config.readerPlugin, QStringLiteral("/opt/reader/libtvplugin.so"));
+}
+
+TEST(StationConfigTest, APortThatIsNoNumberIsAConversionError) {
+    QTemporaryDir dir;
+    EXPECT_THROW(StationConfig::load(writeIni(dir, "[OrderDatabase]\nPort=33o6\n")), ConversionError);
+}
+
+TEST(StationConfigTest, TheEnvironmentNamesTheFileElseItLiesBesideTheProgram) {
+    const QByteArray saved = qgetenv("ETIKETPOST_CONFIG");
+    qputenv("ETIKETPOST_CONFIG", "/etc/vks/station.ini");
+    EXPECT_EQ(StationConfig::path(), QStringLiteral("/etc/vks/station.ini"));
+    qunsetenv("ETIKETPOST_CONFIG");
+    EXPECT_EQ(StationConfig::path(),
+              QCoreApplication::applicationDirPath() + QStringLiteral("/etiketpost.ini"));
+    qputenv("ETIKETPOST_CONFIG", saved);
+}
+
+} // namespace
