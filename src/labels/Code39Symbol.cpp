@@ -1,0 +1,26 @@
+#include "Code39Symbol.h"
+
+#include "LabelError.h"
+
+#include <cmath>
+#include <memory>
+#include <zint.h>
+
+Code39Symbol::Code39Symbol(const QString& value) {
+    const std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> symbol(ZBarcode_Create(), &ZBarcode_Delete);
+    symbol->symbology = BARCODE_CODE39;
+    symbol->show_hrt = 0;
+    const QByteArray data = value.toLatin1();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
+    if (ZBarcode_Encode(symbol.get(), bytes, static_cast<int>(data.size())) >= ZINT_ERROR ||
+        ZBarcode_Buffer_Vector(symbol.get(), 0) >= ZINT_ERROR)
+        throw LabelError(QStringLiteral("\"%1\" kan ikke skrives som stregkode: %2")
+                             .arg(value, QString::fromLatin1(symbol->errtxt)));
+
+    // The vector output is scaled; one module is its width divided by the number of modules.
+    moduleCount_ = symbol->width;
+    const double unitsPerModule = symbol->vector->width / symbol->width;
+    for (const zint_vector_rect* rect = symbol->vector->rectangles; rect; rect = rect->next)
+        bars_.append({static_cast<int>(std::lround(rect->x / unitsPerModule)),
+                      static_cast<int>(std::lround(rect->width / unitsPerModule))});
+}

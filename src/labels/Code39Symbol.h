@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// A Code 39 symbol as zint encodes it, start and stop characters included. Lower-case letters are read
+// as capitals; a value with characters Code 39 does not have raises a LabelError.
+class Code39Symbol {
+public:
+    struct Bar {
+        int start = 0; // in modules from the symbol's left edge
+        int width = 0;
+    };
+
+    explicit Code39Symbol(const QString& value);
+
+    int moduleCount() const { return moduleCount_; }
+    const QList<Bar>& bars() const { return bars_; }
+
+private:
+    int moduleCount_ = 0;
+    QList<Bar> bars_;
+};

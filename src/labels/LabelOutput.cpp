@@ -1,0 +1,43 @@
+#include "LabelOutput.h"
+
+#include "LabelLayout.h"
+#include "LabelRenderer.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cmath>
+
+namespace {
+
+constexpr double pdfResolution = 1200;
+
+} // namespace
+
+QImage renderLabelImage(const LabelLayout& layout, double dpi) {
+    const QSizeF mm = layout.pageSize();
+    QImage image(static_cast<int>(std::lround(mm.width() / 25.4 * dpi)),
+                 static_cast<int>(std::lround(mm.height() / 25.4 * dpi)), QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderLabel(layout, painter);
+    return image;
+}
+
+QByteArray renderLabelPdf(const LabelLayout& layout) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(static_cast<int>(pdfResolution));
+        writer.setPageLayout(layout.laidOutPageLayout());
+        writer.setTitle(layout.jobTitle().isEmpty() ? layout.className() : layout.jobTitle());
+        QPainter painter(&writer);
+        renderLabel(layout, painter);
+    }
+    return pdf;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+class LabelLayout;
+
+// The label as an image at the given resolution, its page as laid out: for previews and checks.
+QImage renderLabelImage(const LabelLayout& layout, double dpi);
+
+// The label as a one-page PDF of its page as laid out.
+QByteArray renderLabelPdf(const LabelLayout& layout);

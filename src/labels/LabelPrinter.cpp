@@ -1,0 +1,69 @@
+#include "LabelPrinter.h"
+
+#include "BarcodeGeometry.h"
+#include "BeforePrint.h"
+#include "LabelError.h"
+#include "LabelLayout.h"
+#include "LabelRenderer.h"
+#include "PrintSystemStatus.h"
+#include "PrinterMenuItems.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+const QString notPrinted = QStringLiteral(" Etiketten er ikke udskrevet.");
+
+QString chosenPrinterName(const PrinterTarget& target, const QStringList& printers) {
+    const QString command = printerMenuCaption(target.valueName);
+    if (printers.isEmpty())
+        throw LabelError(QStringLiteral("Der er ingen printer på denne computer.") + notPrinted);
+    if (target.index == -1 && target.printerName.isEmpty())
+        throw LabelError(QStringLiteral("Der er ikke valgt printer til denne etiket, og der er ingen "
+                                        "standardprinter. Vælg en med \"%1\" i menuen Filer.")
+                             .arg(command) +
+                         notPrinted);
+    if (target.printerName.isEmpty())
+        throw LabelError(QStringLiteral("Printeren til denne etiket (nr. %1 i printerlisten) findes ikke "
+                                        "længere. Vælg den igen med \"%2\" i menuen Filer.")
+                             .arg(target.index + 1)
+                             .arg(command) +
+                         notPrinted);
+    return target.printerName;
+}
+
+} // namespace
+
+QString printLabel(LabelLayout& layout) {
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    const PrinterTarget target = runBeforePrint(layout, printers, QPrinterInfo::defaultPrinterName());
+    const QString printerName = chosenPrinterName(target, printers);
+    placeBarcodes(layout); // a bar code that cannot print stops the label before its job starts
+
+    QPrinter printer(QPrinterInfo::printerInfo(printerName), QPrinter::HighResolution);
+    if (!printer.isValid())
+        throw LabelError(QStringLiteral("Printeren %1 findes ikke.").arg(printerName) + notPrinted);
+    printer.setFullPage(true);
+    if (!printer.setPageLayout(layout.printerPageLayout()))
+        throw LabelError(QStringLiteral("Printeren %1 kan ikke udskrive på etiketter af %2 x %3 mm.")
+                             .arg(printerName)
+                             .arg(layout.pageSize().width())
+                             .arg(layout.pageSize().height()) +
+                         notPrinted);
+    printer.setDocName(layout.jobTitle());
+    if (layout.usesFirstPaperTray())
+        printer.setPaperSource(QPrinter::Upper);
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw LabelError(QStringLiteral("Printeren %1 kan ikke udskrive.").arg(printerName) + notPrinted);
+    renderLabel(layout, painter);
+    if (!painter.end())
+        throw LabelError(QStringLiteral("Printeren %1 kan ikke udskrive.").arg(printerName) + notPrinted);
+    if (const QString refusal = lastPrintJobRefusal(); !refusal.isEmpty())
+        throw LabelError(QStringLiteral("Printeren %1 tog ikke imod etiketten: %2.").arg(printerName, refusal) +
+                         notPrinted);
+    return printerName;
+}

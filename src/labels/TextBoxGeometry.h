@@ -1,0 +1,38 @@
+#pragma once
+
+#include "LabelComponent.h"
+
+#include <QFont>
+#include <QList>
+#include <QRectF>
+#include <QStringList>
+
+class QPaintDevice;
+
+struct PlacedTextLine {
+    QString text;
+    QRectF rect; // as wide as the text, as tall as a line of the font
+};
+
+// Where the lines of a text component land, in the device's units.
+struct TextPlacement {
+    QRectF box; // the box as printed: an auto-size box takes the width of its widest line
+    QList<PlacedTextLine> lines;
+    double ascent = 0;
+    bool clipToBox = true; // the lines are cut at the box's sides
+};
+
+struct TextRules {
+    TextAlignment alignment = TextAlignment::Left;
+    bool autoSize = false;
+    bool wordWrap = true;
+};
+
+// The lines of a caption: a CR starts a new line, line feeds are ignored.
+QStringList captionLines(const QString& caption);
+
+// Lays the lines out in the box. An auto-size box keeps its left edge, right edge or centre by its
+// alignment and grows downwards for further lines; other boxes wrap at word boundaries (unless told
+// not to) and print the whole lines that fit inside them.
+TextPlacement placeText(const QStringList& lines, const TextRules& rules, const QFont& font, const QRectF& box,
+                        const QPaintDevice* device);

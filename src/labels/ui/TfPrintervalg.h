@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QComboBox;
+class QPushButton;
+
+// The printer dialog: the operator picks the printer of one label kind from the system's printers.
+// Only the selected position counts; OK stores it under the kind's value, "Afbryd" stores nothing.
+class TfPrintervalg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfPrintervalg(QWidget* parent = nullptr);
+
+    // Shows the dialog modally for the label kind stored under valueName.
+    int ChoosePrinter(const QString& valueName);
+
+    const QString& RegistryValueName() const { return registryValueName_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void storeChoice();
+
+    QComboBox* cPrinter;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QString registryValueName_;
+};

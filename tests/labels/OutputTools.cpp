@@ -1,0 +1,90 @@
+#include "OutputTools.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+namespace {
+
+constexpr double mmPerPoint = 25.4 / 72;
+
+QByteArray run(const QString& program, const QStringList& arguments, bool mustSucceed = true) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000))
+        throw std::runtime_error(program.toStdString() + " did not finish");
+    if (mustSucceed && process.exitCode() != 0)
+        throw std::runtime_error(program.toStdString() + " failed: " + process.readAllStandardError().toStdString());
+    return process.readAllStandardOutput();
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+    return path;
+}
+
+} // namespace
+
+QString readBarcodes(const QImage& image) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("label.png"));
+    if (!image.save(path))
+        throw std::runtime_error("cannot write " + path.toStdString());
+    // zbarimg exits with 4 when it finds no symbol; that shows as an empty result.
+    return QString::fromUtf8(run(QStringLiteral("zbarimg"),
+                                 {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sdisable"),
+                                  QStringLiteral("-Scode39.enable"), path},
+                                 false))
+        .trimmed();
+}
+
+QString pdfText(const QByteArray& pdf) {
+    QTemporaryDir dir;
+    return QString::fromUtf8(
+        run(QStringLiteral("pdftotext"), {writeFile(dir, QStringLiteral("label.pdf"), pdf), QStringLiteral("-")}));
+}
+
+QList<PdfWord> pdfWords(const QByteArray& pdf) {
+    QTemporaryDir dir;
+    const QString xhtml = QString::fromUtf8(
+        run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), writeFile(dir, QStringLiteral("label.pdf"), pdf), QStringLiteral("-")}));
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<PdfWord> words;
+    for (const QRegularExpressionMatch& m : word.globalMatch(xhtml)) {
+        const QPointF topLeft(m.captured(1).toDouble() * mmPerPoint, m.captured(2).toDouble() * mmPerPoint);
+        const QPointF bottomRight(m.captured(3).toDouble() * mmPerPoint, m.captured(4).toDouble() * mmPerPoint);
+        QString text = m.captured(5);
+        text.replace(QLatin1String("&amp;"), QLatin1String("&"))
+            .replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"));
+        words.append({text, QRectF(topLeft, bottomRight)});
+    }
+    return words;
+}
+
+QSizeF pdfPageSize(const QByteArray& pdf) {
+    QTemporaryDir dir;
+    const QString info =
+        QString::fromUtf8(run(QStringLiteral("pdfinfo"), {writeFile(dir, QStringLiteral("label.pdf"), pdf)}));
+    static const QRegularExpression size(QStringLiteral(R"re(Page size:\s+([\d.]+) x ([\d.]+) pts)re"));
+    const QRegularExpressionMatch m = size.match(info);
+    if (!m.hasMatch())
+        throw std::runtime_error("pdfinfo gave no page size");
+    return {m.captured(1).toDouble() * mmPerPoint, m.captured(2).toDouble() * mmPerPoint};
+}
+
+QImage rasterizePdf(const QByteArray& pdf, int dpi) {
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                     QStringLiteral("-singlefile"), writeFile(dir, QStringLiteral("label.pdf"), pdf),
+                                     prefix});
+    return QImage(prefix + QStringLiteral(".png"));
+}

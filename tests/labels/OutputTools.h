@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+// Reading printed output back with tools nobody here wrote: zbarimg for bar codes, poppler for PDFs.
+
+// The Code 39 values zbarimg finds in the image, one per line.
+QString readBarcodes(const QImage& image);
+
+// The text of a PDF as pdftotext lays it out.
+QString pdfText(const QByteArray& pdf);
+
+struct PdfWord {
+    QString text;
+    QRectF box; // millimetres from the page's top-left corner
+};
+// Every word of the first page with its bounding box, from pdftotext -bbox.
+QList<PdfWord> pdfWords(const QByteArray& pdf);
+
+// The first page's size in millimetres, from pdfinfo.
+QSizeF pdfPageSize(const QByteArray& pdf);
+
+// The first page rendered by pdftoppm at the given resolution.
+QImage rasterizePdf(const QByteArray& pdf, int dpi);

@@ -1,0 +1,57 @@
+#include "LabelOutput.h"
+#include "LabelReports.h"
+#include "LabelSamples.h"
+#include "OutputTools.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every label report of the station.
+const char* const allLayouts[] = {
+    "TBibLabel",    "TBibLabel2",   "TBibLabel3",  "TBibLabel4",    "TBibLabel5",  "TBibLabel6", "TBibLabel7",
+    "TBibLabel8",   "TBibLabel9",   "TBibLabel10", "TBibLabel11",   "TBiblabel13", "TgsLabel",   "TfStdLabel",
+    "Trfid_balk",   "Trfid_zavuzo", "Trfid_1_stor", "Trfid_glos",   "Trfid_halsnas", "Trfid_5",  "Trfid_1_lille"};
+
+QString oneLine(QString text) {
+    return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
+class RenderedLabel : public ::testing::TestWithParam<const char*> {
+protected:
+    LabelReports reports;
+};
+
+TEST(LabelReports, HoldEveryLayoutOfTheStation) {
+    LabelReports reports;
+    QStringList expected;
+    for (const char* name : allLayouts)
+        expected << QString::fromLatin1(name);
+    expected.sort();
+    EXPECT_EQ(reports.classNames(), expected);
+}
+
+TEST_P(RenderedLabel, BarcodeReadsBackAt203DpiAndEveryTextPrints) {
+    LabelLayout& layout = reports.layout(QString::fromLatin1(GetParam()));
+    const SampleLabel sample = fillSampleLabel(layout, QStringLiteral("5032418763"));
+
+    const QImage image = renderLabelImage(layout, 203);
+    if (const QString folder = qEnvironmentVariable("ETIKETPOST_LABEL_PREVIEWS"); !folder.isEmpty())
+        image.save(QDir(folder).filePath(layout.className() + QStringLiteral(".png")));
+    EXPECT_EQ(readBarcodes(image), sample.barcode);
+
+    const QByteArray pdf = renderLabelPdf(layout);
+    const QSizeF page = pdfPageSize(pdf);
+    EXPECT_NEAR(page.width(), layout.pageSize().width(), 0.4);
+    EXPECT_NEAR(page.height(), layout.pageSize().height(), 0.4);
+    const QString text = oneLine(pdfText(pdf));
+    for (const QString& printed : sample.printedTexts)
+        for (const QString& word : oneLine(printed).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            EXPECT_TRUE(text.contains(word)) << word.toStdString() << " missing from: " << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLayouts, RenderedLabel, ::testing::ValuesIn(allLayouts));
+
+} // namespace
