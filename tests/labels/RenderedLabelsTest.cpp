@@ -52,6 +52,7 @@ TEST_P(RenderedLabel, BarcodeReadsBackAt203DpiAndEveryTextPrints) {
             EXPECT_TRUE(text.contains(word)) << word.toStdString() << " missing from: " << text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLayouts, RenderedLabel, ::testing::ValuesIn(allLayouts));
+INSTANTIATE_TEST_SUITE_P(AllLayouts, RenderedLabel, ::testing::ValuesIn(allLayouts),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace

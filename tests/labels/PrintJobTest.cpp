@@ -1,0 +1,185 @@
+#include "LabelError.h"
+#include "LabelPrinter.h"
+#include "LabelReports.h"
+#include "LabelSamples.h"
+#include "OutputTools.h"
+#include "PrinterSettingsSandbox.h"
+#include "StoredPrinterChoice.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QThread>
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+// Where the print system's cups-pdf queues leave the PDF of every job, one folder per queue.
+QDir printOutput(const QString& queue) {
+    const QString root = qEnvironmentVariable("ETIKETPOST_TEST_PRINT_OUTPUT");
+    if (root.isEmpty())
+        throw std::runtime_error("ETIKETPOST_TEST_PRINT_OUTPUT is not set: run the tests through scripts/test");
+    return QDir(root + QLatin1Char('/') + queue);
+}
+
+QString uniqueMaterialNumber() {
+    return QStringLiteral("5%1").arg(QRandomGenerator::global()->bounded(100000000, 999999999));
+}
+
+// The PDF that a queue made of the label whose bar code reads `value`; other tests print too.
+QByteArray printedLabel(const QString& queue, const QString& value) {
+    const QDir folder = printOutput(queue);
+    QSet<QString> checked;
+    const QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired()) {
+        for (const QString& name : folder.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+            if (checked.contains(name))
+                continue;
+            QFile file(folder.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray pdf = file.readAll();
+            if (!pdf.contains("%%EOF"))
+                continue; // still being written
+            checked.insert(name);
+            if (readBarcodes(rasterizePdf(pdf, 203)) == value)
+                return pdf;
+        }
+        QThread::msleep(200);
+    }
+    return {};
+}
+
+struct PrintCase {
+    const char* layout;
+    int bibNavnTag;
+    QList<std::pair<const char*, const char*>> stored; // value name, queue
+    const char* queue;
+    QSizeF stock; // the page as the printer takes it, in millimetres
+};
+
+class PrintJob : public ::testing::TestWithParam<PrintCase> {
+protected:
+    void SetUp() override { ASSERT_EQ(printers.size(), 5) << "run through scripts/test"; }
+
+    void store(const QString& valueName, const QString& queue) {
+        ASSERT_TRUE(printers.contains(queue)) << queue.toStdString();
+        ASSERT_TRUE(storePrinterPosition(valueName, static_cast<int>(printers.indexOf(queue))));
+    }
+
+    PrinterSettingsSandbox sandbox;
+    LabelReports reports;
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+};
+
+TEST_P(PrintJob, LabelReachesThePrinterOfItsKindOnItsPage) {
+    const PrintCase& c = GetParam();
+    for (const auto& [value, queue] : c.stored)
+        store(QString::fromLatin1(value), QString::fromLatin1(queue));
+    LabelLayout& layout = reports.layout(QString::fromLatin1(c.layout));
+    const SampleLabel sample = fillSampleLabel(layout, uniqueMaterialNumber());
+    if (layout.hasComponent(QStringLiteral("BibNavn")))
+        layout.setTag(QStringLiteral("BibNavn"), c.bibNavnTag);
+
+    EXPECT_EQ(printLabel(layout), QString::fromLatin1(c.queue));
+    const QByteArray pdf = printedLabel(QString::fromLatin1(c.queue), sample.barcode);
+    ASSERT_FALSE(pdf.isEmpty()) << "no label with bar code " << sample.barcode.toStdString() << " from " << c.queue;
+    const QSizeF page = pdfPageSize(pdf);
+    EXPECT_NEAR(page.width(), c.stock.width(), 0.5);
+    EXPECT_NEAR(page.height(), c.stock.height(), 0.5);
+}
+
+const PrintCase printCases[] = {
+    {"TBibLabel", 0, {{"EtiketpostPrinter", "Zebra-ZD420"}, {"EtiketpostMedAlarmPrinter", "Intermec-PC43t"}},
+     "Zebra-ZD420", {70, 40}},
+    {"TBibLabel2", 0, {{"EtiketpostPrinter", "Zebra-ZD420"}, {"EtiketpostMedAlarmPrinter", "Intermec-PC43t"}},
+     "Intermec-PC43t", {70, 70}},
+    {"TgsLabel", 0, {}, "Godex-G500", {67, 37}}, // nothing stored: the default printer
+    {"Trfid_glos", 0, {{"EtiketpostPrinter", "Zebra-ZD420"}, {"EtiketpostPrinter_rfid_stor", "Godex-RT700i"}},
+     "Godex-RT700i", {100, 88}},
+    {"Trfid_1_lille", 0,
+     {{"EtiketpostPrinter_rfid_lille", "Zebra-ZD420"}, {"EtiketpostPrinter_rfid_lille_uden", "Intermec-PC43t"}},
+     "Zebra-ZD420", {100, 90}},
+    {"Trfid_1_lille", 1,
+     {{"EtiketpostPrinter_rfid_lille", "Zebra-ZD420"}, {"EtiketpostPrinter_rfid_lille_uden", "Intermec-PC43t"}},
+     "Intermec-PC43t", {100, 90}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ThroughThePrintSystem, PrintJob, ::testing::ValuesIn(printCases),
+                         [](const ::testing::TestParamInfo<PrintCase>& info) {
+                             return std::string(info.param.layout) + "_tag" +
+                                    std::to_string(info.param.bibNavnTag);
+                         });
+
+class PrintFailure : public PrintJob {
+protected:
+    // The operator's message of the error that stops the label.
+    QString refusal(LabelLayout& layout) {
+        try {
+            printLabel(layout);
+        } catch (const LabelError& e) {
+            return e.text();
+        }
+        return {};
+    }
+};
+
+TEST_F(PrintFailure, ChangedPrinterTakesTheNextLabel) {
+    LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
+    store(QStringLiteral("EtiketpostPrinter"), QStringLiteral("Zebra-ZD420"));
+    fillSampleLabel(layout, uniqueMaterialNumber());
+    EXPECT_EQ(printLabel(layout), QStringLiteral("Zebra-ZD420"));
+    store(QStringLiteral("EtiketpostPrinter"), QStringLiteral("Godex-RT700i"));
+    const SampleLabel second = fillSampleLabel(layout, uniqueMaterialNumber());
+    EXPECT_EQ(printLabel(layout), QStringLiteral("Godex-RT700i"));
+    EXPECT_FALSE(printedLabel(QStringLiteral("Godex-RT700i"), second.barcode).isEmpty());
+}
+
+TEST_F(PrintFailure, StoredPrinterNoLongerInstalledIsReported) {
+    ASSERT_TRUE(storePrinterPosition(QStringLiteral("EtiketpostMedAlarmPrinter"), 7));
+    LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel4"));
+    const QString message = refusal(layout);
+    EXPECT_TRUE(message.contains(QStringLiteral("findes ikke længere"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Vælg printer til label med alarm"))) << message.toStdString();
+}
+
+TEST_F(PrintFailure, PrintSystemRefusingTheJobIsReported) {
+    store(QStringLiteral("EtiketpostPrinter"), QStringLiteral("Citizen-CLS621"));
+    LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
+    fillSampleLabel(layout, uniqueMaterialNumber());
+    const QString message = refusal(layout);
+    EXPECT_TRUE(message.contains(QStringLiteral("Citizen-CLS621 tog ikke imod etiketten"))) << message.toStdString();
+}
+
+int jobsEverSent(const char* queue) {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue, 0, CUPS_WHICHJOBS_ALL);
+    cupsFreeJobs(count, jobs);
+    return count;
+}
+
+TEST_F(PrintFailure, LabelThatCannotPrintStartsNoJob) {
+    store(QStringLiteral("EtiketpostPrinter"), QStringLiteral("Godex-RT700i"));
+    LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
+    layout.setText(QStringLiteral("Stregkode"), QStringLiteral("Bjørn"));
+    const int before = jobsEverSent("Godex-RT700i");
+    EXPECT_TRUE(refusal(layout).contains(QStringLiteral("Bjørn")));
+    EXPECT_EQ(jobsEverSent("Godex-RT700i"), before);
+}
+
+TEST_F(PrintFailure, StationWithoutPrintersIsReported) {
+    // A print system that is not there has no printers to offer.
+    const QByteArray server = cupsServer();
+    cupsSetServer(QDir::temp().filePath(QStringLiteral("no-print-system.sock")).toLocal8Bit().constData());
+    LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
+    const QString message = refusal(layout);
+    cupsSetServer(server.constData());
+    EXPECT_TRUE(message.contains(QStringLiteral("ingen printer"))) << message.toStdString();
+}
+
+} // namespace
