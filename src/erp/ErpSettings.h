@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QSettings;
+
+// How the station reaches the ERP database, from the [Erp] group of the station's INI file.
+struct ErpSettings {
+    // A full ODBC connection string; when set it is used as it stands and the keys below that
+    // describe the server are not used.
+    QString connectionString;
+    QString driver = QStringLiteral("FreeTDS");
+    QString server;
+    int port = 1433;
+    QString database = QStringLiteral("Lagris");
+    QString user = QStringLiteral("lagrisvks");
+    QString password = QStringLiteral("Pt7hWd3QnR9e");
+    // Schema and company prefix name the ERP's tables; they are always used.
+    QString schema = QStringLiteral("dbo");
+    QString companyPrefix = QStringLiteral("QX PROD$");
+};
+
+// The [Erp] keys of the INI file; a missing key keeps its default.
+ErpSettings readErpSettings(const QSettings& ini);

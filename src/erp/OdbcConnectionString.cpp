@@ -1,0 +1,81 @@
+#include "OdbcConnectionString.h"
+
+#include "ErpSettings.h"
+
+namespace {
+
+bool needsBraces(const QString& value) {
+    return value.contains(u';') || value.contains(u'{') || value.contains(u'}') ||
+           (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()));
+}
+
+// Reads one value starting at pos and leaves pos after its closing ";" (or at the end).
+QString readValue(const QString& text, qsizetype& pos) {
+    QString value;
+    if (pos < text.size() && text[pos] == u'{') {
+        for (++pos; pos < text.size(); ++pos) {
+            if (text[pos] == u'}') {
+                if (pos + 1 < text.size() && text[pos + 1] == u'}') {
+                    value += u'}';
+                    ++pos;
+                    continue;
+                }
+                ++pos;
+                break;
+            }
+            value += text[pos];
+        }
+        const qsizetype end = text.indexOf(u';', pos);
+        pos = end < 0 ? text.size() : end + 1;
+        return value;
+    }
+    const qsizetype end = text.indexOf(u';', pos);
+    value = text.mid(pos, end < 0 ? -1 : end - pos);
+    pos = end < 0 ? text.size() : end + 1;
+    return value;
+}
+
+} // namespace
+
+QString odbcValue(const QString& value) {
+    if (!needsBraces(value))
+        return value;
+    QString braced = value;
+    braced.replace(QStringLiteral("}"), QStringLiteral("}}"));
+    return u'{' + braced + u'}';
+}
+
+QString odbcAttribute(const QString& connectionString, const QString& key) {
+    qsizetype pos = 0;
+    while (pos < connectionString.size()) {
+        if (connectionString[pos] == u';' || connectionString[pos].isSpace()) {
+            ++pos;
+            continue;
+        }
+        const qsizetype equals = connectionString.indexOf(u'=', pos);
+        if (equals < 0)
+            break;
+        const QString name = connectionString.mid(pos, equals - pos).trimmed();
+        pos = equals + 1;
+        const QString value = readValue(connectionString, pos);
+        if (name.compare(key, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+QString erpServerConnectionString(const ErpSettings& settings) {
+    return QStringLiteral("Driver=%1;Server=%2;Port=%3;Database=%4")
+        .arg(odbcValue(settings.driver), odbcValue(settings.server), QString::number(settings.port),
+             odbcValue(settings.database));
+}
+
+QString maskPassword(QString text, const QString& password) {
+    if (password.isEmpty())
+        return text;
+    const QString mask = QStringLiteral("********");
+    // The written form first: it may contain the bare password.
+    text.replace(odbcValue(password), mask);
+    text.replace(password, mask);
+    return text;
+}

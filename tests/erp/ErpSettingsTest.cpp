@@ -1,0 +1,97 @@
+#include "ErpSettings.h"
+#include "OdbcConnectionString.h"
+#include "StationError.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The [Erp] settings of an INI file with the given text.
+ErpSettings readIni(const QByteArray& text) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("etiketpost.ini"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    return readErpSettings(QSettings(path, QSettings::IniFormat));
+}
+
+// Every field in order: connection string, driver, server, port, database, user, password, schema,
+// company prefix.
+std::string fields(const ErpSettings& s) {
+    return QStringList{s.connectionString, s.driver, s.server,   QString::number(s.port),
+                       s.database,         s.user,   s.password, s.schema,
+                       s.companyPrefix}
+        .join(u'|')
+        .toStdString();
+}
+
+TEST(ErpSettings, ReadFromTheIni) {
+    const struct {
+        const char* what;
+        QByteArray ini;
+        const char* expected;
+    } cases[] = {
+        {"defaults without an [Erp] group", "[OrderDatabase]\nUser=registrering\n",
+         "|FreeTDS||1433|Lagris|lagrisvks|Pt7hWd3QnR9e|dbo|QX PROD$"},
+        {"every key", // a quoted value keeps its ";", an unquoted comma is put back
+         "[Erp]\n"
+         "ConnectionString=\"Driver=FreeTDS;Server=sql02;PWD={a;b}\"\n"
+         "Driver=FreeTDS 1.3\nServer=sql01.lager.local,1433\nPort=14330\nDatabase=Lagris2\n"
+         "User=etiket\nPassword=\"x;y\"\nSchema=nav\nCompanyPrefix=QX TEST$\n",
+         "Driver=FreeTDS;Server=sql02;PWD={a;b}|"
+         "FreeTDS 1.3|sql01.lager.local,1433|14330|Lagris2|etiket|x;y|nav|QX TEST$"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fields(readIni(c.ini)), c.expected) << c.what;
+}
+
+TEST(ErpSettings, APortThatIsNoNumberIsAnError) {
+    EXPECT_THROW(readIni("[Erp]\nPort=sql\n"), ConversionError);
+}
+
+TEST(OdbcConnectionString, ValuesSurviveTheRoundTrip) {
+    const struct {
+        const char* value;
+        const char* written;
+    } cases[] = {
+        {"Pt7hWd3QnR9e", "Pt7hWd3QnR9e"},
+        {"a;b", "{a;b}"},
+        {"x}y", "{x}}y}"},
+        {"{x", "{{x}"},
+        {" pad", "{ pad}"},
+        {"Århus=1", "Århus=1"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const QString value = QString::fromUtf8(c.value);
+        EXPECT_EQ(odbcValue(value).toStdString(), c.written);
+        const QString connectionString =
+            QStringLiteral("Driver=FreeTDS;pwd=%1;Database=Lagris").arg(odbcValue(value));
+        EXPECT_EQ(odbcAttribute(connectionString, QStringLiteral("PWD")), value) << c.value;
+        EXPECT_EQ(odbcAttribute(connectionString, QStringLiteral("Database")), QStringLiteral("Lagris"))
+            << c.value;
+    }
+    EXPECT_EQ(odbcAttribute(QStringLiteral("Driver=FreeTDS;;UID=x"), QStringLiteral("PWD")), QString());
+}
+
+TEST(OdbcConnectionString, ServerSettingsWithoutUserOrPassword) {
+    ErpSettings s;
+    s.server = QStringLiteral("sql01");
+    s.database = QStringLiteral("Lager;2");
+    EXPECT_EQ(erpServerConnectionString(s),
+              QStringLiteral("Driver=FreeTDS;Server=sql01;Port=1433;Database={Lager;2}"));
+}
+
+TEST(OdbcConnectionString, PasswordMaskedAsWrittenAndBare) {
+    EXPECT_EQ(maskPassword(QStringLiteral("PWD={a;b}}c}; and a;b}c"), QStringLiteral("a;b}c")),
+              QStringLiteral("PWD=********; and ********"));
+    EXPECT_EQ(maskPassword(QStringLiteral("Login failed"), QString()), QStringLiteral("Login failed"));
+}
+
+} // namespace
