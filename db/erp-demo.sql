@@ -77,6 +77,8 @@ CREATE TABLE "QX PROD$QX Copy Detail Line" (
   "Collection Code 40" VARCHAR(20) NOT NULL DEFAULT '',
   PRIMARY KEY ("Document Type", "Document No_", "Document Line No_", "Line No_")
 );
+-- The copies of a sales line, found without their document type.
+CREATE INDEX "QX PROD$QX Copy Detail Line$Sales Line" ON "QX PROD$QX Copy Detail Line" ("Document No_", "Document Line No_");
 
 INSERT INTO "QX PROD$Item" ("No_", "Description", "FAUST", "ISBN") VALUES
   ('70001', 'Havets bog', '29347526', '9788702173963'),

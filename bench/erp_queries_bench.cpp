@@ -1,0 +1,107 @@
+#include "ErpConnection.h"
+#include "ErpQueries.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+// The ERP reads behind one spine job (item setup and its two print values) and one work-note import
+// (copies, then each copy's customer setup), on the ERP demo database through the SQLite ODBC driver:
+// the cost of the ODBC path itself. A larger ERP adds items with a setup row, each sold on a sales line
+// with one copy, to show that the reads of one job or one work note do not grow with the ERP.
+
+namespace {
+
+QTemporaryDir* folder = nullptr;
+QString demoConnectionString;
+
+QString run(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess process;
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(600000) || process.exitCode() != 0)
+        qFatal("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The demo database with extraLines more items, sales lines and copies.
+ErpSettings demoWith(int extraLines) {
+    static int made = -1;
+    if (made != extraLines) {
+        const QString root = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral(".."));
+        demoConnectionString =
+            run(QStringLiteral("bash"), {root + QStringLiteral("/scripts/erp-demo"), folder->path()});
+        const QByteArray more =
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                "INSERT INTO \"QX PROD$Item\" (\"No_\", \"FAUST\", \"ISBN\") "
+                "SELECT 'B' || i, 10000000 + i, 9780000000000 + i FROM n;"
+                "INSERT INTO \"QX PROD$QX Preparation Setup\" (\"Setup Source Type\", \"Setup Source No\", "
+                "\"Line No_\", \"Prep_ Code\", \"Value Code\") "
+                "SELECT 0, \"No_\", 10000, 'PFARVE', 'BLÅ' FROM \"QX PROD$Item\" WHERE \"No_\" LIKE 'B%';"
+                "INSERT INTO \"QX PROD$Sales Line\" (\"Document Type\", \"Document No_\", \"Line No_\", "
+                "\"Sell-to Customer No_\", \"No_\", \"Quantity\", \"FAUST\", \"Work Note No_\", "
+                "\"Order Type\") SELECT 1, 'SB-' || \"No_\", 10000, '715700', \"No_\", 1, \"FAUST\", "
+                "'W' || (\"FAUST\" / 10), 'ORDRE' FROM \"QX PROD$Item\" WHERE \"No_\" LIKE 'B%';"
+                "INSERT INTO \"QX PROD$QX Copy Detail Line\" (\"Document Type\", \"Document No_\", "
+                "\"Document Line No_\", \"Line No_\", \"Material No_\", \"Bar Code\") "
+                "SELECT 1, \"Document No_\", 10000, 10000, 'EX-' || \"Document No_\", '' "
+                "FROM \"QX PROD$Sales Line\" WHERE \"Document No_\" LIKE 'SB-%';")
+                .arg(extraLines)
+                .toUtf8();
+        if (extraLines > 0)
+            run(QStringLiteral("sqlite3"), {folder->filePath(QStringLiteral("erp-demo.sqlite"))}, more);
+        made = extraLines;
+    }
+    ErpSettings settings;
+    settings.connectionString = demoConnectionString;
+    settings.schema = QStringLiteral("main");
+    return settings;
+}
+
+void OpenConnection(benchmark::State& state) {
+    const ErpSettings settings = demoWith(0);
+    for (auto _ : state) {
+        ErpConnection connection(settings);
+        benchmark::DoNotOptimize(connection.database());
+    }
+}
+BENCHMARK(OpenConnection)->Unit(benchmark::kMicrosecond);
+
+void SpineJobLookups(benchmark::State& state) {
+    ErpConnection connection(demoWith(static_cast<int>(state.range(0))));
+    ErpQueries erp(connection);
+    for (auto _ : state) {
+        for (const ItemPreparationRow& row : erp.itemPreparation(QStringLiteral("29347526"))) {
+            if (row.prepCode == QStringLiteral("PFARVE") || row.prepCode == QStringLiteral("TYKKELSE"))
+                benchmark::DoNotOptimize(erp.printValue(row.valueCode, row.prepCode));
+        }
+    }
+}
+BENCHMARK(SpineJobLookups)->Arg(0)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void WorkNoteImportReads(benchmark::State& state) {
+    ErpConnection connection(demoWith(static_cast<int>(state.range(0))));
+    ErpQueries erp(connection);
+    for (auto _ : state) {
+        for (const WorkNoteCopyRow& copy : erp.workNoteCopies(QStringLiteral("AS20417")))
+            benchmark::DoNotOptimize(erp.customerPreparation(copy.sellToCustomerNo));
+    }
+}
+BENCHMARK(WorkNoteImportReads)->Arg(0)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    folder = &dir;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
