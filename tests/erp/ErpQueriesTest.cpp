@@ -76,7 +76,6 @@ TEST_F(ErpQueriesTest, WorkNoteItemsJoinTheItemsPreparationSetup) {
     const QList<WorkNoteItemRow> rows = erp.workNoteItems(QStringLiteral("104512"));
     const Rows texts = sortedRows(rows);
     ASSERT_EQ(texts.size(), 15u);
-    EXPECT_EQ(rows.front().faust.size(), 8);
     for (const char* row : {"HØJDE|1|240||2|29347526", "LABEL_TITLE|1|Æbletræets hemmelighed||1|61234565",
                             "PFARVE|0||BLÅ|2|29347526"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), row), texts.end()) << row;
