@@ -1,66 +1,34 @@
 #include "TDM.h"
 
 #include "BoundQuery.h"
+#include "OrderDatabaseConnection.h"
 #include "StationError.h"
 #include "TextHelpers.h"
 
-#include <QAtomicInteger>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
 
 const QChar CR(13);
 
-QString uniqueConnectionName(const QString& role) {
-    static QAtomicInteger<int> counter;
-    return QStringLiteral("etiketpost-%1-%2").arg(role).arg(counter.fetchAndAddRelaxed(1));
-}
-
-void configure(QSqlDatabase& db, const OrderDatabaseSettings& settings, const QString& host) {
-    db.setDatabaseName(settings.database);
-    db.setUserName(settings.user);
-    db.setPassword(settings.password);
-    if (!settings.socket.isEmpty()) {
-        db.setConnectOptions(QStringLiteral("UNIX_SOCKET=%1").arg(settings.socket));
-        db.setHostName(QStringLiteral("localhost"));
-    } else {
-        db.setHostName(host);
-        db.setPort(settings.port);
-    }
-}
-
-void openOrThrow(QSqlDatabase& db) {
-    if (!db.open())
-        throw DatabaseError(db.lastError().text());
-}
-
 } // namespace
 
 TDM::TDM(const OrderDatabaseSettings& settings, QObject* parent)
     : QObject(parent), settings_(settings), mainName_(uniqueConnectionName(QStringLiteral("main"))),
-      lockName_(uniqueConnectionName(QStringLiteral("sekvensnr"))) {
+      series_(settings_) {
     QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), mainName_);
-    QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), lockName_);
 }
 
 TDM::~TDM() {
-    for (const QString& name : {mainName_, lockName_}) {
-        {
-            QSqlDatabase db = QSqlDatabase::database(name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
+    QSqlDatabase::database(mainName_, false).close();
+    QSqlDatabase::removeDatabase(mainName_);
 }
 
 bool TDM::ConnectOrderDatabase(const QString& host) {
     settings_.host = host.left(255);
     QSqlDatabase db = QSqlDatabase::database(mainName_, false);
-    if (!db.isOpen()) {
-        configure(db, settings_, settings_.host);
-        openOrThrow(db);
-    }
+    if (!db.isOpen())
+        openOrderDatabase(db, settings_);
     return true;
 }
 
@@ -127,27 +95,24 @@ QString TDM::HashToLineBreak(const QString& text) {
     return text.left(p) + CR + text.mid(p + 1, 999);
 }
 
-QString TDM::titleColumn(const QString& column, const QString& faust) {
+QString TDM::titleColumn(const QString& statement, const QString& faust) {
     if (faust.size() <= 7)
         return {};
-    // The column name is one of the station's own constants, never data.
-    return firstValue(connection(), QStringLiteral("SELECT %1 FROM titler WHERE faust = ?").arg(column),
-                      {faust})
-        .toString();
+    return firstValue(connection(), statement, {faust}).toString();
 }
 
 QString TDM::GetDbfUge(const QString& faust) {
-    return titleColumn(QStringLiteral("dbfuge"), faust);
+    return titleColumn(QStringLiteral("SELECT dbfuge FROM titler WHERE faust = ?"), faust);
 }
 QString TDM::GetDk5(const QString& faust) {
-    return titleColumn(QStringLiteral("dk5"), faust);
+    return titleColumn(QStringLiteral("SELECT dk5 FROM titler WHERE faust = ?"), faust);
 }
 QString TDM::GetTitle(const QString& faust) {
-    return titleColumn(QStringLiteral("titel1"), faust);
+    return titleColumn(QStringLiteral("SELECT titel1 FROM titler WHERE faust = ?"), faust);
 }
 
 QString TDM::GetAuthor(const QString& faust) {
-    const QString author = titleColumn(QStringLiteral("forfatter"), faust);
+    const QString author = titleColumn(QStringLiteral("SELECT forfatter FROM titler WHERE faust = ?"), faust);
     return author.contains(u',') ? InvertName(author) : TrimBlanks(author);
 }
 
@@ -158,65 +123,8 @@ QString TDM::InvertName(const QString& name) {
     return TrimBlanks(name.mid(p + 2, 99) + u' ' + name.left(p));
 }
 
-QSqlDatabase TDM::openLockConnection() {
-    QSqlDatabase lock = QSqlDatabase::database(lockName_, false);
-    if (!lock.isOpen()) {
-        configure(lock, settings_, settings_.host);
-        openOrThrow(lock);
-        runBound(lock, QStringLiteral("SET autocommit = 0"));
-    }
-    return lock;
-}
-
-QString TDM::takeUnderLock(QSqlDatabase& lock, const QString& seriesName) {
-    runBound(lock, QStringLiteral("LOCK TABLES sekvensnr WRITE"));
-    const QString pick = QStringLiteral("SELECT id, naeste FROM sekvensnr WHERE status = 'aktiv' "
-                                        "AND naeste < slut AND name = ? ORDER BY id LIMIT 1");
-    QSqlQuery q = runBound(lock, pick, {seriesName});
-    if (!q.next()) {
-        q = runBound(lock, pick, {QString("")});
-        if (!q.next())
-            return {};
-    }
-    const QVariant id = q.value(0);
-    const QString number = q.value(1).toString();
-    runBound(lock, QStringLiteral("UPDATE sekvensnr SET naeste = naeste + 1 WHERE id = ?"), {id});
-    return number.size() == 9 ? number + MaterialCheckDigit(number) : number;
-}
-
 QString TDM::TakeMaterialNumber(const QString& seriesName) {
-    // A connection the server has dropped (an idle night) is opened afresh once.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        bool connectionLost = false;
-        const QString number = takeOnce(seriesName, connectionLost);
-        if (!connectionLost)
-            return number;
-    }
-    return {};
-}
-
-QString TDM::takeOnce(const QString& seriesName, bool& connectionLost) {
-    QSqlDatabase lock;
-    QString number;
-    try {
-        lock = openLockConnection();
-        number = takeUnderLock(lock, seriesName);
-    } catch (const StationError&) {
-        number.clear();
-        if (lock.isOpen())
-            QSqlQuery(lock).exec(QStringLiteral("ROLLBACK"));
-    }
-    if (!lock.isOpen())
-        return {};
-    // Unlocking commits the increment before the next station can read the row. When it fails the
-    // server has lost the connection and rolled the increment back: the number was never taken.
-    QSqlQuery unlock(lock);
-    if (!unlock.exec(QStringLiteral("UNLOCK TABLES"))) {
-        lock.close();
-        connectionLost = true;
-        return {};
-    }
-    return number;
+    return series_.take(seriesName);
 }
 
 qint64 TDM::RemainingNumbers() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MaterialNumberSeries.h"
 #include "OrderDatabaseSettings.h"
 
 #include <QObject>
@@ -41,12 +42,10 @@ public:
     bool GetSetting(const QString& name, QString& value);
 
 private:
-    QString titleColumn(const QString& column, const QString& faust);
-    QSqlDatabase openLockConnection();
-    QString takeUnderLock(QSqlDatabase& lock, const QString& seriesName);
-    QString takeOnce(const QString& seriesName, bool& connectionLost);
+    // One column of the title with that faust, read by the statement; nothing for a short faust.
+    QString titleColumn(const QString& statement, const QString& faust);
 
     OrderDatabaseSettings settings_;
     QString mainName_;
-    QString lockName_;
+    MaterialNumberSeries series_;
 };

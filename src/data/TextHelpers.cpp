@@ -61,7 +61,8 @@ QString FormatDbfUge(const QString& yearWeek) {
     if (yearWeek.size() != 4)
         return yearWeek;
     const int year = ToInteger(yearWeek.left(2));
-    return (year < 76 ? QStringLiteral("20") : QStringLiteral("19")) + yearWeek.left(2) + u'/' + yearWeek.mid(2);
+    return (year < 76 ? QStringLiteral("20") : QStringLiteral("19")) + yearWeek.left(2) + u'/' +
+           yearWeek.mid(2);
 }
 
 QString ReplaceChar(const QString& text, QChar from, QChar to) {

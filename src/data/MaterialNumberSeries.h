@@ -1,0 +1,35 @@
+#pragma once
+
+#include "OrderDatabaseSettings.h"
+
+#include <QSqlQuery>
+#include <QString>
+#include <optional>
+
+// Takes material numbers from the series table under its write lock, on a server connection of its
+// own (without auto-commit), so that two stations never hand out the same number. The connection and
+// its two prepared statements are made on first use and kept.
+class MaterialNumberSeries {
+public:
+    // The settings are read when the connection is opened; they must outlive this object.
+    explicit MaterialNumberSeries(const OrderDatabaseSettings& settings);
+    ~MaterialNumberSeries();
+    MaterialNumberSeries(const MaterialNumberSeries&) = delete;
+    MaterialNumberSeries& operator=(const MaterialNumberSeries&) = delete;
+
+    // The next number of the named series, else of the shared one, with its check digit; empty when
+    // none could be taken. Never leaves the table locked, and never throws.
+    QString take(const QString& seriesName);
+
+private:
+    QSqlDatabase connection();
+    QString takeOnce(const QString& seriesName, bool& connectionLost);
+    QString takeUnderLock(const QString& seriesName);
+    bool pickUsable(const QString& seriesName);
+    void forgetConnection();
+
+    const OrderDatabaseSettings& settings_;
+    QString name_;
+    std::optional<QSqlQuery> pick_;
+    std::optional<QSqlQuery> increment_;
+};
