@@ -45,7 +45,7 @@ ErpSettings demoWith(int extraLines) {
                 "SELECT 0, \"No_\", 10000, 'PFARVE', 'BLÅ' FROM \"QX PROD$Item\" WHERE \"No_\" LIKE 'B%';"
                 "INSERT INTO \"QX PROD$Sales Line\" (\"Document Type\", \"Document No_\", \"Line No_\", "
                 "\"Sell-to Customer No_\", \"No_\", \"Quantity\", \"FAUST\", \"Work Note No_\", "
-                "\"Order Type\") SELECT 1, 'SB-' || \"No_\", 10000, '715700', \"No_\", 1, \"FAUST\", "
+                "\"Order Type\") SELECT 1, 'SB-' || \"No_\", 10000, '1001', \"No_\", 1, \"FAUST\", "
                 "'W' || (\"FAUST\" / 10), 'ORDRE' FROM \"QX PROD$Item\" WHERE \"No_\" LIKE 'B%';"
                 "INSERT INTO \"QX PROD$QX Copy Detail Line\" (\"Document Type\", \"Document No_\", "
                 "\"Document Line No_\", \"Line No_\", \"Material No_\", \"Bar Code\") "
@@ -76,7 +76,7 @@ void SpineJobLookups(benchmark::State& state) {
     ErpConnection connection(demoWith(static_cast<int>(state.range(0))));
     ErpQueries erp(connection);
     for (auto _ : state) {
-        for (const ItemPreparationRow& row : erp.itemPreparation(QStringLiteral("29347526"))) {
+        for (const ItemPreparationRow& row : erp.itemPreparation(QStringLiteral("29045678"))) {
             if (row.prepCode == QStringLiteral("PFARVE") || row.prepCode == QStringLiteral("TYKKELSE"))
                 benchmark::DoNotOptimize(erp.printValue(row.valueCode, row.prepCode));
         }

@@ -17,8 +17,8 @@ TEST(ErpConnection, SettingsBuildAConnectionStringTheDriverTakes) {
     settings.password = QStringLiteral("Pt7h;Wd3}QnR9e"); // must travel in braces
     settings.schema = QStringLiteral("main");
     ErpConnection connection(settings);
-    EXPECT_EQ(sortedRows(ErpQueries(connection).customerPreparation(QStringLiteral("782500"))),
-              std::vector<std::string>{"ETIKETFILIAL1|Højbjerg Bibliotek"});
+    EXPECT_EQ(sortedRows(ErpQueries(connection).customerPreparation(QStringLiteral("2008"))),
+              std::vector<std::string>{"ETIKETFILIAL1|Højbjerg Skole"});
 }
 
 TEST(ErpConnection, AFailedOpenNeverShowsThePassword) {

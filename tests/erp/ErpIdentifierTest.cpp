@@ -42,11 +42,11 @@ TEST(ErpIdentifiers, NamesWithQuotesReachTheirOwnTables) {
         const char* expected;
     } cases[] = {
         {"main", R"(QX "TEST$)", "ETIKETFILIAL1|Testfilialen Ørum"},
-        {"", "QX PROD$", "ETIKETFILIAL1|Højbjerg Bibliotek"}, // the default schema
+        {"", "QX PROD$", "ETIKETFILIAL1|Højbjerg Skole"}, // the default schema
     };
     for (const auto& c : cases) {
         ErpConnection connection(withTables(demo.settings(), c.schema, c.prefix));
-        EXPECT_EQ(sortedRows(ErpQueries(connection).customerPreparation(QStringLiteral("782500"))),
+        EXPECT_EQ(sortedRows(ErpQueries(connection).customerPreparation(QStringLiteral("2008"))),
                   std::vector<std::string>{c.expected})
             << c.schema << " " << c.prefix;
     }
@@ -68,7 +68,7 @@ TEST(ErpIdentifiers, AQuoteInSchemaOrPrefixCannotBreakOut) {
     };
     for (const auto& c : cases) {
         ErpConnection connection(withTables(demo.settings(), c.schema, c.prefix));
-        EXPECT_THROW(ErpQueries(connection).customerPreparation(QStringLiteral("782500")), DatabaseError)
+        EXPECT_THROW(ErpQueries(connection).customerPreparation(QStringLiteral("2008")), DatabaseError)
             << c.schema << " " << c.prefix;
     }
     EXPECT_EQ(demo.sql(QStringLiteral("SELECT COUNT(*) FROM \"QX PROD$Item\";")), QStringLiteral("6\n"));

@@ -21,15 +21,15 @@ TEST_F(ErpQueriesTest, ItemPreparationByFaustUnderThirteenCharactersElseByIsbn) 
         const char* key;
         Rows expected;
     } cases[] = {
-        {"29347526",
-         {"29347526|DK5_OPS|99.4|", "29347526|HØJDE||240", "29347526|LABEL_OPHAV||Anna Holm",
-          "29347526|LABEL_OPST||Voksen", "29347526|LABEL_TITLE||Havets bog", "29347526|PFARVE|BLÅ|",
-          "29347526|RYGTEXT1||99.4 Holm", "29347526|RYGTEXT3||Anna Holm: Havets bog",
-          "29347526|TYKKELSE|T12|"}},
-        {"9788763812344",
-         {"52840192|DK5_OPS|sk|", "52840192|HØJDE||280", "52840192|LABEL_OPST||Børn", "52840192|PFARVE|GUL|",
-          "52840192|TYKKELSE|T30|"}},
-        {"46723081", {}}, // an item without preparation setup
+        {"29045678",
+         {"29045678|DK5_OPS|99.4|", "29045678|HØJDE||240", "29045678|LABEL_OPHAV||Lise Nørgaard",
+          "29045678|LABEL_OPST||Voksen", "29045678|LABEL_TITLE||Kun en pige", "29045678|PFARVE|BLÅ|",
+          "29045678|RYGTEXT1||99.4 Nørgaard", "29045678|RYGTEXT3||Lise Nørgaard: Kun en pige",
+          "29045678|TYKKELSE|T20|"}},
+        {"9788702067890",
+         {"29067890|DK5_OPS|79.41|", "29067890|HØJDE||280", "29067890|LABEL_OPST||Børn",
+          "29067890|PFARVE|GUL|", "29067890|TYKKELSE|T30|"}},
+        {"29012345", {}}, // an item without preparation setup
     };
     for (const auto& c : cases)
         EXPECT_EQ(sortedRows(erp.itemPreparation(QString::fromUtf8(c.key))), c.expected) << c.key;
@@ -41,7 +41,7 @@ TEST_F(ErpQueriesTest, PrintValueOfCodeUnderItsPreparationCode) {
         const char* prepCode;
         const char* expected; // nullptr: no print value
     } cases[] = {
-        {"BLÅ", "PFARVE", "C4|C0|0|0"}, {"T12", "TYKKELSE", "||12|14"},
+        {"BLÅ", "PFARVE", "03|01|0|0"}, {"T12", "TYKKELSE", "||12|14"},
         {"GUL", "PFARVE", nullptr},   // colour without print value
         {"T99", "TYKKELSE", nullptr}, // thickness without print value
         {"T12", "PFARVE", nullptr},   // the preparation code counts
@@ -76,8 +76,8 @@ TEST_F(ErpQueriesTest, WorkNoteItemsJoinTheItemsPreparationSetup) {
     const QList<WorkNoteItemRow> rows = erp.workNoteItems(QStringLiteral("104512"));
     const Rows texts = sortedRows(rows);
     ASSERT_EQ(texts.size(), 15u);
-    for (const char* row : {"HØJDE|1|240||2|29347526", "LABEL_TITLE|1|Æbletræets hemmelighed||1|61234565",
-                            "PFARVE|0||BLÅ|2|29347526"})
+    for (const char* row : {"HØJDE|1|240||2|29045678", "LABEL_TITLE|1|Den grimme ælling||1|29023456",
+                            "PFARVE|0||BLÅ|2|29045678"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), row), texts.end()) << row;
 
     EXPECT_TRUE(erp.workNoteItems(QStringLiteral("104513")).isEmpty()); // its item has no setup
@@ -85,13 +85,13 @@ TEST_F(ErpQueriesTest, WorkNoteItemsJoinTheItemsPreparationSetup) {
 
 TEST_F(ErpQueriesTest, WorkNoteCopiesOfOrderLinesOnly) {
     EXPECT_EQ(sortedRows(erp.workNoteCopies(QStringLiteral("AS20417"))),
-              (Rows{"710100|EX-0045104|3965120032|VALBY|BØRN|FAGBØGER||52840192",
-                    "746100|EX-0045105|3965120040|HOVED|VOKSEN|SKØN||27961043",
-                    "782500|EX-0045106||HØJB|VOKSEN|FAG|NATUR|25587330"}));
+              (Rows{"1002|EX-0045104|3965120032|NORD|BØRN|SKØN||29067890",
+                    "2008|EX-0045106||HØJB|SKOLE|FAG|NATUR|29078901",
+                    "3001|EX-0045105|3965120040|BUS|VOKSEN|SKØN||29034567"}));
     EXPECT_EQ(sortedRows(erp.workNoteCopies(QStringLiteral("104512"))),
-              (Rows{"715700|EX-0045101|3965120016|HOVED|VOKSEN|SKØN|KRIMI|29347526",
-                    "715700|EX-0045102||HOVED|VOKSEN|SKØN|KRIMI|29347526",
-                    "715700|EX-0045103|3965120024|HOVED|BØRN|BILLEDBØGER||61234565"}));
+              (Rows{"1001|EX-0045101|3965120016|HOVED|VOKSEN|SKØN|SLÆGT|29045678",
+                    "1001|EX-0045102||HOVED|VOKSEN|SKØN|SLÆGT|29045678",
+                    "1001|EX-0045103|3965120024|HOVED|BØRN|BILLEDBØGER||29023456"}));
     EXPECT_TRUE(erp.workNoteCopies(QStringLiteral("10460")).isEmpty()); // standing orders only
     EXPECT_TRUE(erp.workNoteCopies(QString()).isEmpty());
 }
@@ -101,9 +101,9 @@ TEST_F(ErpQueriesTest, CustomerPreparationOfCustomersOnly) {
         const char* customer;
         Rows expected;
     } cases[] = {
-        {"710100", {"ETIKETFILIAL1|Valby Bibliotek", "ETIKETFILIAL1|Vesterbro Bibliotek"}},
-        {"782500", {"ETIKETFILIAL1|Højbjerg Bibliotek"}},
-        {"746100", {"RFID|"}},
+        {"1002", {"ETIKETFILIAL1|Gåsebæk Nord", "ETIKETFILIAL1|Gåsebæk Syd"}},
+        {"2008", {"ETIKETFILIAL1|Højbjerg Skole"}},
+        {"3001", {"RFID|"}},
         {"70001", {}}, // an item's setup is not a customer's
         {"999999", {}},
     };
@@ -114,14 +114,14 @@ TEST_F(ErpQueriesTest, CustomerPreparationOfCustomersOnly) {
 
 TEST_F(ErpQueriesTest, DanishLettersArriveUnchanged) {
     // Spelled with code points, so the comparison does not lean on this file's encoding.
-    const QString aeble = QStringLiteral(u"\u00C6bletr\u00E6ets hemmelighed");
+    const QString aelling = QStringLiteral(u"Den grimme \u00E6lling");
     const QString hojde = QStringLiteral(u"H\u00D8JDE");
     const QString roed = QStringLiteral(u"R\u00D8D");
 
-    const QList<ItemPreparationRow> rows = erp.itemPreparation(QStringLiteral("61234565"));
+    const QList<ItemPreparationRow> rows = erp.itemPreparation(QStringLiteral("29023456"));
     bool sawTitle = false, sawHeight = false;
     for (const ItemPreparationRow& row : rows) {
-        sawTitle |= row.prepCode == QStringLiteral("LABEL_TITLE") && row.valueText == aeble;
+        sawTitle |= row.prepCode == QStringLiteral("LABEL_TITLE") && row.valueText == aelling;
         sawHeight |= row.prepCode == hojde && row.valueText == QStringLiteral("210");
         if (row.prepCode == QStringLiteral("PFARVE")) {
             EXPECT_EQ(row.valueCode, roed);
@@ -133,7 +133,7 @@ TEST_F(ErpQueriesTest, DanishLettersArriveUnchanged) {
     // A bound value with a Danish letter finds its row.
     const auto colour = erp.printValue(roed, QStringLiteral("PFARVE"));
     ASSERT_TRUE(colour.has_value());
-    EXPECT_EQ(colour->color, QStringLiteral("C2"));
+    EXPECT_EQ(colour->color, QStringLiteral("02"));
 }
 
 TEST_F(ErpQueriesTest, HostileValuesAreBoundAndFindNothing) {
@@ -141,7 +141,7 @@ TEST_F(ErpQueriesTest, HostileValuesAreBoundAndFindNothing) {
         "104512' OR '1'='1",
         "104512\" OR \"1\"=\"1",
         "104512'; DELETE FROM \"QX PROD$Sales Line\"; --",
-        "715700\"; DROP TABLE \"QX PROD$QX Preparation Setup\"; --",
+        "1001\"; DROP TABLE \"QX PROD$QX Preparation Setup\"; --",
         "%",
         "104512;",
     };
