@@ -50,8 +50,8 @@ QString barcodeValue(const QString& text) {
     return text;
 }
 
-BarcodePlacement placeBarcode(const Code39Symbol& symbol, const QString& value, const LabelComponent& component,
-                              double fontPoints, double printableWidth) {
+BarcodePlacement placeBarcode(const Code39Symbol& symbol, const QString& value,
+                              const LabelComponent& component, double fontPoints, double printableWidth) {
     const int modules = symbol.moduleCount();
     const double fontWidth = fontAdvancePerPointMm * fontPoints * value.size();
     const int fontDots = std::max(minReadableDots, static_cast<int>(fontWidth / modules / printerDotMm));
@@ -59,7 +59,8 @@ BarcodePlacement placeBarcode(const Code39Symbol& symbol, const QString& value, 
     const int roomDots = static_cast<int>(std::floor((room.right - room.left) / (modules * printerDotMm)));
     const int dots = std::min(fontDots, roomDots);
     if (dots < 1)
-        throw LabelError(QStringLiteral("Stregkoden \"%1\" er for lang til feltet %2").arg(value, component.name));
+        throw LabelError(
+            QStringLiteral("Stregkoden \"%1\" er for lang til feltet %2").arg(value, component.name));
 
     BarcodePlacement placement;
     placement.module = dots * printerDotMm;

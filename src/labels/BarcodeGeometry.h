@@ -20,16 +20,17 @@ bool isBarcode(const LabelLayout& layout, const LabelComponent& component);
 QString barcodeValue(const QString& text);
 
 struct BarcodePlacement {
-    QRectF symbol;    // millimetres in the band
+    QRectF symbol;     // millimetres in the band
     double module = 0; // millimetres, a whole number of printer dots
 };
 
 // Sizes the symbol as the printer's bar-code font would print the value at this size, in whole printer
 // dots and never narrower than two dots when room allows; the room is the component's box (from its
 // anchor to the page's printable edge for an auto-size box) within the printable width of the page.
-// Bars are as tall as the font's ascent (0.8 em), at most the box. A symbol that cannot fit raises a LabelError.
-BarcodePlacement placeBarcode(const Code39Symbol& symbol, const QString& value, const LabelComponent& component,
-                              double fontPoints, double printableWidth);
+// Bars are as tall as the font's ascent (0.8 em), at most the box. A symbol that cannot fit raises a
+// LabelError.
+BarcodePlacement placeBarcode(const Code39Symbol& symbol, const QString& value,
+                              const LabelComponent& component, double fontPoints, double printableWidth);
 
 struct PlacedBarcode {
     Code39Symbol symbol;

@@ -14,7 +14,8 @@ QString barcodeFontFor(const QString& printerName) {
     return (blank < 0 ? QString() : printerName.left(blank)) + QStringLiteral("-code39");
 }
 
-PrinterTarget runBeforePrint(LabelLayout& layout, const QStringList& printers, const QString& defaultPrinter) {
+PrinterTarget runBeforePrint(LabelLayout& layout, const QStringList& printers,
+                             const QString& defaultPrinter) {
     PrinterTarget target;
     target.valueName = layout.printerValueName();
     target.index = storedPrinterPosition(target.valueName).value_or(-1);

@@ -7,7 +7,8 @@
 #include <zint.h>
 
 Code39Symbol::Code39Symbol(const QString& value) {
-    const std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> symbol(ZBarcode_Create(), &ZBarcode_Delete);
+    const std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> symbol(ZBarcode_Create(),
+                                                                          &ZBarcode_Delete);
     symbol->symbology = BARCODE_CODE39;
     symbol->show_hrt = 0;
     const QByteArray data = value.toLatin1();

@@ -63,7 +63,8 @@ QString printLabel(LabelLayout& layout) {
     if (!painter.end())
         throw LabelError(QStringLiteral("Printeren %1 kan ikke udskrive.").arg(printerName) + notPrinted);
     if (const QString refusal = lastPrintJobRefusal(); !refusal.isEmpty())
-        throw LabelError(QStringLiteral("Printeren %1 tog ikke imod etiketten: %2.").arg(printerName, refusal) +
-                         notPrinted);
+        throw LabelError(
+            QStringLiteral("Printeren %1 tog ikke imod etiketten: %2.").arg(printerName, refusal) +
+            notPrinted);
     return printerName;
 }

@@ -93,8 +93,9 @@ private:
         document.setHtml(c.richTextHtml);
         document.setTextWidth(box.width());
         painter_.save();
-        painter_.fillRect(QRectF(box.topLeft(), QSizeF(box.width(), std::min(box.height(), document.size().height()))),
-                          Qt::white);
+        painter_.fillRect(
+            QRectF(box.topLeft(), QSizeF(box.width(), std::min(box.height(), document.size().height()))),
+            Qt::white);
         painter_.translate(box.topLeft());
         document.drawContents(&painter_, QRectF(QPointF(0, 0), box.size()));
         painter_.restore();
@@ -137,9 +138,9 @@ private:
         painter_.setRenderHint(QPainter::Antialiasing, false);
         painter_.fillRect(area, Qt::white);
         for (const Code39Symbol::Bar& bar : barcode.symbol.bars())
-            painter_.fillRect(QRectF(area.left() + bar.start * modulePx, area.top(), bar.width * modulePx,
-                                     area.height()),
-                              Qt::black);
+            painter_.fillRect(
+                QRectF(area.left() + bar.start * modulePx, area.top(), bar.width * modulePx, area.height()),
+                Qt::black);
         painter_.restore();
     }
 

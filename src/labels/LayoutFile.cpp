@@ -26,8 +26,8 @@ public:
         if (parseError.error != QJsonParseError::NoError || !document.isObject())
             fail(QStringLiteral("ugyldig JSON (%1)").arg(parseError.errorString()));
         const QJsonObject root = document.object();
-        expectKeys(root, {"class", "report", "page", "margins", "printerValue", "printerValueByTag", "jobTitle",
-                          "paperSource", "band", "components"});
+        expectKeys(root, {"class", "report", "page", "margins", "printerValue", "printerValueByTag",
+                          "jobTitle", "paperSource", "band", "components"});
 
         LayoutDesign d;
         d.className = string(root, "class");
@@ -35,8 +35,9 @@ public:
         const QJsonObject page = object(root, "page");
         expectKeys(page, {"width", "length", "orientation"});
         d.pageSize = QSizeF(number(page, "width"), number(page, "length"));
-        d.orientation = choice<QPageLayout::Orientation>(page, "orientation", {{"portrait", QPageLayout::Portrait},
-                                                     {"landscape", QPageLayout::Landscape}});
+        d.orientation = choice<QPageLayout::Orientation>(
+            page, "orientation",
+            {{"portrait", QPageLayout::Portrait}, {"landscape", QPageLayout::Landscape}});
         const QJsonObject margins = object(root, "margins");
         expectKeys(margins, {"top", "bottom", "left", "right"});
         d.margins = {number(margins, "top"), number(margins, "bottom"), number(margins, "left"),
@@ -45,9 +46,9 @@ public:
         if (root.contains(QLatin1String("printerValueByTag"))) {
             const QJsonObject byTag = object(root, "printerValueByTag");
             expectKeys(byTag, {"component", "tag", "printerValue"});
-            d.printerValueByTag = PrinterValueByTag{string(byTag, "component"),
-                                                    static_cast<int>(number(byTag, "tag")),
-                                                    string(byTag, "printerValue")};
+            d.printerValueByTag =
+                PrinterValueByTag{string(byTag, "component"), static_cast<int>(number(byTag, "tag")),
+                                  string(byTag, "printerValue")};
         }
         d.jobTitle = root.value(QLatin1String("jobTitle")).toString();
         if (root.contains(QLatin1String("paperSource")))
@@ -76,24 +77,24 @@ public:
 
 private:
     LabelComponent component(const QJsonObject& o) const {
-        expectKeys(o, {"name", "kind", "left", "top", "width", "height", "font", "alignment", "autoSize", "noWrap",
-                       "text", "pen", "picture", "stretch"});
+        expectKeys(o, {"name", "kind", "left", "top", "width", "height", "font", "alignment", "autoSize",
+                       "noWrap", "text", "pen", "picture", "stretch"});
         LabelComponent c;
         c.name = string(o, "name");
         c.kind = choice<ComponentKind>(o, "kind",
-                        {{"text", ComponentKind::Text},
-                         {"memo", ComponentKind::Memo},
-                         {"richText", ComponentKind::RichText},
-                         {"line", ComponentKind::Line},
-                         {"picture", ComponentKind::Picture}});
+                                       {{"text", ComponentKind::Text},
+                                        {"memo", ComponentKind::Memo},
+                                        {"richText", ComponentKind::RichText},
+                                        {"line", ComponentKind::Line},
+                                        {"picture", ComponentKind::Picture}});
         c.box = QRectF(number(o, "left"), number(o, "top"), number(o, "width"), number(o, "height"));
         if (o.contains(QLatin1String("font")))
             c.ownFont = font(object(o, "font"));
         if (o.contains(QLatin1String("alignment")))
             c.alignment = choice<TextAlignment>(o, "alignment",
-                                 {{"left", TextAlignment::Left},
-                                  {"right", TextAlignment::Right},
-                                  {"centre", TextAlignment::Centre}});
+                                                {{"left", TextAlignment::Left},
+                                                 {"right", TextAlignment::Right},
+                                                 {"centre", TextAlignment::Centre}});
         c.autoSize = o.value(QLatin1String("autoSize")).toBool();
         c.wordWrap = !o.value(QLatin1String("noWrap")).toBool();
         c.text = o.value(QLatin1String("text")).toString();
@@ -146,7 +147,8 @@ private:
     }
 
     template <typename T>
-    T choice(const QJsonObject& o, const char* key, std::initializer_list<std::pair<const char*, T>> options) const {
+    T choice(const QJsonObject& o, const char* key,
+             std::initializer_list<std::pair<const char*, T>> options) const {
         const QString value = string(o, key);
         for (const auto& [text, result] : options)
             if (value == QLatin1String(text))

@@ -46,8 +46,8 @@ QStringList captionLines(const QString& caption) {
     return withoutFeeds.split(QLatin1Char('\r'));
 }
 
-TextPlacement placeText(const QStringList& lines, const TextRules& rules, const QFont& font, const QRectF& box,
-                        const QPaintDevice* device) {
+TextPlacement placeText(const QStringList& lines, const TextRules& rules, const QFont& font,
+                        const QRectF& box, const QPaintDevice* device) {
     const QFontMetricsF metrics(font, device);
     TextPlacement placement;
     placement.ascent = metrics.ascent();

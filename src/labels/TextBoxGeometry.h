@@ -34,5 +34,5 @@ QStringList captionLines(const QString& caption);
 // Lays the lines out in the box. An auto-size box keeps its left edge, right edge or centre by its
 // alignment and grows downwards for further lines; other boxes wrap at word boundaries (unless told
 // not to) and print the whole lines that fit inside them.
-TextPlacement placeText(const QStringList& lines, const TextRules& rules, const QFont& font, const QRectF& box,
-                        const QPaintDevice* device);
+TextPlacement placeText(const QStringList& lines, const TextRules& rules, const QFont& font,
+                        const QRectF& box, const QPaintDevice* device);

@@ -13,7 +13,8 @@ const QHash<QString, QString>& sampleTexts() {
         {QStringLiteral("Faust"), faust},
         {QStringLiteral("Dato"), QStringLiteral("0519")},
         {QStringLiteral("BibNavn"), QStringLiteral("Nordby Bibliotek")},
-        {QStringLiteral("Bibliografisk"), QStringLiteral("Bjørnsen, Åse\rSkyggernes hus : roman\r2. udgave, 2019")},
+        {QStringLiteral("Bibliografisk"),
+         QStringLiteral("Bjørnsen, Åse\rSkyggernes hus : roman\r2. udgave, 2019")},
         {QStringLiteral("Linie1"), QStringLiteral("Voksen    Skøn    Bjø")},
         {QStringLiteral("Linie2"), QStringLiteral("Voksenudlån")},
         {QStringLiteral("Linie2h"), faust},
@@ -60,8 +61,9 @@ SampleLabel fillSampleLabel(LabelLayout& layout, const QString& materialNumber) 
         } else if (name == QLatin1String("Materialenr")) {
             layout.setText(name, materialNumber);
         } else if (c.kind == ComponentKind::RichText) {
-            layout.setRichText(name, QStringLiteral("Voksen&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;Skøn&nbsp;&nbsp;&nbsp;"
-                                                    "&nbsp;&nbsp;<b>Bjø</b>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;E"));
+            layout.setRichText(name,
+                               QStringLiteral("Voksen&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;Skøn&nbsp;&nbsp;&nbsp;"
+                                              "&nbsp;&nbsp;<b>Bjø</b>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;E"));
             sample.printedTexts << QStringLiteral("Voksen Skøn Bjø E");
             continue;
         } else if (sampleTexts().contains(name) &&

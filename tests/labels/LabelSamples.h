@@ -6,8 +6,8 @@
 class LabelLayout;
 
 struct SampleLabel {
-    QString barcode;            // what the printed bar code must read
-    QStringList printedTexts;   // every text the label prints, fixed texts included
+    QString barcode;          // what the printed bar code must read
+    QStringList printedTexts; // every text the label prints, fixed texts included
 };
 
 // Fills a layout with believable values by component name, as the copy engine or the spine window

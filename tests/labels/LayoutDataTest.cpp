@@ -21,13 +21,15 @@ TEST(LayoutData, LogosHaveTheirDesignedSizeAndColourDepth) {
         {"Trfid_zavuzo", "Logo", {230, 74}, 2},    {"Trfid_halsnas", "Logo", {28, 37}, 2},
     };
     for (const LogoCase& logo : logos) {
-        const QImage& picture =
-            reports.layout(QString::fromLatin1(logo.layout)).component(QString::fromLatin1(logo.component)).picture;
+        const QImage& picture = reports.layout(QString::fromLatin1(logo.layout))
+                                    .component(QString::fromLatin1(logo.component))
+                                    .picture;
         EXPECT_EQ(picture.size(), logo.pixels) << logo.layout;
         EXPECT_EQ(picture.depth(), logo.colours == 2 ? 1 : 8) << logo.layout;
         EXPECT_LE(picture.colorCount(), logo.colours) << logo.layout;
     }
-    EXPECT_TRUE(reports.layout(QStringLiteral("TBibLabel9")).component(QStringLiteral("QRImage1")).picture.isNull());
+    EXPECT_TRUE(
+        reports.layout(QStringLiteral("TBibLabel9")).component(QStringLiteral("QRImage1")).picture.isNull());
 }
 
 TEST(LayoutData, ComponentsWithoutAFontOfTheirOwnFollowTheBand) {
@@ -48,7 +50,8 @@ TEST(LayoutData, ComponentsWithoutAFontOfTheirOwnFollowTheBand) {
 
 TEST(LayoutData, UnknownComponentNameIsAnError) {
     LabelReports reports;
-    EXPECT_THROW(reports.layout(QStringLiteral("TBibLabel")).setText(QStringLiteral("Skole"), QString()), LabelError);
+    EXPECT_THROW(reports.layout(QStringLiteral("TBibLabel")).setText(QStringLiteral("Skole"), QString()),
+                 LabelError);
     EXPECT_THROW(reports.layout(QStringLiteral("TBibLabel12")), LabelError);
 }
 
@@ -75,8 +78,8 @@ TEST(LayoutData, FileThatDescribesNoLayoutIsRefusedByName) {
             "printerValue": "EtiketpostPrinter_rfid_lille_uden"},)"},
     };
     for (const Fault& fault : faults) {
-        const QByteArray json =
-            fault.designed ? QByteArray(good).replace(fault.designed, fault.faulty) : QByteArray(fault.faulty);
+        const QByteArray json = fault.designed ? QByteArray(good).replace(fault.designed, fault.faulty)
+                                               : QByteArray(fault.faulty);
         try {
             parseLayout(json, QStringLiteral("bad.json"), QStringLiteral(":/labels"));
             ADD_FAILURE() << fault.what << ": accepted";

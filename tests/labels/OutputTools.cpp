@@ -16,7 +16,8 @@ QByteArray run(const QString& program, const QStringList& arguments, bool mustSu
     if (!process.waitForFinished(120000))
         throw std::runtime_error(program.toStdString() + " did not finish");
     if (mustSucceed && process.exitCode() != 0)
-        throw std::runtime_error(program.toStdString() + " failed: " + process.readAllStandardError().toStdString());
+        throw std::runtime_error(program.toStdString() +
+                                 " failed: " + process.readAllStandardError().toStdString());
     return process.readAllStandardOutput();
 }
 
@@ -45,21 +46,22 @@ QString readBarcodes(const QImage& image) {
 
 QString pdfText(const QByteArray& pdf) {
     QTemporaryDir dir;
-    return QString::fromUtf8(
-        run(QStringLiteral("pdftotext"), {writeFile(dir, QStringLiteral("label.pdf"), pdf), QStringLiteral("-")}));
+    return QString::fromUtf8(run(QStringLiteral("pdftotext"),
+                                 {writeFile(dir, QStringLiteral("label.pdf"), pdf), QStringLiteral("-")}));
 }
 
 QList<PdfWord> pdfWords(const QByteArray& pdf) {
     QTemporaryDir dir;
-    const QString xhtml = QString::fromUtf8(
-        run(QStringLiteral("pdftotext"),
-            {QStringLiteral("-bbox"), writeFile(dir, QStringLiteral("label.pdf"), pdf), QStringLiteral("-")}));
+    const QString xhtml = QString::fromUtf8(run(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-bbox"), writeFile(dir, QStringLiteral("label.pdf"), pdf), QStringLiteral("-")}));
     static const QRegularExpression word(QStringLiteral(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<PdfWord> words;
     for (const QRegularExpressionMatch& m : word.globalMatch(xhtml)) {
         const QPointF topLeft(m.captured(1).toDouble() * mmPerPoint, m.captured(2).toDouble() * mmPerPoint);
-        const QPointF bottomRight(m.captured(3).toDouble() * mmPerPoint, m.captured(4).toDouble() * mmPerPoint);
+        const QPointF bottomRight(m.captured(3).toDouble() * mmPerPoint,
+                                  m.captured(4).toDouble() * mmPerPoint);
         QString text = m.captured(5);
         text.replace(QLatin1String("&amp;"), QLatin1String("&"))
             .replace(QLatin1String("&lt;"), QLatin1String("<"))
@@ -83,8 +85,8 @@ QSizeF pdfPageSize(const QByteArray& pdf) {
 QImage rasterizePdf(const QByteArray& pdf, int dpi) {
     QTemporaryDir dir;
     const QString prefix = dir.filePath(QStringLiteral("page"));
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                                     QStringLiteral("-singlefile"), writeFile(dir, QStringLiteral("label.pdf"), pdf),
-                                     prefix});
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+         writeFile(dir, QStringLiteral("label.pdf"), pdf), prefix});
     return QImage(prefix + QStringLiteral(".png"));
 }

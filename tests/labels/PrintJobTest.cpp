@@ -23,7 +23,8 @@ namespace {
 QDir printOutput(const QString& queue) {
     const QString root = qEnvironmentVariable("ETIKETPOST_TEST_PRINT_OUTPUT");
     if (root.isEmpty())
-        throw std::runtime_error("ETIKETPOST_TEST_PRINT_OUTPUT is not set: run the tests through scripts/test");
+        throw std::runtime_error(
+            "ETIKETPOST_TEST_PRINT_OUTPUT is not set: run the tests through scripts/test");
     return QDir(root + QLatin1Char('/') + queue);
 }
 
@@ -88,26 +89,42 @@ TEST_P(PrintJob, LabelReachesThePrinterOfItsKindOnItsPage) {
 
     EXPECT_EQ(printLabel(layout), QString::fromLatin1(c.queue));
     const QByteArray pdf = printedLabel(QString::fromLatin1(c.queue), sample.barcode);
-    ASSERT_FALSE(pdf.isEmpty()) << "no label with bar code " << sample.barcode.toStdString() << " from " << c.queue;
+    ASSERT_FALSE(pdf.isEmpty()) << "no label with bar code " << sample.barcode.toStdString() << " from "
+                                << c.queue;
     const QSizeF page = pdfPageSize(pdf);
     EXPECT_NEAR(page.width(), c.stock.width(), 0.5);
     EXPECT_NEAR(page.height(), c.stock.height(), 0.5);
 }
 
 const PrintCase printCases[] = {
-    {"TBibLabel", 0, {{"EtiketpostPrinter", "Zebra-ZD420"}, {"EtiketpostMedAlarmPrinter", "Intermec-PC43t"}},
-     "Zebra-ZD420", {70, 40}},
-    {"TBibLabel2", 0, {{"EtiketpostPrinter", "Zebra-ZD420"}, {"EtiketpostMedAlarmPrinter", "Intermec-PC43t"}},
-     "Intermec-PC43t", {70, 70}},
+    {"TBibLabel",
+     0,
+     {{"EtiketpostPrinter", "Zebra-ZD420"}, {"EtiketpostMedAlarmPrinter", "Intermec-PC43t"}},
+     "Zebra-ZD420",
+     {70, 40}},
+    {"TBibLabel2",
+     0,
+     {{"EtiketpostPrinter", "Zebra-ZD420"}, {"EtiketpostMedAlarmPrinter", "Intermec-PC43t"}},
+     "Intermec-PC43t",
+     {70, 70}},
     {"TgsLabel", 0, {}, "Godex-G500", {67, 37}}, // nothing stored: the default printer
-    {"Trfid_glos", 0, {{"EtiketpostPrinter", "Zebra-ZD420"}, {"EtiketpostPrinter_rfid_stor", "Godex-RT700i"}},
-     "Godex-RT700i", {100, 88}},
-    {"Trfid_1_lille", 0,
-     {{"EtiketpostPrinter_rfid_lille", "Zebra-ZD420"}, {"EtiketpostPrinter_rfid_lille_uden", "Intermec-PC43t"}},
-     "Zebra-ZD420", {100, 90}},
-    {"Trfid_1_lille", 1,
-     {{"EtiketpostPrinter_rfid_lille", "Zebra-ZD420"}, {"EtiketpostPrinter_rfid_lille_uden", "Intermec-PC43t"}},
-     "Intermec-PC43t", {100, 90}},
+    {"Trfid_glos",
+     0,
+     {{"EtiketpostPrinter", "Zebra-ZD420"}, {"EtiketpostPrinter_rfid_stor", "Godex-RT700i"}},
+     "Godex-RT700i",
+     {100, 88}},
+    {"Trfid_1_lille",
+     0,
+     {{"EtiketpostPrinter_rfid_lille", "Zebra-ZD420"},
+      {"EtiketpostPrinter_rfid_lille_uden", "Intermec-PC43t"}},
+     "Zebra-ZD420",
+     {100, 90}},
+    {"Trfid_1_lille",
+     1,
+     {{"EtiketpostPrinter_rfid_lille", "Zebra-ZD420"},
+      {"EtiketpostPrinter_rfid_lille_uden", "Intermec-PC43t"}},
+     "Intermec-PC43t",
+     {100, 90}},
 };
 
 INSTANTIATE_TEST_SUITE_P(ThroughThePrintSystem, PrintJob, ::testing::ValuesIn(printCases),
@@ -145,7 +162,8 @@ TEST_F(PrintFailure, StoredPrinterNoLongerInstalledIsReported) {
     LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel4"));
     const QString message = refusal(layout);
     EXPECT_TRUE(message.contains(QStringLiteral("findes ikke længere"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("Vælg printer til label med alarm"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Vælg printer til label med alarm")))
+        << message.toStdString();
 }
 
 TEST_F(PrintFailure, PrintSystemRefusingTheJobIsReported) {
@@ -153,7 +171,8 @@ TEST_F(PrintFailure, PrintSystemRefusingTheJobIsReported) {
     LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
     fillSampleLabel(layout, uniqueMaterialNumber());
     const QString message = refusal(layout);
-    EXPECT_TRUE(message.contains(QStringLiteral("Citizen-CLS621 tog ikke imod etiketten"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Citizen-CLS621 tog ikke imod etiketten")))
+        << message.toStdString();
 }
 
 int jobsEverSent(const char* queue) {

@@ -45,8 +45,8 @@ TEST(StoredPrinterChoice, MissingOrNonIntegerValueIsNoChoice) {
 
 TEST(BarcodeFont, IsNamedAfterThePrintersFirstWord) {
     const std::pair<const char*, const char*> names[] = {
-        {"Godex G500", "Godex-code39"},      {"Zebra ZD420 (kontor)", "Zebra-code39"},
-        {"Godex", "-code39"},                {"Godex-G500", "-code39"},
+        {"Godex G500", "Godex-code39"}, {"Zebra ZD420 (kontor)", "Zebra-code39"},
+        {"Godex", "-code39"},           {"Godex-G500", "-code39"},
         {" Godex G500", "-code39"},
     };
     for (const auto& [printer, font] : names)
@@ -63,8 +63,11 @@ class BeforePrint : public ::testing::Test {
 protected:
     void SetUp() override {
         const std::pair<const char*, int> stored[] = {
-            {"EtiketpostPrinter", 1},           {"EtiketpostMedAlarmPrinter", 2}, {"EtiketpostPrinter_rfid_stor", 3},
-            {"EtiketpostPrinter_rfid_lille", 0}, {"EtiketpostPrinter_rfid_lille_uden", 4},
+            {"EtiketpostPrinter", 1},
+            {"EtiketpostMedAlarmPrinter", 2},
+            {"EtiketpostPrinter_rfid_stor", 3},
+            {"EtiketpostPrinter_rfid_lille", 0},
+            {"EtiketpostPrinter_rfid_lille_uden", 4},
         };
         for (const auto& [value, position] : stored)
             ASSERT_TRUE(storePrinterPosition(QString::fromLatin1(value), position));
@@ -79,13 +82,15 @@ protected:
 
 TEST_F(BeforePrint, EachLayoutTakesThePrinterOfItsLabelKind) {
     const RouteCase routes[] = {
-        {"TBibLabel", 0, "Godex G500"},        {"TBibLabel3", 0, "Godex G500"},     {"TBibLabel11", 0, "Godex G500"},
-        {"TBiblabel13", 0, "Godex G500"},      {"TgsLabel", 0, "Godex G500"},       {"TfStdLabel", 0, "Godex G500"},
-        {"TBibLabel2", 0, "Godex RT700i"},     {"TBibLabel4", 0, "Godex RT700i"},   {"Trfid_balk", 0, "Intermec PC43t"},
-        {"Trfid_zavuzo", 0, "Intermec PC43t"}, {"Trfid_1_stor", 0, "Intermec PC43t"},
-        {"Trfid_glos", 0, "Intermec PC43t"},   {"Trfid_halsnas", 0, "Intermec PC43t"},
-        {"Trfid_5", 0, "Citizen CL-S621"},     {"Trfid_1_lille", 0, "Citizen CL-S621"},
-        {"Trfid_1_lille", 2, "Citizen CL-S621"}, {"Trfid_1_lille", 1, "Zebra ZD420"},
+        {"TBibLabel", 0, "Godex G500"},          {"TBibLabel3", 0, "Godex G500"},
+        {"TBibLabel11", 0, "Godex G500"},        {"TBiblabel13", 0, "Godex G500"},
+        {"TgsLabel", 0, "Godex G500"},           {"TfStdLabel", 0, "Godex G500"},
+        {"TBibLabel2", 0, "Godex RT700i"},       {"TBibLabel4", 0, "Godex RT700i"},
+        {"Trfid_balk", 0, "Intermec PC43t"},     {"Trfid_zavuzo", 0, "Intermec PC43t"},
+        {"Trfid_1_stor", 0, "Intermec PC43t"},   {"Trfid_glos", 0, "Intermec PC43t"},
+        {"Trfid_halsnas", 0, "Intermec PC43t"},  {"Trfid_5", 0, "Citizen CL-S621"},
+        {"Trfid_1_lille", 0, "Citizen CL-S621"}, {"Trfid_1_lille", 2, "Citizen CL-S621"},
+        {"Trfid_1_lille", 1, "Zebra ZD420"},
     };
     for (const RouteCase& route : routes) {
         LabelLayout& layout = reports.layout(QString::fromLatin1(route.layout));
@@ -94,7 +99,8 @@ TEST_F(BeforePrint, EachLayoutTakesThePrinterOfItsLabelKind) {
         const PrinterTarget target = runBeforePrint(layout, printers, QStringLiteral("Godex RT700i"));
         const QString expected = QString::fromLatin1(route.printer);
         EXPECT_EQ(target.printerName, expected) << route.layout << " tag " << route.bibNavnTag;
-        EXPECT_EQ(layout.fontOf(layout.component(stregkode)).family(), barcodeFontFor(expected)) << route.layout;
+        EXPECT_EQ(layout.fontOf(layout.component(stregkode)).family(), barcodeFontFor(expected))
+            << route.layout;
     }
 }
 
@@ -110,7 +116,8 @@ TEST_F(BeforePrint, ChangesOnlyTheFontNameOfTheBarcode) {
 }
 
 TEST_F(BeforePrint, NothingStoredMeansTheDefaultPrinter) {
-    QSettings(QStringLiteral("VKS"), QStringLiteral("Labelprint")).remove(QStringLiteral("EtiketpostPrinter"));
+    QSettings(QStringLiteral("VKS"), QStringLiteral("Labelprint"))
+        .remove(QStringLiteral("EtiketpostPrinter"));
     LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
     const PrinterTarget target = runBeforePrint(layout, printers, QStringLiteral("Zebra ZD420"));
     EXPECT_EQ(target.index, -1);

@@ -21,7 +21,9 @@ const QString alm = QStringLiteral("EtiketpostPrinter");
 // The dialog as the operator sees it, on the print system's own printers.
 class PrinterDialog : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(QPrinterInfo::availablePrinterNames().size(), 5) << "run through scripts/test"; }
+    void SetUp() override {
+        ASSERT_EQ(QPrinterInfo::availablePrinterNames().size(), 5) << "run through scripts/test";
+    }
 
     // Opens the dialog for a label kind; `operate` acts while it shows and must close it.
     int choose(const QString& valueName, const std::function<void()>& operate) {
@@ -88,7 +90,8 @@ TEST_F(PrinterDialog, EachMenuItemChangesOnlyItsOwnValue) {
             press("BitBtn1");
         });
         for (qsizetype i = 0; i < items.size(); ++i) {
-            const std::optional<int> expected = i <= chosen ? std::optional<int>(static_cast<int>(i)) : std::nullopt;
+            const std::optional<int> expected =
+                i <= chosen ? std::optional<int>(static_cast<int>(i)) : std::nullopt;
             EXPECT_EQ(storedPrinterPosition(items[i].valueName), expected)
                 << items[chosen].caption.toStdString() << " / " << items[i].valueName.toStdString();
         }

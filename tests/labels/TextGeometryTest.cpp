@@ -51,11 +51,13 @@ Words renderedWords(const GeometryCase& c) {
 }
 
 const GeometryCase geometryCases[] = {
-    {"auto-size keeps the left edge", R"("alignment": "left", "autoSize": true)", 4.5, QStringLiteral("Alfa Beta"),
-     [](const Words& w) { EXPECT_NEAR(w["Alfa"].left(), boxLeft, tolerance); }},
-    {"auto-size keeps the right edge", R"("alignment": "right", "autoSize": true)", 4.5, QStringLiteral("Alfa Beta"),
+    {"auto-size keeps the left edge", R"("alignment": "left", "autoSize": true)", 4.5,
+     QStringLiteral("Alfa Beta"), [](const Words& w) { EXPECT_NEAR(w["Alfa"].left(), boxLeft, tolerance); }},
+    {"auto-size keeps the right edge", R"("alignment": "right", "autoSize": true)", 4.5,
+     QStringLiteral("Alfa Beta"),
      [](const Words& w) { EXPECT_NEAR(w["Beta"].right(), boxRight, tolerance); }},
-    {"auto-size keeps the centre and does not wrap", R"("alignment": "centre", "autoSize": true)", 4.5, sixWords,
+    {"auto-size keeps the centre and does not wrap", R"("alignment": "centre", "autoSize": true)", 4.5,
+     sixWords,
      [](const Words& w) {
          EXPECT_NEAR((w["Alfa"].left() + w["Zeta"].right()) / 2, (boxLeft + boxRight) / 2, tolerance);
          EXPECT_LT(w["Alfa"].left(), boxLeft);
@@ -125,7 +127,8 @@ TEST_P(TextGeometry, RenderedPositionsFollowTheRule) {
 INSTANTIATE_TEST_SUITE_P(TextBoxes, TextGeometry, ::testing::ValuesIn(geometryCases),
                          [](const ::testing::TestParamInfo<GeometryCase>& info) {
                              return QString::fromLatin1(info.param.rule)
-                                 .replace(QRegularExpression(QStringLiteral("[^A-Za-z]+")), QStringLiteral("_"))
+                                 .replace(QRegularExpression(QStringLiteral("[^A-Za-z]+")),
+                                          QStringLiteral("_"))
                                  .toStdString();
                          });
 

@@ -60,5 +60,6 @@ void TfPrintervalg::showEvent(QShowEvent* event) {
 
 void TfPrintervalg::storeChoice() {
     if (!storePrinterPosition(registryValueName_, cPrinter->currentIndex()))
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("Printervalg ikke gemt - Kan ikke skrive til Registry"));
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Printervalg ikke gemt - Kan ikke skrive til Registry"));
 }

@@ -1,0 +1,74 @@
+#include "LabelOutput.h"
+#include "LabelReports.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+// Labels rendered per second, as a PDF (what the print system receives) and as a 203 dpi raster (what a
+// label printer prints): a small bibliographic label with a logo, one with rich text, and a large RFID
+// label with a memo.
+
+namespace {
+
+const char* const layouts[] = {"TBibLabel", "TBibLabel5", "Trfid_glos"};
+
+LabelReports& reports() {
+    static LabelReports family;
+    return family;
+}
+
+LabelLayout& filledLayout(int index) {
+    LabelLayout& layout = reports().layout(QString::fromLatin1(layouts[index]));
+    const std::pair<const char*, const char*> values[] = {
+        {"Stregkode", "5032418763"},
+        {"Materialenr", "5032418763"},
+        {"Faust", "29781134"},
+        {"BibNavn", "Nordby Bibliotek"},
+        {"Linie1", "Voksen    Skøn    Bjø"},
+        {"Bibliografisk", "Bjørnsen, Åse\rSkyggernes hus : roman\r2. udgave, 2019"},
+    };
+    for (const auto& [name, text] : values) {
+        const QString component = QString::fromLatin1(name);
+        if (!layout.hasComponent(component))
+            continue;
+        if (layout.component(component).kind == ComponentKind::RichText)
+            layout.setRichText(component,
+                               QStringLiteral("Voksen&nbsp;&nbsp;&nbsp;Skøn&nbsp;&nbsp;&nbsp;<b>Bjø</b>"));
+        else
+            layout.setText(component, QString::fromUtf8(text));
+    }
+    return layout;
+}
+
+void RenderPdf(benchmark::State& state) {
+    const LabelLayout& layout = filledLayout(static_cast<int>(state.range(0)));
+    state.SetLabel(layout.className().toStdString());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(renderLabelPdf(layout));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(RenderPdf)->DenseRange(0, std::size(layouts) - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void RenderRaster203Dpi(benchmark::State& state) {
+    const LabelLayout& layout = filledLayout(static_cast<int>(state.range(0)));
+    state.SetLabel(layout.className().toStdString());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(renderLabelImage(layout, 203));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(RenderRaster203Dpi)
+    ->DenseRange(0, std::size(layouts) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
