@@ -11,3 +11,9 @@ void registerDesignFonts() {
         if (wineFonts.exists(file))
             QFontDatabase::addApplicationFont(wineFonts.filePath(file));
 }
+
+QFont designFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}

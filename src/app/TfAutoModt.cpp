@@ -1,5 +1,6 @@
 #include "TfAutoModt.h"
 
+#include "DesignFonts.h"
 #include "ErrorBox.h"
 #include "NamedControls.h"
 #include "ReaderStartup.h"
@@ -37,12 +38,6 @@ constexpr MenuItem fileMenuItems[] = {
     {"miPrinterLilleRfidMed", "Vælg printer til lille RFID label med skillestreg"},
     {"miVisStatistik", "Vis statistik"},
 };
-
-QFont designFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
-}
 
 QFrame* makePanel(QWidget* parent, const QString& name) {
     auto* panel = new QFrame(parent);
@@ -123,10 +118,13 @@ void TfAutoModt::buildControls() {
     Husk = makeUncaptioned<QPlainTextEdit>(Panel2, QStringLiteral("Husk"));
     Husk->setPlainText(QStringLiteral("Husk klassemærke"));
     Husk->setReadOnly(true);
-    QFont huskFont = Husk->font();
+    // MS Sans Serif has no 19-point size; Windows draws it in its scalable twin, which looks like Arial.
+    QFont huskFont;
+    huskFont.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial")});
     huskFont.setPointSize(19);
     huskFont.setBold(true);
     Husk->setFont(huskFont);
+    Husk->setFixedHeight(QFontMetrics(huskFont).height() + 12);
     QPalette aqua = Husk->palette();
     aqua.setColor(QPalette::Base, Qt::cyan);
     Husk->setPalette(aqua);
@@ -149,20 +147,25 @@ void TfAutoModt::layOutPanels() {
     top->addWidget(DBGrid1);
     top->addWidget(re1);
 
+    // Three columns: the scan field on top, then the buttons, then the option boxes; the buttons that
+    // are hidden at design time get a row of their own so that they leave no gap.
     auto* controls = new QGridLayout(Panel2);
-    controls->addWidget(eStregkode, 0, 0, 1, 3);
-    const QList<QWidget*> grid = {bVMLabel,          Button3,     bFindNav,    bMatNr,       bVarenr,
-                                  bVisBibliografisk, bVisPlotRyg, bPrint,      bPrintAlle,   bCheckStat,
-                                  Button6,           Button1,     Button5,     Button7,      Button2,
-                                  Button4,           cbRfid,      cbGennemsyn, cbPlotRyg,    cbBindtal,
-                                  cbPause,           cbKundeinfo, cbLilleTop,  cbLilleTekst, cbStreg};
-    for (int i = 0; i < grid.size(); ++i)
-        controls->addWidget(grid[i], 1 + i / 3, i % 3);
-    const int below = 2 + (grid.size() - 1) / 3;
-    controls->addWidget(lTilbage, below, 0, 1, 3);
-    controls->addWidget(Husk, below + 1, 0, 1, 3);
-    controls->addWidget(Re, below + 2, 0, 1, 3);
-    controls->setRowStretch(below + 3, 1);
+    int row = 0;
+    controls->addWidget(eStregkode, row++, 0, 1, 3);
+    const auto addInColumns = [&](const QList<QWidget*>& widgets) {
+        for (int i = 0; i < widgets.size(); ++i)
+            controls->addWidget(widgets[i], row + i / 3, i % 3);
+        row += (widgets.size() + 2) / 3;
+    };
+    addInColumns({bVMLabel, Button3, bFindNav, bMatNr, bVarenr, bVisBibliografisk, bVisPlotRyg, bPrint,
+                  bPrintAlle, bCheckStat, Button6});
+    addInColumns({Button1, Button5, Button7, Button2, Button4});
+    addInColumns(
+        {cbRfid, cbGennemsyn, cbPlotRyg, cbBindtal, cbPause, cbKundeinfo, cbLilleTop, cbLilleTekst, cbStreg});
+    controls->addWidget(lTilbage, row++, 0, 1, 3);
+    controls->addWidget(Husk, row++, 0, 1, 3);
+    controls->addWidget(Re, row++, 0, 1, 3);
+    controls->setRowStretch(row, 1);
 
     auto* right = new QVBoxLayout(Panel3);
     right->addWidget(TestMemo);

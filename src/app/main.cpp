@@ -14,6 +14,7 @@
 int main(int argc, char** argv) {
     StationApplication app(argc, argv);
     registerDesignFonts();
+    QApplication::setFont(designFont());
 
     StationConfig config;
     try {

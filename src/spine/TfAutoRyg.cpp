@@ -35,6 +35,9 @@ void TfAutoRyg::buildControls() {
     DBGrid1->setModel(tPlotRyg);
     // Editing comes with the save rule that derives font size and colour codes.
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Narrow columns keep the start of their titles, and one line of text is one row.
+    DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 6);
 
     Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Faust:"));
     eFaust = makeUncaptioned<QLineEdit>(this, QStringLiteral("eFaust"));
