@@ -57,7 +57,6 @@ public:
     const QString& bandName() const { return d_.bandName; }
     QSizeF bandSize() const { return d_.bandSize; }
     const QFont& bandFont() const { return d_.bandFont; }
-    void setBandFont(const QFont& font) { d_.bandFont = font; }
     void setBandBold(bool bold);
 
     // The printer value of the label kind this layout prints on, as its components now stand.
@@ -80,7 +79,6 @@ public:
     void setTag(const QString& name, int tag);
     void setLeft(const QString& name, double left);
     void setTop(const QString& name, double top);
-    void setWidth(const QString& name, double width);
     void setHeight(const QString& name, double height);
     // Font changes give the component a font of its own, starting from the one it prints in now.
     void setFont(const QString& name, const QFont& font);

@@ -17,8 +17,6 @@ public:
     // Shows the dialog modally for the label kind stored under valueName.
     int ChoosePrinter(const QString& valueName);
 
-    const QString& RegistryValueName() const { return registryValueName_; }
-
 protected:
     void showEvent(QShowEvent* event) override;
 
