@@ -1,6 +1,7 @@
 #include "SeriesLockProbe.h"
 
 #include "BoundQuery.h"
+#include "OrderDatabaseConnection.h"
 #include "StationError.h"
 
 #include <QSqlDatabase>
@@ -16,13 +17,7 @@ class ProbeConnection {
 public:
     explicit ProbeConnection(const OrderDatabaseSettings& settings) : name_(QUuid::createUuid().toString()) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name_);
-        db.setDatabaseName(settings.database);
-        db.setUserName(settings.user);
-        db.setPassword(settings.password);
-        db.setHostName(QStringLiteral("localhost"));
-        db.setConnectOptions(QStringLiteral("UNIX_SOCKET=%1").arg(settings.socket));
-        if (!db.open())
-            throw DatabaseError(db.lastError().text());
+        openOrderDatabase(db, settings);
     }
     ~ProbeConnection() {
         QSqlDatabase::database(name_, false).close();

@@ -1,0 +1,107 @@
+// Material numbers taken per second by 1, 4 and 8 stations at once, each a process of its own with its
+// own connections, over the order database's local socket. Every run checks that the numbers handed
+// out are exactly the next ones of the series, each once. scripts/bench starts the server and sets
+// ETIKETPOST_BENCH_SOCKET and ETIKETPOST_BENCH_DATABASE.
+#include "BoundQuery.h"
+#include "OrderDatabaseConnection.h"
+#include "StationError.h"
+#include "TextHelpers.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int numbersPerRun = 4000;
+
+QString setting(const char* name) {
+    const QString value = qEnvironmentVariable(name);
+    if (value.isEmpty())
+        throw StationError(QStringLiteral("%1 is not set: run the benchmarks through scripts/bench")
+                               .arg(QString::fromLatin1(name)));
+    return value;
+}
+
+QSqlDatabase orderDatabase() {
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("bench"), false);
+    if (db.isOpen())
+        return db;
+    OrderDatabaseSettings settings;
+    settings.database = setting("ETIKETPOST_BENCH_DATABASE");
+    settings.socket = setting("ETIKETPOST_BENCH_SOCKET");
+    db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("bench"));
+    openOrderDatabase(db, settings);
+    return db;
+}
+
+// A station process that has connected and waits for the word to start.
+std::unique_ptr<QProcess> startStation(int count) {
+    auto station = std::make_unique<QProcess>();
+    station->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    station->start(QCoreApplication::applicationDirPath() + QStringLiteral("/take_numbers_station"),
+                   {"--socket", setting("ETIKETPOST_BENCH_SOCKET"), "--database",
+                    setting("ETIKETPOST_BENCH_DATABASE"), "--count", QString::number(count), "--wait"});
+    while (!station->canReadLine())
+        if (!station->waitForReadyRead(30000))
+            throw StationError(QStringLiteral("a station did not come up"));
+    if (station->readLine() != "ready\n")
+        throw StationError(QStringLiteral("a station did not say ready"));
+    return station;
+}
+
+void TakeNumbers(benchmark::State& state) {
+    const int stations = static_cast<int>(state.range(0));
+    try {
+        runBound(orderDatabase(), QStringLiteral("DELETE FROM sekvensnr"));
+        runBound(orderDatabase(), QStringLiteral("INSERT INTO sekvensnr (id, name, status, naeste, slut) "
+                                                 "VALUES (1, '', 'aktiv', 100000000, 999999999)"));
+        for (auto _ : state) {
+            const qint64 first =
+                firstValue(orderDatabase(), QStringLiteral("SELECT naeste FROM sekvensnr")).toLongLong();
+            std::vector<std::unique_ptr<QProcess>> running;
+            for (int i = 0; i < stations; ++i)
+                running.push_back(startStation(numbersPerRun / stations));
+
+            const auto start = std::chrono::steady_clock::now();
+            for (auto& station : running)
+                station->write("go\n");
+            // Each station prints at most 44 kB, well inside a pipe, so waiting on them in turn is safe.
+            QStringList taken;
+            for (auto& station : running) {
+                if (!station->waitForFinished(600000) || station->exitCode() != 0)
+                    throw StationError(QStringLiteral("a station failed"));
+                taken +=
+                    QString::fromLatin1(station->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+            }
+            state.SetIterationTime(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+
+            taken.sort();
+            QStringList expected;
+            for (qint64 n = first; n < first + numbersPerRun; ++n)
+                expected << QString::number(n) + MaterialCheckDigit(QString::number(n));
+            if (taken != expected)
+                throw StationError(QStringLiteral("numbers were given twice or skipped"));
+        }
+        state.SetItemsProcessed(state.iterations() * numbersPerRun);
+    } catch (const StationError& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+BENCHMARK(TakeNumbers)->Arg(1)->Arg(4)->Arg(8)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
