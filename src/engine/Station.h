@@ -32,4 +32,7 @@ public:
     // Wraps the text in the font to the width (millimetres) on the visible measuring surface, which
     // keeps showing it, and returns the line of the text's end, counting from 0.
     virtual int lastWrappedLine(const QString& text, const QFont& font, double widthMm) = 0;
+    // Asked after each short pause while a tag is still in the reader's field. The operator waits as
+    // long as it takes; the station answers false only when it is closing, which gives the copy up.
+    virtual bool keepWaitingForEmptyField() = 0;
 };

@@ -92,6 +92,10 @@ void LabelLayout::setTop(const QString& name, double top) {
     component(name).box.moveTop(top);
 }
 
+void LabelLayout::setWidth(const QString& name, double width) {
+    component(name).box.setWidth(width);
+}
+
 void LabelLayout::setHeight(const QString& name, double height) {
     component(name).box.setHeight(height);
 }

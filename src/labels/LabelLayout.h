@@ -79,6 +79,7 @@ public:
     void setTag(const QString& name, int tag);
     void setLeft(const QString& name, double left);
     void setTop(const QString& name, double top);
+    void setWidth(const QString& name, double width);
     void setHeight(const QString& name, double height);
     // Font changes give the component a font of its own, starting from the one it prints in now.
     void setFont(const QString& name, const QFont& font);

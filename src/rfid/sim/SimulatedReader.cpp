@@ -79,11 +79,13 @@ TVPLUGIN_EXPORT std::int32_t TVPLUGIN_CALL gl_writetags(const char* data, std::i
 TVPLUGIN_EXPORT std::int32_t TVPLUGIN_CALL gl_tagcount() {
     try {
         const SimFolder folder;
-        std::int32_t count = 0;
-        folder.forEachTag([&count](const std::string&) {
-            ++count;
-            return true;
-        });
+        // A reader that cannot count answers with its fault status instead.
+        std::int32_t count = folder.integer("tagcount_status");
+        if (count == 0)
+            folder.forEachTag([&count](const std::string&) {
+                ++count;
+                return true;
+            });
         folder.appendLog({"gl_tagcount", std::to_string(count)});
         return count;
     } catch (...) {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "Clock.h"
 #include "Operator.h"
 #include "Station.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFont>
 #include <QStringList>
+#include <functional>
 
 // An operator who answers at once and remembers what the engine asked.
 class FakeOperator : public Operator {
@@ -11,7 +16,7 @@ public:
     void showMessage(const QString& text) override { messages << text; }
     bool askRetry(const QString& caption, const QString& text) override {
         retryQuestions << caption + u'|' + text;
-        return retry;
+        return answerRetry ? answerRetry() : retry;
     }
     void showAlarm(const QString& text, bool sound) override {
         alarms << (sound ? "sound|" : "silent|") + text;
@@ -21,13 +26,15 @@ public:
 
     QStringList messages;
     QStringList retryQuestions;
-    bool retry = false; // the answer to every Retry/Cancel question
+    bool retry = false;                // the answer to every Retry/Cancel question
+    std::function<bool()> answerRetry; // when set, answers instead
     QStringList alarms;
     int pauses = 0;
     QString customerNumber;
 };
 
-// The station's displays as plain values.
+// The station's displays as plain values. The measuring surface wraps for real, in the font and width
+// it is given, as the main window's memo does.
 class FakeStation : public Station {
 public:
     LabelOptions labelOptions() const override { return options; }
@@ -38,11 +45,13 @@ public:
         remainingText = text;
         remainingRed = red;
     }
-    void setClassificationReminderVisible(bool visible) override { reminderVisible = visible; }
-    int lastWrappedLine(const QString& text, const QFont&, double) override {
-        measuredText = text;
-        return wrappedLastLine;
+    void setClassificationReminderVisible(bool visible) override {
+        reminderVisible = visible;
+        reminderShownOnce = reminderShownOnce || visible;
     }
+    int lastWrappedLine(const QString& text, const QFont& font, double widthMm) override;
+    // Gives up after fieldWaitLimit pauses, so that a test fails instead of waiting for good.
+    bool keepWaitingForEmptyField() override;
 
     LabelOptions options;
     QStringList rfidLog;
@@ -50,6 +59,24 @@ public:
     QString remainingText;
     bool remainingRed = false;
     bool reminderVisible = false;
+    bool reminderShownOnce = false;
+
     QString measuredText;
-    int wrappedLastLine = 0;
+    QFont measuredFont;
+    double measuredWidthMm = 0;
+
+    int fieldWaits = 0;
+    int fieldWaitLimit = 400;
+    std::function<void(int pauses)> onFieldWait; // runs at every pause, with the pauses so far
+};
+
+// Stands on a chosen moment and lets time pass from there as it really passes.
+class FakeClock : public Clock {
+public:
+    explicit FakeClock(const QDateTime& start) : start_(start) { running_.start(); }
+    QDateTime now() const override { return start_.addMSecs(running_.elapsed()); }
+
+private:
+    QDateTime start_;
+    QElapsedTimer running_;
 };

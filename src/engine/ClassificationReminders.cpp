@@ -1,0 +1,35 @@
+#include "ClassificationReminders.h"
+
+#include "CopyLabelRecord.h"
+#include "Operator.h"
+#include "Station.h"
+#include "TDM.h"
+
+namespace {
+
+const QString alarmText = QStringLiteral("Bemærk - skal have ekstra klassemærke monteret.");
+
+bool isDorir(const QString& type) {
+    return type == QLatin1String("1dorir") || type == QLatin1String("rfid_1dorir");
+}
+
+// "sk" and "kfs" stand for no classification mark.
+bool hasClassificationMark(const QString& dk5) {
+    return !dk5.isEmpty() && dk5 != QLatin1String("sk") && dk5 != QLatin1String("kfs");
+}
+
+} // namespace
+
+void runClassificationReminders(const QString& type, const CopyLabelRecord& record, TDM& dm, Operator& op,
+                                Station& station) {
+    const QString& afdeling = record.afdeling;
+    const bool book = afdeling == QLatin1String("bog");
+    const bool school = afdeling == QLatin1String("sko");
+    const bool marked = isDorir(type) && (book || school) && hasClassificationMark(dm.GetDk5(record.faust));
+
+    if (marked && (book || record.copyRows > 1))
+        op.showAlarm(alarmText, true);
+    station.setClassificationReminderVisible(false);
+    if (marked)
+        station.setClassificationReminderVisible(true);
+}

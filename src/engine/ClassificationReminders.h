@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class Operator;
+class Station;
+class TDM;
+struct CopyLabelRecord;
+
+// After every label: copies of the "dorir" library with a classification mark need an extra mark
+// mounted. Books raise the alarm, which waits for the operator; books and school copies show the
+// "Husk klassemærke" note until the next copy.
+void runClassificationReminders(const QString& type, const CopyLabelRecord& record, TDM& dm, Operator& op,
+                                Station& station);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "CopyLabelRecord.h"
+#include "CustomerLabelProfile.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// The copy with its order and order line; with a customer number, the copy alone, labelled for that
+// customer with its own faust. Nothing when no row is found.
+std::optional<CopyLabelRecord> readCopyLabelRecord(const QSqlDatabase& db, const QString& copyId,
+                                                   const QString& customerNo);
+
+// The label settings of the customer.
+CustomerLabelProfile readCustomerLabelProfile(const QSqlDatabase& db, const QString& kundenr);

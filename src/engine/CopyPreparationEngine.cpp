@@ -1,0 +1,62 @@
+#include "CopyPreparationEngine.h"
+
+#include "ClassificationReminders.h"
+#include "Clock.h"
+#include "CopyLabelReading.h"
+#include "EffectiveLabelType.h"
+#include "LabelContent.h"
+#include "LabelPrintTarget.h"
+#include "LabelReports.h"
+#include "LabelRules.h"
+#include "Operator.h"
+#include "TDM.h"
+
+namespace {
+
+constexpr int tagMinimumMs = 2000;
+
+} // namespace
+
+CopyPreparationEngine::CopyPreparationEngine(TDM& dm, Operator& op, Station& station, const Clock& clock,
+                                             ReaderPlugin& reader, LabelReports& reports,
+                                             LabelPrintTarget& printTarget)
+    : dm_(dm), operator_(op), station_(station), clock_(clock), reports_(reports), printTarget_(printTarget),
+      numbers_(dm, op, station), tags_(reader, op, station, clock) {}
+
+void CopyPreparationEngine::PrepareCopy(const QString& copyId, const QString& scannedCode,
+                                        bool useCustomerTitleInfo, const QString& customerNo) {
+    numbers_.AssignMaterialNumber(copyId, scannedCode);
+    const std::optional<CopyLabelRecord> record = readCopyLabelRecord(dm_.connection(), copyId, customerNo);
+    if (!record)
+        return;
+    const CustomerLabelProfile profile = readCustomerLabelProfile(dm_.connection(), record->kundenr);
+    const LabelOptions options = station_.labelOptions();
+    const QString type = effectiveLabelType(profile.labeltype, options);
+    if (type.isEmpty()) {
+        operator_.showMessage(QStringLiteral("Der er ikke angivet på denne kunde. Kundenummer: ") +
+                              record->kundenr);
+        return;
+    }
+    if (options.rfid && !tags_.PrepareReader(profile))
+        return;
+    if (!PrintCopyLabel(type, *record, profile, options, useCustomerTitleInfo))
+        operator_.showMessage(QStringLiteral("Ukendt labeltype: ") + type);
+    numbers_.ShowRemainingNumbers();
+}
+
+bool CopyPreparationEngine::PrintCopyLabel(const QString& type, const CopyLabelRecord& record,
+                                           const CustomerLabelProfile& profile, const LabelOptions& options,
+                                           bool useCustomerTitleInfo) {
+    const LabelRule* rule = findLabelRule(type);
+    if (rule) {
+        LabelLayout& layout = reports_.layout(QString::fromLatin1(rule->layout));
+        LabelContent content(dm_, station_, type, record, profile, options, clock_.now().date(),
+                             useCustomerTitleInfo);
+        rule->fill(layout, content);
+        printTarget_.print(layout);
+        if (rule->writesTag)
+            tags_.WriteTagVerified(record.materialenr, tagMinimumMs);
+    }
+    runClassificationReminders(type, record, dm_, operator_, station_);
+    return rule != nullptr;
+}

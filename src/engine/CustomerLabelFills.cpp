@@ -1,0 +1,165 @@
+#include "CustomerLabelFills.h"
+
+#include "LabelContent.h"
+#include "LabelDates.h"
+#include "LabelFilling.h"
+#include "LabelLayout.h"
+#include "TDM.h"
+#include "TextHelpers.h"
+
+namespace {
+
+constexpr int longTitleLastLine = 3; // four wrapped lines or more
+constexpr int materialNumberLength = 10;
+
+// The shelving in four separate fields and the title as separate lines.
+void fillShelfPartsLabel(LabelLayout& layout, LabelContent& content, const QStringList& parts) {
+    const CopyLabelRecord& r = content.record();
+    layout.setFontSize(QStringLiteral("Bibliografisk"), 9);
+    setTexts(layout, {
+                         {"pos1", parts.value(0)},
+                         {"pos2", parts.value(1)},
+                         {"pos3", parts.value(2)},
+                         {"pos4", parts.value(3)},
+                         {"Stregkode", r.materialenr},
+                         {"Materialenr", r.materialenr},
+                         {"Faust", r.faust},
+                         {"BibNavn", content.profile().bibnavn},
+                         {"Dato", labelDateText(LabelDate::MonthYear, content.today())},
+                     });
+    layout.setLines(QStringLiteral("Bibliografisk"), content.titleText().split(QChar(13)));
+}
+
+} // namespace
+
+void fillVuzuzidLabel(LabelLayout& layout, LabelContent& content) {
+    const CopyLabelRecord& r = content.record();
+    setTexts(layout, {
+                         {"Linie1", joinedWithBlanks({r.afdeling, r.opstilling, r.delopstilling}, 2)},
+                         {"Stregkode", r.materialenr},
+                         {"Materialenr", r.materialenr},
+                         {"Faust", FormatFaust(r.faust)},
+                         {"DbfUge", content.dbfUgeText()},
+                         {"CC10", content.profile().bibnavn},
+                         {"Bibliografisk", content.titleText()},
+                     });
+}
+
+void fillVerorizLabel(LabelLayout& layout, LabelContent& content) {
+    const CopyLabelRecord& r = content.record();
+    const QString title = content.titleText();
+    setTexts(layout, {
+                         {"Linie1", joinedWithBlanks({r.opstilling, r.delopstilling}, 3)},
+                         {"Stregkode", r.materialenr},
+                         {"Materialenr", r.materialenr},
+                         {"Skole", TDM::HashToLineBreak(content.profile().bibnavn)},
+                         {"Bibliografisk", title},
+                     });
+    // A long title pushes the bar code down and makes it smaller.
+    const LabelComponent& titleBox = layout.component(QStringLiteral("Bibliografisk"));
+    const bool longTitle =
+        content.lastWrappedLine(title, layout.fontOf(titleBox), titleBox.box.width()) >= longTitleLastLine;
+    layout.setTop(QStringLiteral("Stregkode"), longTitle ? 22.5 : 19.3);
+    layout.setFontSize(QStringLiteral("Stregkode"), longTitle ? 20 : 28);
+}
+
+void fillVuzuzidSchoolLabel(LabelLayout& layout, LabelContent& content) {
+    const CopyLabelRecord& r = content.record();
+    setTexts(layout, {
+                         {"Linie1", r.afdeling},
+                         {"Stregkode", r.faust},
+                         {"Faust", r.faust},
+                         {"Dato", labelDateText(LabelDate::YearDashMonth, content.today())},
+                         {"Bibliografisk", content.titleText()},
+                     });
+}
+
+void fillVevedavLabel(LabelLayout& layout, LabelContent& content) {
+    const CopyLabelRecord& r = content.record();
+    const bool school =
+        content.type() == QLatin1String("vevedav-sk") || content.type() == QLatin1String("rfid_vevedav-sk");
+    setTexts(layout,
+             {
+                 {"Linie1", school ? locationLine(r, 3)
+                                   : joinedWithBlanks({r.afdeling, r.opstilling, r.delopstilling}, 3)},
+                 {"lNavn2", school ? QStringLiteral("Skolebibliotekerne") : QStringLiteral("Bibliotekerne")},
+                 {"Stregkode", r.materialenr},
+                 {"Materialenr", r.materialenr},
+                 {"Faust", r.faust},
+                 {"Dato", labelDateText(LabelDate::DaySlashes, content.today())},
+                 {"Bibliografisk", content.titleText()},
+             });
+}
+
+void fillZavuzoLabel(LabelLayout& layout, LabelContent& content) {
+    const CopyLabelRecord& r = content.record();
+    setTexts(layout, {
+                         {"Linie1", locationLine(r, 3)},
+                         {"Stregkode", r.materialenr},
+                         {"Materialenr", r.materialenr},
+                         {"Faust", r.faust},
+                         {"Bibliografisk", content.titleText()},
+                     });
+}
+
+void fillFifLabel(LabelLayout& layout, LabelContent& content) {
+    const CopyLabelRecord& r = content.record();
+    layout.setFontSize(QStringLiteral("Materialenr"), 8);
+    layout.setTop(QStringLiteral("Materialenr"), 33.9);
+    setTexts(layout, {
+                         {"Linie1", QString()},
+                         {"Stregkode", r.materialenr},
+                         {"Materialenr", r.materialenr},
+                         {"Filial", content.profile().bibnavn},
+                         {"Linie2h", r.faust},
+                         {"Bibliografisk", content.titleText()},
+                         {"Linie2", content.profile().ejerinfo_label},
+                     });
+}
+
+void fillAarhusSchoolLabel(LabelLayout& layout, LabelContent& content) {
+    const CopyLabelRecord& r = content.record();
+    // Only a whole material number is printed as a bar code; anything else stands large in plain text.
+    const bool whole = r.materialenr.size() == materialNumberLength;
+    layout.setFontSize(QStringLiteral("Materialenr"), whole ? 8 : 18);
+    layout.setTop(QStringLiteral("Materialenr"), whole ? 33.9 : 29.6);
+    // Centred where the bar code stands and as wide, so that a number printed large in its place shows
+    // whole; the designed box has the same centre and is too narrow for it.
+    const QRectF barcodePlace = layout.component(QStringLiteral("Stregkode")).box;
+    layout.setLeft(QStringLiteral("Materialenr"), barcodePlace.left());
+    layout.setWidth(QStringLiteral("Materialenr"), barcodePlace.width());
+    setTexts(layout,
+             {
+                 {"Linie1", r.filial + r.afdeling},
+                 {"Stregkode", whole ? r.materialenr : QString()},
+                 {"Materialenr", r.materialenr},
+                 {"Linie2", labelDateText(LabelDate::Year, content.today()) + QString(8, u' ') + r.faust},
+                 {"Bibliografisk", content.titleText()},
+             });
+}
+
+void fillReviewLabel(LabelLayout& layout, LabelContent& content) {
+    const CopyLabelRecord& r = content.record();
+    setTexts(layout, {
+                         {"Stregkode", r.materialenr},
+                         {"Materialenr", r.materialenr},
+                         {"Bibliografisk", content.titleText()},
+                         {"Afdeling", r.afdeling},
+                         {"Filial", r.filial},
+                         {"Opstilling", r.opstilling},
+                         {"Delopstilling", r.delopstilling},
+                         {"MatSamling", r.k50},
+                         {"BibNavn", content.profile().bibnavn},
+                     });
+}
+
+void fillGlosLabel(LabelLayout& layout, LabelContent& content) {
+    const CopyLabelRecord& r = content.record();
+    layout.setLeft(QStringLiteral("Stregkode"), 8.5);
+    fillShelfPartsLabel(layout, content, {r.afdeling, r.opstilling, r.delopstilling, r.k50});
+}
+
+void fillBalkLabel(LabelLayout& layout, LabelContent& content) {
+    const CopyLabelRecord& r = content.record();
+    fillShelfPartsLabel(layout, content, {r.filial, r.afdeling, r.opstilling, r.delopstilling});
+}

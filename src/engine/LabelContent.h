@@ -1,0 +1,49 @@
+#pragma once
+
+#include "CopyLabelRecord.h"
+#include "CustomerLabelProfile.h"
+#include "Station.h"
+
+#include <QDate>
+#include <QFont>
+#include <QString>
+#include <optional>
+
+class TDM;
+
+// What one copy's label is filled from: the effective label type, the copy, the customer, the option
+// boxes and today's date, with the title texts read when a layout first asks for them.
+class LabelContent {
+public:
+    LabelContent(TDM& dm, Station& station, const QString& type, const CopyLabelRecord& record,
+                 const CustomerLabelProfile& profile, const LabelOptions& options, const QDate& today,
+                 bool useCustomerTitleInfo);
+
+    const QString& type() const { return type_; }
+    const CopyLabelRecord& record() const { return record_; }
+    const CustomerLabelProfile& profile() const { return profile_; }
+    const LabelOptions& options() const { return options_; }
+    const QDate& today() const { return today_; }
+
+    // The title with its classification, volume part, children's code and easy-reading text as the
+    // option boxes and the customer ask.
+    QString titleText();
+    // The standard label's text: the order line's own title when the customer's title info is used.
+    QString standardTitleText();
+    QString dbfWeekText();
+    // The title's week of publication as full year/week.
+    QString dbfUgeText();
+    // The line the text's end falls on, wrapped in the font to the width on the measuring surface.
+    int lastWrappedLine(const QString& text, const QFont& font, double widthMm);
+
+private:
+    TDM& dm_;
+    Station& station_;
+    QString type_;
+    const CopyLabelRecord& record_;
+    const CustomerLabelProfile& profile_;
+    const LabelOptions& options_;
+    QDate today_;
+    bool useCustomerTitleInfo_;
+    std::optional<QString> titleText_;
+};

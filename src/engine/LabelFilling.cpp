@@ -1,0 +1,40 @@
+#include "LabelFilling.h"
+
+#include "LabelLayout.h"
+
+namespace {
+
+constexpr double smallPoints = 9;
+constexpr double normalPoints = 10;
+
+} // namespace
+
+QString joinedWithBlanks(const QStringList& parts, int blanks) {
+    return parts.join(QString(blanks, u' '));
+}
+
+QString locationLine(const CopyLabelRecord& record, int blanks) {
+    return joinedWithBlanks({record.filial, record.afdeling, record.opstilling, record.delopstilling},
+                            blanks);
+}
+
+bool secondCharacterIs(const QString& type, QChar letter) {
+    return type.size() >= 2 && type[1] == letter;
+}
+
+void setTexts(LabelLayout& layout, std::initializer_list<std::pair<const char*, QString>> texts) {
+    for (const auto& [name, text] : texts)
+        layout.setText(QString::fromLatin1(name), text);
+}
+
+void applyFirstLineSize(LabelLayout& layout, const LabelOptions& options) {
+    layout.setFontSize(QStringLiteral("Linie1"), options.lilleTop ? smallPoints : normalPoints);
+}
+
+void applyTitleSize(LabelLayout& layout, const LabelOptions& options) {
+    layout.setFontSize(QStringLiteral("Bibliografisk"), options.lilleTekst ? smallPoints : normalPoints);
+}
+
+void applyDividerLine(LabelLayout& layout, const LabelOptions& options) {
+    layout.setVisible(QStringLiteral("Linie"), options.streg);
+}

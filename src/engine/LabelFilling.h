@@ -1,0 +1,29 @@
+#pragma once
+
+#include "CopyLabelRecord.h"
+#include "Station.h"
+
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <utility>
+
+class LabelLayout;
+
+// Pieces that several label fills share.
+
+// The parts joined by that many blanks.
+QString joinedWithBlanks(const QStringList& parts, int blanks);
+// Branch, department, shelving and sub-shelving joined by that many blanks.
+QString locationLine(const CopyLabelRecord& record, int blanks);
+// True when the type's second character is the letter.
+bool secondCharacterIs(const QString& type, QChar letter);
+
+// The texts of several components at once.
+void setTexts(LabelLayout& layout, std::initializer_list<std::pair<const char*, QString>> texts);
+
+// The standard family's option boxes: the first line and the title in 9 points instead of 10, and the
+// divider line printed or left out.
+void applyFirstLineSize(LabelLayout& layout, const LabelOptions& options);
+void applyTitleSize(LabelLayout& layout, const LabelOptions& options);
+void applyDividerLine(LabelLayout& layout, const LabelOptions& options);

@@ -1,0 +1,81 @@
+#include "RfidTagWriter.h"
+
+#include "Clock.h"
+#include "CustomerLabelProfile.h"
+#include "Operator.h"
+#include "ReaderPlugin.h"
+#include "Station.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace {
+
+constexpr int retryMinimumMs = 10;
+// Between two looks at the field the window paints for this long; the operator's keys and clicks wait
+// until the copy is done, so that nothing starts another copy in the middle of this one.
+constexpr int fieldPollPauseMs = 50;
+
+void pauseKeepingWindowPainted() {
+    QEventLoop loop;
+    QTimer::singleShot(fieldPollPauseMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+RfidTagWriter::RfidTagWriter(ReaderPlugin& reader, Operator& op, Station& station, const Clock& clock)
+    : reader_(reader), operator_(op), station_(station), clock_(clock) {}
+
+bool RfidTagWriter::PrepareReader(const CustomerLabelProfile& profile) {
+    if (!profile.rfid_bibnr.isEmpty()) {
+        const int status = reader_.gl_setparam(QStringLiteral("LBN"), profile.rfid_bibnr);
+        if (status != 0)
+            station_.appendRfidLog(QStringLiteral("SetParm: ") + QString::number(status));
+    } else {
+        operator_.showMessage(
+            QStringLiteral("Mangler biblioteksnummer på denne kunde. Chippen må IKKE bruges"));
+    }
+    if (reader_.gl_tagcount() > 0)
+        station_.appendRfidLog(QStringLiteral("Fjern tag fra læsefeltet"));
+    return waitForEmptyField();
+}
+
+bool RfidTagWriter::waitForEmptyField() {
+    for (;;) {
+        reader_.gl_tagcount();
+        const int count = reader_.gl_tagcount();
+        if (count == 0)
+            return true;
+        // A reader that cannot count would keep the copy waiting for good; its fault is logged and the
+        // write that follows is judged by its own status.
+        if (count < 0) {
+            station_.appendRfidLog(QStringLiteral("RFID optælling - status: ") + QString::number(count));
+            return true;
+        }
+        pauseKeepingWindowPainted();
+        if (!station_.keepWaitingForEmptyField())
+            return false;
+    }
+}
+
+quint32 RfidTagWriter::msecsSinceMidnight() const {
+    return static_cast<quint32>(clock_.now().time().msecsSinceStartOfDay());
+}
+
+int RfidTagWriter::WriteTagVerified(const QString& data, int minimumMs) {
+    int minimum = minimumMs;
+    for (;;) {
+        const quint32 start = msecsSinceMidnight();
+        const int status = reader_.gl_writetags(data);
+        // Across midnight the difference wraps round to a very large number of milliseconds.
+        const quint32 elapsed = msecsSinceMidnight() - start;
+        station_.appendRfidLog(QStringLiteral("RFID skrevet - status: %1  Tid: %2").arg(status).arg(elapsed));
+        if (status == 0 && qint64(elapsed) >= minimum)
+            return status;
+        if (!operator_.askRetry(QStringLiteral("Fejl ved skrivning"),
+                                QStringLiteral("Materialenummer IKKE skrevet korrekt i chip. Prøv igen ?")))
+            return status;
+        minimum = retryMinimumMs;
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class Clock;
+class Operator;
+class ReaderPlugin;
+class Station;
+struct CustomerLabelProfile;
+
+// Programs the library's RFID tags through the reader plug-in: the library number before each label,
+// the wait for an empty field, and the timed and verified write of the material number.
+class RfidTagWriter {
+public:
+    RfidTagWriter(ReaderPlugin& reader, Operator& op, Station& station, const Clock& clock);
+
+    // Gives the reader the customer's library number and waits, without time limit, until the
+    // previous tag has left the field. False only when the station closed during the wait.
+    bool PrepareReader(const CustomerLabelProfile& profile);
+    // Writes the data into the tag in the field; a write counts only when the plug-in reports 0 and it
+    // took at least minimumMs. A failed write asks the operator whether to try again (then with a
+    // minimum of 10 ms). Returns the status of the last attempt, 0 when written.
+    int WriteTagVerified(const QString& data, int minimumMs);
+
+private:
+    bool waitForEmptyField();
+    quint32 msecsSinceMidnight() const;
+
+    ReaderPlugin& reader_;
+    Operator& operator_;
+    Station& station_;
+    const Clock& clock_;
+};

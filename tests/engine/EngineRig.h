@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CapturingPrintTarget.h"
+#include "CopyPreparationEngine.h"
+#include "LabelReports.h"
+#include "ReaderPlugin.h"
+#include "StationFakes.h"
+#include "TDM.h"
+#include "TestOrderDatabase.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+// The engine on the test server's copies, with the simulated reader in a state folder of its own, a
+// capturing print target and a clock that stands on 22 May 2019.
+class EngineRig {
+public:
+    explicit EngineRig(const QDateTime& start = QDateTime(QDate(2019, 5, 22), QTime(10, 0)));
+    ~EngineRig();
+
+    void prepare(int copyId, const QString& customerNo = {}, bool useCustomerTitleInfo = false);
+
+    // The simulated reader's state files and log.
+    void putReaderFile(const QString& name, const QByteArray& content);
+    void removeReaderFile(const QString& name);
+    bool readerFileExists(const QString& name) const;
+    QList<QByteArray> readerLog() const;
+    QList<QByteArray> readerLogOf(const QByteArray& function) const;
+
+    TestOrderDatabase db{{QStringLiteral("engine-copies.sql")}};
+    TDM dm{db.settings()};
+    FakeOperator op;
+    FakeStation station;
+    FakeClock clock;
+    QTemporaryDir readerFolder;
+    ReaderPlugin reader{QStringLiteral(ETIKETPOST_BIN_DIR "/tvplugin")};
+    LabelReports reports;
+    CapturingPrintTarget printed;
+    CopyPreparationEngine engine{dm, op, station, clock, reader, reports, printed};
+};

@@ -1,0 +1,98 @@
+#include "EngineRig.h"
+
+#include <gtest/gtest.h>
+
+// The order of PrepareCopy's steps, seen from the database, the printed labels and the station.
+
+namespace {
+
+class PrepareCopy : public ::testing::Test {
+protected:
+    QString copy(int id) const {
+        return rig.db
+            .sql(QStringLiteral("SELECT CONCAT(materialenr, '|', vksbarcode, '|', "
+                                "IF(klargjort IS NULL, 'unstamped', 'stamped')) FROM eksemplar WHERE id = %1")
+                     .arg(id))
+            .trimmed();
+    }
+
+    EngineRig rig;
+};
+
+TEST_F(PrepareCopy, NumbersStampsPrintsAndShowsTheNumbersLeft) {
+    rig.engine.PrepareCopy(QStringLiteral("106"), QStringLiteral("I000123456"), false, QString());
+
+    EXPECT_EQ(copy(106), "1000000007|I000123456|stamped");
+    ASSERT_EQ(rig.printed.printed.size(), 1u);
+    EXPECT_EQ(rig.printed.last().component(QStringLiteral("Stregkode")).text, QStringLiteral("1000000007"));
+    EXPECT_EQ(rig.station.remainingText, QStringLiteral("4999 numre tilbage"));
+    EXPECT_FALSE(rig.station.remainingRed);
+    EXPECT_TRUE(rig.op.messages.isEmpty());
+}
+
+TEST_F(PrepareCopy, ACopyWithoutItsOrderLineIsNumberedButNotLabelled) {
+    rig.prepare(140);
+
+    EXPECT_EQ(copy(140), "1000000007||stamped");
+    EXPECT_TRUE(rig.printed.printed.empty());
+    EXPECT_TRUE(rig.op.messages.isEmpty());
+    EXPECT_TRUE(rig.station.remainingText.isEmpty());
+}
+
+TEST_F(PrepareCopy, AnUnknownTypeIsToldAfterTheRemindersAndTheCopyKeepsItsNumber) {
+    rig.station.options.rfid = true;
+    rig.station.reminderVisible = true; // left from the copy before
+    rig.prepare(106);                   // rfid_1 prints; the next copy's type has no layout
+    rig.station.remainingText.clear();
+    rig.prepare(111);
+
+    EXPECT_EQ(rig.op.messages.last(), QStringLiteral("Ukendt labeltype: rfid_vuzuzid"));
+    EXPECT_FALSE(rig.station.reminderVisible) << "the reminders ran";
+    EXPECT_EQ(rig.station.remainingText, QStringLiteral("4999 numre tilbage"));
+    EXPECT_EQ(rig.printed.printed.size(), 1u);
+}
+
+TEST_F(PrepareCopy, WithoutLabelTypeNothingIsPrintedAndTheNumbersLeftStayAsShown) {
+    rig.station.options.rfid = true;
+    rig.prepare(121);
+
+    EXPECT_EQ(rig.op.messages,
+              QStringList{QStringLiteral("Der er ikke angivet på denne kunde. Kundenummer: KNONE")});
+    EXPECT_TRUE(rig.printed.printed.empty());
+    EXPECT_TRUE(rig.readerLog().isEmpty()) << "no reader call for a copy without label";
+    EXPECT_TRUE(rig.station.remainingText.isEmpty());
+}
+
+struct ReminderCase {
+    const char* what;
+    int copy;
+    bool alarm;
+    bool note;
+};
+
+void PrintTo(const ReminderCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class ClassificationReminder : public PrepareCopy, public ::testing::WithParamInterface<ReminderCase> {};
+
+TEST_P(ClassificationReminder, AlarmsForBooksAndNotesBooksAndSchoolCopies) {
+    const ReminderCase& c = GetParam();
+    rig.prepare(c.copy);
+
+    EXPECT_EQ(rig.op.alarms,
+              c.alarm ? QStringList{QStringLiteral("sound|Bemærk - skal have ekstra klassemærke monteret.")}
+                      : QStringList{});
+    EXPECT_EQ(rig.station.reminderVisible, c.note);
+
+    rig.prepare(101); // the next copy's label hides the note again
+    EXPECT_FALSE(rig.station.reminderVisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(DorirCopies, ClassificationReminder,
+                         ::testing::Values(ReminderCase{"book with mark 79.41", 131, true, true},
+                                           ReminderCase{"book whose mark is sk", 132, false, false},
+                                           ReminderCase{"school copy, one copy row", 133, false, true},
+                                           ReminderCase{"copy of another department", 103, false, false}));
+
+} // namespace
