@@ -3,10 +3,13 @@
 #include "DesignFonts.h"
 #include "ErrorBox.h"
 #include "NamedControls.h"
+#include "PrinterMenuItems.h"
 #include "ReaderStartup.h"
 #include "TDM.h"
 #include "TfAutoRyg.h"
+#include "TfPrintervalg.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -23,21 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-struct MenuItem {
-    const char* name;
-    const char* caption;
-};
-
-// The printer choices of the five label kinds, then the statistics.
-constexpr MenuItem fileMenuItems[] = {
-    {"miPrinterAlm", "Vælg printer til alm label"},
-    {"miPrinterAlarm", "Vælg printer til label med alarm"},
-    {"miPrinterStorRfid", "Vælg printer til stor RFID label"},
-    {"miPrinterLilleRfidUden", "Vælg printer til lille RFID label uden skillestreg"},
-    {"miPrinterLilleRfidMed", "Vælg printer til lille RFID label med skillestreg"},
-    {"miVisStatistik", "Vis statistik"},
-};
 
 QFrame* makePanel(QWidget* parent, const QString& name) {
     auto* panel = new QFrame(parent);
@@ -64,8 +52,16 @@ TfAutoModt::TfAutoModt(TDM& dm, ReaderPlugin& reader, const CommandLineSwitches&
 void TfAutoModt::buildMenu() {
     QMenu* filer = menuBar()->addMenu(QStringLiteral("Filer"));
     filer->setObjectName(QStringLiteral("Filer1"));
-    for (const MenuItem& item : fileMenuItems)
-        filer->addAction(QString::fromUtf8(item.caption))->setObjectName(QString::fromLatin1(item.name));
+    // The printer of each label kind, then the statistics.
+    for (const PrinterMenuItem& item : printerMenuItems()) {
+        QAction* action = filer->addAction(item.caption);
+        action->setObjectName(QStringLiteral("mi") + item.valueName);
+        connect(action, &QAction::triggered, this, [this, valueName = item.valueName] {
+            if (printerDialog_)
+                printerDialog_->ChoosePrinter(valueName);
+        });
+    }
+    filer->addAction(QStringLiteral("Vis statistik"))->setObjectName(QStringLiteral("miVisStatistik"));
 }
 
 void TfAutoModt::buildControls() {

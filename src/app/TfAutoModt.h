@@ -17,6 +17,7 @@ class QTextEdit;
 class ReaderPlugin;
 class TDM;
 class TfAutoRyg;
+class TfPrintervalg;
 
 // The operator's station: the scan field, the search and print buttons, the option boxes and the
 // RFID log. The first window created, so closing it ends the program.
@@ -27,6 +28,8 @@ public:
 
     // The spine window, created after this one; start-up opens its job table and colours.
     void setSpineWindow(TfAutoRyg* spine) { spine_ = spine; }
+    // The printer dialog, created after this one; the printer commands of "Filer" open it.
+    void setPrinterDialog(TfPrintervalg* dialog) { printerDialog_ = dialog; }
 
     // Start-up when the window is first shown: connection, spine window, reader, option boxes.
     // Throws DatabaseError when the order database cannot be reached; the later steps are then skipped.
@@ -53,6 +56,7 @@ private:
     ReaderPlugin& reader_;
     CommandLineSwitches switches_;
     TfAutoRyg* spine_ = nullptr;
+    TfPrintervalg* printerDialog_ = nullptr;
     bool shownBefore_ = false;
 
     QFrame* Panel1;

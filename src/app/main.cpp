@@ -1,6 +1,7 @@
 #include "CommandLineSwitches.h"
 #include "DesignFonts.h"
 #include "ErrorBox.h"
+#include "LabelReports.h"
 #include "ReaderPlugin.h"
 #include "StationApplication.h"
 #include "StationConfig.h"
@@ -8,6 +9,7 @@
 #include "TfAlarm.h"
 #include "TfAutoModt.h"
 #include "TfAutoRyg.h"
+#include "TfPrintervalg.h"
 #include "TfSelectKunde.h"
 #include "TfTest.h"
 
@@ -29,14 +31,19 @@ int main(int argc, char** argv) {
     // Every window is created once, in this order, and lives until the main window closes.
     TDM DM(config.orderDatabase);
     TfAutoModt fAutoModt(DM, reader, switches);
+    TfPrintervalg fPrintervalg;
+    // The label reports: every layout read once, then refilled for each label.
+    LabelReports labelReports;
     TfAlarm fAlarm;
     TfTest fTest;
     TfSelectKunde fSelectKunde;
     TfAutoRyg fAutoRyg(DM);
+    fAutoModt.setPrinterDialog(&fPrintervalg);
     fAutoModt.setSpineWindow(&fAutoRyg);
 
     // Only closing the main window ends the program, whatever else is open.
-    for (QWidget* window : std::initializer_list<QWidget*>{&fAlarm, &fTest, &fSelectKunde, &fAutoRyg})
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&fPrintervalg, &fAlarm, &fTest, &fSelectKunde, &fAutoRyg})
         window->setAttribute(Qt::WA_QuitOnClose, false);
 
     fAutoModt.show();

@@ -1,0 +1,48 @@
+#include "OrderDatabaseSettings.h"
+#include "PrinterMenuItems.h"
+#include "PrinterSettingsSandbox.h"
+#include "ReaderPlugin.h"
+#include "StoredPrinterChoice.h"
+#include "TDM.h"
+#include "TfAutoModt.h"
+#include "TfPrintervalg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each printer command of "Filer" opens the printer dialog for its own label kind: confirming the
+// dialog stores a printer under that kind's value and under no other.
+TEST(PrinterMenu, EachItemOpensTheDialogForItsOwnLabelKind) {
+    PrinterSettingsSandbox sandbox;
+    TDM dm{OrderDatabaseSettings{}};
+    ReaderPlugin reader{QStringLiteral("tvplugin")};
+    TfAutoModt window{dm, reader, CommandLineSwitches{}};
+    TfPrintervalg dialog;
+    window.setPrinterDialog(&dialog);
+
+    const QList<QAction*> actions = window.menuBar()->findChild<QMenu*>(QStringLiteral("Filer1"))->actions();
+    const QList<PrinterMenuItem>& items = printerMenuItems();
+    ASSERT_GE(actions.size(), items.size());
+    for (qsizetype chosen = 0; chosen < items.size(); ++chosen) {
+        ASSERT_EQ(actions[chosen]->text(), items[chosen].caption);
+        QWidget* shown = nullptr;
+        QTimer::singleShot(0, &dialog, [&] {
+            shown = QApplication::activeModalWidget();
+            dialog.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        });
+        actions[chosen]->trigger();
+        EXPECT_EQ(shown, &dialog) << items[chosen].caption.toStdString();
+        for (qsizetype i = 0; i < items.size(); ++i)
+            EXPECT_EQ(storedPrinterPosition(items[i].valueName).has_value(), i <= chosen)
+                << items[chosen].caption.toStdString() << " / " << items[i].valueName.toStdString();
+    }
+}
+
+} // namespace
