@@ -28,7 +28,7 @@ bool TDM::ConnectOrderDatabase(const QString& host) {
     settings_.host = host.left(255);
     QSqlDatabase db = QSqlDatabase::database(mainName_, false);
     if (!db.isOpen())
-        openOrderDatabase(db, settings_);
+        openOrderDatabase(db, settings_, Reconnect::AfterDrop);
     return true;
 }
 

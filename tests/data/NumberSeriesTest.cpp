@@ -142,6 +142,8 @@ TEST_F(NumberSeries, AConnectionTheServerDroppedIsOpenedAfreshWithoutAGap) {
     EXPECT_EQ(dm_->TakeMaterialNumber(""), "1000000015");
     EXPECT_EQ(nextNumbers(), "1:100000002");
     EXPECT_FALSE(seriesTableHeldElsewhere(db_->settings()));
+    // The main connection comes back by itself for the next query.
+    EXPECT_EQ(dm_->RemainingNumbers(), 100001000 - 100000002);
 }
 
 struct RemainingCase {
