@@ -1,0 +1,21 @@
+#include "WorkNoteImportRig.h"
+
+WorkNoteImportRig::WorkNoteImportRig(const QStringList& erpFixtures) : erpDemo(erpFixtures) {
+    dm.ConnectOrderDatabase(db.settings().host);
+}
+
+QString WorkNoteImportRig::copyRows(const QString& condition) const {
+    return db.sql(
+        QStringLiteral("SELECT ordrenr, ordrelinie, copynr, materialenr, filial, afdeling, opstilling, "
+                       "delopstilling, faust, brugtkundenr, brugtkundenavn, brugtlabeltype, vksbarcode, "
+                       "klargjort IS NULL FROM eksemplar WHERE %1 ORDER BY id")
+            .arg(condition));
+}
+
+QStringList WorkNoteImportRig::printedLabels() const {
+    QStringList labels;
+    for (const LabelLayout& label : printed.printed)
+        labels << label.component(QStringLiteral("Linie1")).text + u'|' +
+                      label.component(QStringLiteral("Materialenr")).text;
+    return labels;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CapturingPrintTarget.h"
+#include "CopyPreparationEngine.h"
+#include "ErpConnection.h"
+#include "ErpDemoDatabase.h"
+#include "ErpQueries.h"
+#include "LabelReports.h"
+#include "ReaderPlugin.h"
+#include "StationFakes.h"
+#include "TDM.h"
+#include "TestOrderDatabase.h"
+#include "WorkNoteImport.h"
+
+#include <QStringList>
+
+// The work-note import on the ERP demo database (with extra ERP fixtures) and a fresh order database
+// of the work notes' customers, RFID off, labels kept by a capturing print target.
+class WorkNoteImportRig {
+public:
+    explicit WorkNoteImportRig(const QStringList& erpFixtures = {});
+
+    void importWorkNote(const QString& scanFieldText) { import.importWorkNote(scanFieldText, false); }
+    // The work note's copy rows as the server returns them, one tab-separated line per row.
+    QString copyRows(const QString& condition) const;
+    // The "Linie1" and "Materialenr" texts of every printed label, joined by "|".
+    QStringList printedLabels() const;
+
+    ErpDemoDatabase erpDemo;
+    ErpConnection erpConnection{erpDemo.settings()};
+    ErpQueries erp{erpConnection};
+    TestOrderDatabase db{{QStringLiteral("work-note-customers.sql")}};
+    TDM dm{db.settings()};
+    FakeOperator op;
+    FakeStation station;
+    FakeClock clock{QDateTime(QDate(2019, 5, 22), QTime(10, 0))};
+    ReaderPlugin reader{QStringLiteral("tvplugin")}; // never loaded: RFID labels are not ticked
+    LabelReports reports;
+    CapturingPrintTarget printed;
+    CopyPreparationEngine engine{dm, op, station, clock, reader, reports, printed};
+    WorkNoteImport import{dm, erp, engine, op, station};
+};
