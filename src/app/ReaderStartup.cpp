@@ -2,9 +2,15 @@
 
 #include "ReaderPlugin.h"
 
+QString loadReaderPlugin(ReaderPlugin& reader) {
+    if (reader.load())
+        return {};
+    return QStringLiteral("RFID plug-in kan ikke indlæses: ") + reader.errorString();
+}
+
 QStringList initialiseReader(ReaderPlugin& reader) {
-    if (!reader.load())
-        return {QStringLiteral("RFID plug-in kan ikke indlæses: ") + reader.errorString()};
+    if (const QString problem = loadReaderPlugin(reader); !problem.isEmpty())
+        return {problem};
     const int status = reader.gl_initreader();
     const QString code = QString::number(status);
     return {QStringLiteral("RFID Init: ") + code,

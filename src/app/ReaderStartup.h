@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 class ReaderPlugin;
 
-// Loads the reader plug-in when it is not loaded yet, initialises the reader and returns the lines
-// for the RFID log. A reader that is not ready is only reported there; the station goes on.
+// Loads the reader plug-in when it is not loaded yet. Empty when it is loaded; otherwise the line for
+// the RFID log that says why not. The station goes on either way: an unloaded plug-in answers every
+// call with its own status.
+QString loadReaderPlugin(ReaderPlugin& reader);
+
+// Loads the plug-in, initialises the reader and returns the lines for the RFID log. A reader that is
+// not ready is only reported there; the station goes on.
 QStringList initialiseReader(ReaderPlugin& reader);

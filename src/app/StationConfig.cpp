@@ -30,5 +30,8 @@ StationConfig StationConfig::load(const QString& iniPath) {
     db.password = text(QStringLiteral("OrderDatabase/Password"), db.password);
     db.socket = text(QStringLiteral("OrderDatabase/Socket"), db.socket);
     config.readerPlugin = text(QStringLiteral("Rfid/Plugin"), config.readerPlugin);
+    MailFileSettings& mail = config.mailFiles;
+    mail.inputFile = text(QStringLiteral("Mail/InputFile"), mail.inputFile);
+    mail.outputFolder = text(QStringLiteral("Mail/OutputFolder"), mail.outputFolder);
     return config;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MailFileSplitter.h"
 #include "OrderDatabaseSettings.h"
 
 #include <QString>
@@ -9,6 +10,7 @@ struct StationConfig {
     OrderDatabaseSettings orderDatabase;
     // The reader plug-in, as QLibrary takes it: a bare name is looked for beside the program.
     QString readerPlugin = QStringLiteral("tvplugin");
+    MailFileSettings mailFiles;
 
     // The INI file: ETIKETPOST_CONFIG when set, else etiketpost.ini beside the program.
     static QString path();

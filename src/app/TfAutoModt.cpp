@@ -1,10 +1,15 @@
 #include "TfAutoModt.h"
 
+#include "CopyCommands.h"
+#include "CopyPreparationEngine.h"
 #include "DesignFonts.h"
 #include "ErrorBox.h"
+#include "MainWindowStation.h"
 #include "NamedControls.h"
 #include "PrinterMenuItems.h"
 #include "ReaderStartup.h"
+#include "RfidConsole.h"
+#include "ScanDispatch.h"
 #include "TDM.h"
 #include "TfAutoRyg.h"
 #include "TfPrintervalg.h"
@@ -12,8 +17,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +54,64 @@ TfAutoModt::TfAutoModt(TDM& dm, ReaderPlugin& reader, const CommandLineSwitches&
     buildMenu();
     buildControls();
     layOutPanels();
+    showCopyListInGrid();
+    station_ = std::make_unique<MainWindowStation>(StationControls{
+        cbGennemsyn, cbRfid, cbBindtal, cbLilleTop, cbLilleTekst, cbStreg, Memo1, TestMemo, lTilbage, Husk});
+}
+
+TfAutoModt::~TfAutoModt() = default;
+
+Station& TfAutoModt::station() {
+    return *station_;
+}
+
+void TfAutoModt::showCopyListInGrid() {
+    DBGrid1->setModel(&copies_);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // The grid's current row is the current copy: it follows the commands, and the operator can pick
+    // another copy to print again.
+    connect(&copies_, &CopyList::cursorMoved, DBGrid1, [this](int row) {
+        if (row < copies_.size())
+            DBGrid1->selectRow(row);
+    });
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { copies_.moveTo(current.row()); });
+}
+
+void TfAutoModt::connectCommands(CopyPreparationEngine& engine, Operator& op,
+                                 const MailFileSettings& mailFiles) {
+    mailFiles_ = mailFiles;
+    commands_ = std::make_unique<CopyCommands>(dm_, engine, op, copies_, *this);
+    dispatch_ = std::make_unique<ScanDispatch>(dm_, engine, op, copies_, *this, *commands_,
+                                               switches_.showLookupStatement);
+    rfidConsole_ = std::make_unique<RfidConsole>(reader_, engine.tagWriter(), *station_);
+
+    onClick(bVMLabel, [this] { dispatch_->bVMLabelClick(); });
+    onClick(bMatNr, [this] { commands_->bMatNrClick(); });
+    onClick(bVarenr, [this] { commands_->bVarenrClick(); });
+    onClick(Button3, [this] { commands_->Button3Click(); });
+    onClick(bPrint, [this] { commands_->bPrintClick(); });
+    onClick(bPrintAlle, [this] { commands_->bPrintAlleClick(); });
+    onClick(Button2, [this] { commands_->Button2Click(); });
+    onClick(bCheckStat, [this] { commands_->bCheckStatClick(); });
+    onClick(bVisBibliografisk, [this] { commands_->bVisBibliografiskClick(); });
+    onClick(bFindNav, [this] { runWorkNoteImport(); });
+    onClick(Button1, [this] { rfidConsole_->Button1Click(); });
+    onClick(Button5, [this] { rfidConsole_->Button5Click(scanText()); });
+    onClick(Button6, [this] {
+        rfidConsole_->Button6Click();
+        ReturnToScanField();
+    });
+    onClick(Button7, [this] { rfidConsole_->Button7Click(); });
+    onClick(Button4, [this] { Button4Click(); });
+}
+
+void TfAutoModt::onClick(QPushButton* button, std::function<void()> command) {
+    connect(button, &QPushButton::clicked, this,
+            [command = std::move(command)] { ErrorBox::runReporting(command); });
 }
 
 void TfAutoModt::buildMenu() {
@@ -201,7 +266,7 @@ void TfAutoModt::FormShow() {
     spine_->FillColours();
     if (switches_.rfidAvailable)
         for (const QString& line : initialiseReader(reader_))
-            appendRfidLog(line);
+            station_->appendRfidLog(line);
     cbRfid->setChecked(switches_.rfidAvailable);
     cbRfid->setEnabled(switches_.rfidAvailable);
     cbRfidClick();
@@ -218,6 +283,14 @@ void TfAutoModt::cbRfidClick() {
     }
 }
 
+QString TfAutoModt::scanText() const {
+    return eStregkode->text();
+}
+
+void TfAutoModt::setScanText(const QString& text) {
+    eStregkode->setText(text);
+}
+
 void TfAutoModt::SetBusy(bool busy) {
     for (QPushButton* button :
          {bVMLabel, Button3, bVisBibliografisk, bMatNr, bVarenr, bPrint, bPrintAlle, bFindNav})
@@ -230,8 +303,43 @@ void TfAutoModt::ReturnToScanField() {
     eStregkode->setFocus();
 }
 
-void TfAutoModt::appendRfidLog(const QString& line) {
-    Memo1->appendPlainText(line);
+CommandOptions TfAutoModt::commandOptions() const {
+    return {cbKundeinfo->isChecked(), cbPause->isChecked(), cbBindtal->isChecked()};
+}
+
+void TfAutoModt::showTitleText(const QString& text) {
+    re1->show();
+    // A label text breaks its lines at a carriage return.
+    re1->setPlainText(QString(text).replace(QChar(13), u'\n'));
+    re1->selectAll();
+    re1->setFontPointSize(15);
+    re1->copy();
+}
+
+void TfAutoModt::hideTitleText() {
+    re1->hide();
+}
+
+void TfAutoModt::setTitleMemos(const QString& record, const QString& labelText) {
+    Memo1->setPlainText(record);
+    Memo2->setPlainText(labelText);
+}
+
+void TfAutoModt::runWorkNoteImport() {
+    if (workNoteImport_)
+        workNoteImport_();
+}
+
+void TfAutoModt::Button4Click() {
+    Memo1->clear();
+    splitMailFile(
+        mailFiles_, [] { QCoreApplication::processEvents(); },
+        [this](int fileNumber) { Memo2->setPlainText(QString::number(fileNumber)); });
+}
+
+void TfAutoModt::closeEvent(QCloseEvent* event) {
+    station_->stopWaiting();
+    QMainWindow::closeEvent(event);
 }
 
 void TfAutoModt::keyPressEvent(QKeyEvent* event) {

@@ -1,10 +1,18 @@
 #pragma once
 
 #include "CommandLineSwitches.h"
+#include "CopyList.h"
+#include "MailFileSplitter.h"
+#include "MainWindowSurface.h"
 
 #include <QMainWindow>
+#include <functional>
+#include <memory>
 
-class QAction;
+class CopyCommands;
+class CopyPreparationEngine;
+class MainWindowStation;
+class Operator;
 class QCheckBox;
 class QFrame;
 class QKeyEvent;
@@ -15,42 +23,65 @@ class QPushButton;
 class QTableView;
 class QTextEdit;
 class ReaderPlugin;
+class RfidConsole;
+class ScanDispatch;
+class Station;
 class TDM;
 class TfAutoRyg;
 class TfPrintervalg;
 
-// The operator's station: the scan field, the search and print buttons, the option boxes and the
-// RFID log. The first window created, so closing it ends the program.
-class TfAutoModt : public QMainWindow {
+// The operator's station: the scan field, the search and print buttons, the option boxes, the copy
+// list and the RFID log. The first window created, so closing it ends the program. The window holds the
+// wiring; the commands it runs live in classes of their own.
+class TfAutoModt : public QMainWindow, public MainWindowSurface {
     Q_OBJECT
 public:
     TfAutoModt(TDM& dm, ReaderPlugin& reader, const CommandLineSwitches& switches, QWidget* parent = nullptr);
+    ~TfAutoModt() override;
 
     // The spine window, created after this one; start-up opens its job table and colours.
     void setSpineWindow(TfAutoRyg* spine) { spine_ = spine; }
     // The printer dialog, created after this one; the printer commands of "Filer" open it.
     void setPrinterDialog(TfPrintervalg* dialog) { printerDialog_ = dialog; }
+    // The window's displays and option boxes as the engine uses them.
+    Station& station();
+    // The engine and the operator's dialogs, made after the windows: from here on the buttons act.
+    void connectCommands(CopyPreparationEngine& engine, Operator& op, const MailFileSettings& mailFiles);
+    // "Søg arbejdsseddel": the work-note import, which the button and the scan dispatch both run.
+    void setWorkNoteImport(std::function<void()> import) { workNoteImport_ = std::move(import); }
 
     // Start-up when the window is first shown: connection, spine window, reader, option boxes.
     // Throws DatabaseError when the order database cannot be reached; the later steps are then skipped.
     void FormShow();
     // The panels show whether RFID labels are on: lime when ticked, the button face otherwise.
     void cbRfidClick();
-    // While busy the eight search and print buttons are disabled; the change shows at once.
-    void SetBusy(bool busy);
-    // The whole scan field selected and focused, so that the next scan replaces the old code.
-    void ReturnToScanField();
 
-    void appendRfidLog(const QString& line);
+    const CopyList& copyList() const { return copies_; }
+
+    // MainWindowSurface
+    QString scanText() const override;
+    void setScanText(const QString& text) override;
+    void SetBusy(bool busy) override;
+    void ReturnToScanField() override;
+    CommandOptions commandOptions() const override;
+    void showTitleText(const QString& text) override;
+    void hideTitleText() override;
+    void setTitleMemos(const QString& record, const QString& labelText) override;
+    void runWorkNoteImport() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenu();
     void buildControls();
     void layOutPanels();
+    void showCopyListInGrid();
+    // The button runs the command; an error it raises reaches the error box.
+    void onClick(QPushButton* button, std::function<void()> command);
+    void Button4Click();
 
     TDM& dm_;
     ReaderPlugin& reader_;
@@ -58,6 +89,13 @@ private:
     TfAutoRyg* spine_ = nullptr;
     TfPrintervalg* printerDialog_ = nullptr;
     bool shownBefore_ = false;
+    CopyList copies_;
+    std::unique_ptr<MainWindowStation> station_;
+    std::unique_ptr<CopyCommands> commands_;
+    std::unique_ptr<ScanDispatch> dispatch_;
+    std::unique_ptr<RfidConsole> rfidConsole_;
+    MailFileSettings mailFiles_;
+    std::function<void()> workNoteImport_;
 
     QFrame* Panel1;
     QFrame* Panel2;

@@ -1,10 +1,14 @@
 #include "CommandLineSwitches.h"
+#include "CopyPreparationEngine.h"
 #include "DesignFonts.h"
+#include "DialogOperator.h"
 #include "ErrorBox.h"
 #include "LabelReports.h"
 #include "ReaderPlugin.h"
 #include "StationApplication.h"
 #include "StationConfig.h"
+#include "SystemClock.h"
+#include "SystemLabelPrintTarget.h"
 #include "TDM.h"
 #include "TfAlarm.h"
 #include "TfAutoModt.h"
@@ -40,6 +44,14 @@ int main(int argc, char** argv) {
     TfAutoRyg fAutoRyg(DM);
     fAutoModt.setPrinterDialog(&fPrintervalg);
     fAutoModt.setSpineWindow(&fAutoRyg);
+
+    // The engine labels through the operator's dialogs and the main window's displays.
+    DialogOperator operatorDialogs(fAutoModt, fAlarm, fSelectKunde);
+    SystemClock clock;
+    SystemLabelPrintTarget printSystem;
+    CopyPreparationEngine engine(DM, operatorDialogs, fAutoModt.station(), clock, reader, labelReports,
+                                 printSystem);
+    fAutoModt.connectCommands(engine, operatorDialogs, config.mailFiles);
 
     // Only closing the main window ends the program, whatever else is open.
     for (QWidget* window :

@@ -1,0 +1,89 @@
+#include "CopyCommands.h"
+
+#include "BoundQuery.h"
+#include "CopyList.h"
+#include "CopyPreparationEngine.h"
+#include "CopySearches.h"
+#include "MainWindowSurface.h"
+#include "Operator.h"
+#include "TDM.h"
+#include "TextHelpers.h"
+
+namespace {
+
+constexpr qsizetype faustLength = 8;
+
+} // namespace
+
+CopyCommands::CopyCommands(TDM& dm, CopyPreparationEngine& engine, Operator& op, CopyList& copies,
+                           MainWindowSurface& window)
+    : dm_(dm), engine_(engine), operator_(op), copies_(copies), window_(window) {}
+
+void CopyCommands::bMatNrClick() {
+    findCopiesByMaterialNumber(dm_.connection(), copies_, window_.scanText());
+}
+
+void CopyCommands::bVarenrClick() {
+    const QString orderNumber = TrimBlanks(window_.scanText());
+    if (!orderNumber.isEmpty())
+        findCopiesByOrderNumber(dm_.connection(), copies_, orderNumber);
+}
+
+void CopyCommands::Button3Click() {
+    const QString salesOrderNumber = TrimBlanks(window_.scanText());
+    if (!salesOrderNumber.isEmpty())
+        findCopiesBySalesOrderNumber(dm_.connection(), copies_, salesOrderNumber);
+}
+
+void CopyCommands::bPrintClick() {
+    {
+        BusyScope busy(window_);
+        if (copies_.isOpen() && !copies_.isEmpty()) {
+            const QString customerNo = copies_.isShortShape() ? operator_.askCustomerNumber() : QString();
+            prepareCurrentCopy(customerNo);
+            if (!copies_.atEnd())
+                copies_.next();
+        }
+    }
+    window_.ReturnToScanField();
+}
+
+void CopyCommands::bPrintAlleClick() {
+    if (copies_.isOpen() && !copies_.isEmpty()) {
+        for (copies_.first(); !copies_.atEnd(); copies_.next())
+            prepareCurrentCopy(QString());
+    }
+    window_.ReturnToScanField();
+}
+
+void CopyCommands::prepareCurrentCopy(const QString& customerNo) {
+    engine_.PrepareCopy(copies_.value(QStringLiteral("id")), QString(),
+                        window_.commandOptions().useCustomerTitleInfo, customerNo);
+}
+
+void CopyCommands::Button2Click() {
+    if (copies_.isOpen() && !copies_.isEmpty())
+        engine_.materialNumbers().AssignMaterialNumber(copies_.value(QStringLiteral("id")), QString());
+}
+
+void CopyCommands::bCheckStatClick() {
+    operator_.showMessage(QStringLiteral("Der er stadig ") + QString::number(dm_.RemainingNumbers()) +
+                          QStringLiteral(" numrer tilbage i serien"));
+    window_.ReturnToScanField();
+}
+
+void CopyCommands::bVisBibliografiskClick() {
+    const QString faust = TrimBlanks(window_.scanText());
+    if (faust.size() != faustLength)
+        return;
+    const QString record =
+        firstValue(dm_.connection(), QStringLiteral("SELECT alt FROM titler WHERE faust = ?"), {faust})
+            .toString();
+    const QString labelText = dm_.TitleLabelText(faust, true, window_.commandOptions().bindtal, true, true);
+    window_.setTitleMemos(record, labelText);
+    window_.showTitleText(BuildTitleText(faust, true));
+}
+
+QString CopyCommands::BuildTitleText(const QString& faust, bool withShelfMark) {
+    return dm_.TitleLabelText(faust, withShelfMark, window_.commandOptions().bindtal, false, true);
+}

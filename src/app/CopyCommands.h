@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+class CopyList;
+class CopyPreparationEngine;
+class MainWindowSurface;
+class Operator;
+class TDM;
+
+// The main window's searches and reprints: they fill the copy list, label its copies again through the
+// engine, give the current copy its number, tell the numbers left and show a title's text.
+class CopyCommands {
+public:
+    CopyCommands(TDM& dm, CopyPreparationEngine& engine, Operator& op, CopyList& copies,
+                 MainWindowSurface& window);
+
+    // "Find på Materialenr": on the scan field's raw text.
+    void bMatNrClick();
+    // "Søg købsordrenr": an empty scan field leaves the copy list as it is.
+    void bVarenrClick();
+    // "Søg salgsordrenr": the copies of the sales order; an empty scan field leaves the list as it is.
+    void Button3Click();
+    // "Genudskriv label": the current copy, then the cursor moves on; from the last copy it stays. The
+    // short copy list has no customer, so the operator is asked for one.
+    void bPrintClick();
+    // "Genudskriv alle": every copy of the list, never asking for a customer.
+    void bPrintAlleClick();
+    // "Materialenummer": numbers the current copy without printing; nothing without a current copy.
+    void Button2Click();
+    // "Check nummerserie": tells how many numbers the shared series has left.
+    void bCheckStatClick();
+    // "Vis bibliografisk": for an 8-character faust number, the title's record and label texts in the
+    // hidden memos and its title text beside the grid and on the clipboard.
+    void bVisBibliografiskClick();
+
+    // The title text with its classification (when asked for), volume part per "Bindtal" and
+    // easy-reading line; empty when the title is unknown.
+    QString BuildTitleText(const QString& faust, bool withShelfMark);
+
+private:
+    void prepareCurrentCopy(const QString& customerNo);
+
+    TDM& dm_;
+    CopyPreparationEngine& engine_;
+    Operator& operator_;
+    CopyList& copies_;
+    MainWindowSurface& window_;
+};

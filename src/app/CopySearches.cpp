@@ -1,0 +1,43 @@
+#include "CopySearches.h"
+
+#include "CopyList.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString fullShape =
+    QStringLiteral("SELECT e.id, l.titel, e.materialenr, o.kundenr, l.isbn, l.faust FROM eksemplar e "
+                   "JOIN biblioteksordre o ON o.ordrenr = e.ordrenr "
+                   "JOIN biblioteksordrelinie l ON l.ordrenr = o.ordrenr AND l.linie = e.ordrelinie ");
+
+} // namespace
+
+void findCopiesByMaterialNumber(const QSqlDatabase& db, CopyList& copies, const QString& materialNumber) {
+    copies.fill(db, fullShape + QStringLiteral("WHERE e.materialenr = ?"), {materialNumber});
+    if (copies.isEmpty())
+        copies.fill(db, QStringLiteral("SELECT id, materialenr FROM eksemplar WHERE materialenr = ?"),
+                    {materialNumber});
+}
+
+void findCopiesByOrderNumber(const QSqlDatabase& db, CopyList& copies, const QString& orderNumber) {
+    copies.fill(db, fullShape + QStringLiteral("WHERE e.ordrenr = ? ORDER BY l.linie"), {orderNumber});
+}
+
+void findCopiesBySalesOrderNumber(const QSqlDatabase& db, CopyList& copies, const QString& salesOrderNumber) {
+    copies.fill(db, fullShape + QStringLiteral("WHERE e.salgsordrenr = ? ORDER BY l.linie"),
+                {salesOrderNumber});
+}
+
+void findCopiesByGoodsFlowCode(const QSqlDatabase& db, CopyList& copies, const QString& code) {
+    copies.fill(db, fullShape + QStringLiteral("WHERE e.vksbarcode = ?"), {code});
+}
+
+void findCopiesWithoutGoodsFlowCode(const QSqlDatabase& db, CopyList& copies, const QString& orderNumber,
+                                    const QString& orderLine, int limit) {
+    // A label for no copies (or a count below that) finds none.
+    copies.fill(db,
+                fullShape + QStringLiteral("WHERE e.ordrenr = ? AND e.ordrelinie = ? "
+                                           "AND (e.vksbarcode = '' OR e.vksbarcode IS NULL) LIMIT ?"),
+                {orderNumber, orderLine, std::max(limit, 0)});
+}

@@ -1,0 +1,39 @@
+#include "DialogOperator.h"
+
+#include "TfAlarm.h"
+#include "TfSelectKunde.h"
+
+#include <QMessageBox>
+
+namespace {
+
+const QString messageCaption = QStringLiteral("Etiketpost");
+
+} // namespace
+
+DialogOperator::DialogOperator(QWidget& mainWindow, TfAlarm& alarm, TfSelectKunde& customerPrompt)
+    : mainWindow_(mainWindow), alarm_(alarm), customerPrompt_(customerPrompt) {}
+
+void DialogOperator::showMessage(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, messageCaption, text, QMessageBox::Ok, &mainWindow_);
+    box.exec();
+}
+
+bool DialogOperator::askRetry(const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Retry | QMessageBox::Cancel,
+                    &mainWindow_);
+    box.setDefaultButton(QMessageBox::Retry);
+    return box.exec() == QMessageBox::Retry;
+}
+
+void DialogOperator::showAlarm(const QString& text, bool sound) {
+    alarm_.ShowAlarm(text, sound);
+}
+
+void DialogOperator::pauseBetweenLabels() {
+    showMessage(QStringLiteral("Flere etiketter - tryk ENTER for at udskrive næste"));
+}
+
+QString DialogOperator::askCustomerNumber() {
+    return customerPrompt_.AskCustomerNumber();
+}

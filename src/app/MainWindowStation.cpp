@@ -1,0 +1,83 @@
+#include "MainWindowStation.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextLayout>
+#include <QtMath>
+#include <algorithm>
+
+namespace {
+
+constexpr double millimetresPerInch = 25.4;
+
+// How many lines the text takes when wrapped at that width, as the memo wraps it, counting from 0.
+int lastLineWrappedAt(const QString& text, const QFont& font, qreal width) {
+    int lines = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    return std::max(lines, 1) - 1;
+}
+
+} // namespace
+
+MainWindowStation::MainWindowStation(const StationControls& controls) : c_(controls) {
+    c_.remainingNumbers->setAutoFillBackground(true);
+}
+
+LabelOptions MainWindowStation::labelOptions() const {
+    return {c_.gennemsyn->isChecked(), c_.rfid->isChecked(),       c_.bindtal->isChecked(),
+            c_.lilleTop->isChecked(),  c_.lilleTekst->isChecked(), c_.streg->isChecked()};
+}
+
+void MainWindowStation::appendRfidLog(const QString& line) {
+    c_.rfidLog->appendPlainText(line);
+}
+
+void MainWindowStation::setProgressText(const QString& text) {
+    c_.progress->setPlainText(text);
+}
+
+void MainWindowStation::appendProgressLine(const QString& line) {
+    c_.progress->appendPlainText(line);
+}
+
+void MainWindowStation::showRemainingNumbers(const QString& text, bool red) {
+    c_.remainingNumbers->setText(text);
+    QPalette palette = c_.remainingNumbers->palette();
+    palette.setColor(QPalette::Window,
+                     red ? QColor(Qt::red) : QApplication::palette().color(QPalette::Button));
+    c_.remainingNumbers->setPalette(palette);
+}
+
+void MainWindowStation::setClassificationReminderVisible(bool visible) {
+    c_.classificationReminder->setVisible(visible);
+}
+
+int MainWindowStation::lastWrappedLine(const QString& text, const QFont& font, double widthMm) {
+    QPlainTextEdit* memo = c_.progress;
+    const qreal lineWidth = widthMm / millimetresPerInch * memo->logicalDpiX();
+    const int margins = 2 * memo->frameWidth() + 2 * qCeil(memo->document()->documentMargin());
+    memo->setFont(font);
+    memo->setFixedWidth(qCeil(lineWidth) + margins);
+    // A label text breaks its lines at a carriage return.
+    const QString lines = QString(text).replace(QChar(13), u'\n');
+    memo->setPlainText(lines);
+    memo->selectAll();
+    return lastLineWrappedAt(lines, font, lineWidth);
+}
+
+bool MainWindowStation::keepWaitingForEmptyField() {
+    return !closing_;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Station.h"
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QWidget;
+
+// The main window's controls that the engine reads and writes.
+struct StationControls {
+    QCheckBox* gennemsyn;
+    QCheckBox* rfid;
+    QCheckBox* bindtal;
+    QCheckBox* lilleTop;
+    QCheckBox* lilleTekst;
+    QCheckBox* streg;
+    QPlainTextEdit* rfidLog;
+    QPlainTextEdit* progress; // also the surface on which title texts are measured
+    QLabel* remainingNumbers;
+    QWidget* classificationReminder;
+};
+
+// The station's displays as the engine sees them, on the main window's controls.
+class MainWindowStation : public Station {
+public:
+    explicit MainWindowStation(const StationControls& controls);
+
+    LabelOptions labelOptions() const override;
+    void appendRfidLog(const QString& line) override;
+    void setProgressText(const QString& text) override;
+    void appendProgressLine(const QString& line) override;
+    void showRemainingNumbers(const QString& text, bool red) override;
+    void setClassificationReminderVisible(bool visible) override;
+    // The progress memo takes the font, the width and the text, and keeps showing them.
+    int lastWrappedLine(const QString& text, const QFont& font, double widthMm) override;
+    bool keepWaitingForEmptyField() override;
+
+    // The window is closing: a copy waiting for the reader's field gives up.
+    void stopWaiting() { closing_ = true; }
+
+private:
+    StationControls c_;
+    bool closing_ = false;
+};

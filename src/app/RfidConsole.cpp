@@ -1,0 +1,46 @@
+#include "RfidConsole.h"
+
+#include "ReaderPlugin.h"
+#include "ReaderStartup.h"
+#include "RfidTagWriter.h"
+#include "Station.h"
+
+namespace {
+
+constexpr int consoleWriteMinimumMs = 10;
+
+} // namespace
+
+RfidConsole::RfidConsole(ReaderPlugin& reader, RfidTagWriter& tags, Station& station)
+    : reader_(reader), tags_(tags), station_(station) {}
+
+void RfidConsole::load() {
+    if (const QString problem = loadReaderPlugin(reader_); !problem.isEmpty())
+        station_.appendRfidLog(problem);
+}
+
+void RfidConsole::Button1Click() {
+    load();
+    station_.appendRfidLog(QStringLiteral("RFID Init: ") + QString::number(reader_.gl_initreader()));
+}
+
+void RfidConsole::Button5Click(const QString& data) {
+    load();
+    const int status = tags_.WriteTagVerified(data, consoleWriteMinimumMs);
+    station_.appendRfidLog(QStringLiteral("RFID Write: ") + QString::number(status));
+}
+
+void RfidConsole::Button6Click() {
+    load();
+    station_.appendRfidLog(QString::number(reader_.gl_tagcount()) + QStringLiteral(" Tags fundet"));
+    station_.appendRfidLog(QStringLiteral("RFID Read: ") + ReadAllTags());
+}
+
+void RfidConsole::Button7Click() {
+    load();
+    station_.appendRfidLog(QString::number(reader_.gl_tagcount()));
+}
+
+QString RfidConsole::ReadAllTags() {
+    return reader_.gl_returnall();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class ReaderPlugin;
+class RfidTagWriter;
+class Station;
+
+// The operator's own RFID commands, outside the labelling: start the reader, write a tag, read back and
+// count the tags in the field. Each logs its result in the RFID log as the plug-in gave it; none looks
+// at "RFID labels" or at how start-up went, so a plug-in not loaded yet is loaded first.
+class RfidConsole {
+public:
+    RfidConsole(ReaderPlugin& reader, RfidTagWriter& tags, Station& station);
+
+    // "Start reader".
+    void Button1Click();
+    // "Skriv RFID": the text as it stands, with a minimum write time of 10 ms.
+    void Button5Click(const QString& data);
+    // "Kontrollæs RFID": the number of tags in the field, then what they hold.
+    void Button6Click();
+    // "Tæl RFID".
+    void Button7Click();
+
+    // The reader's text about the tags in its field.
+    QString ReadAllTags();
+
+private:
+    void load();
+
+    ReaderPlugin& reader_;
+    RfidTagWriter& tags_;
+    Station& station_;
+};

@@ -1,0 +1,87 @@
+#include "ScanDispatch.h"
+
+#include "CopyCommands.h"
+#include "CopyList.h"
+#include "CopyPreparationEngine.h"
+#include "CopySearches.h"
+#include "GoodsFlowLabel.h"
+#include "MainWindowSurface.h"
+#include "Operator.h"
+#include "TDM.h"
+#include "TextHelpers.h"
+
+namespace {
+
+constexpr qsizetype materialNumberLength = 10;
+constexpr qsizetype uncheckedMaterialNumberLength = 9;
+constexpr qsizetype shortestWorkNote = 5;
+constexpr qsizetype longestWorkNote = 7;
+// A catalogued title has at least a title of this length.
+constexpr qsizetype shortestCataloguedTitle = 3;
+
+} // namespace
+
+ScanDispatch::ScanDispatch(TDM& dm, CopyPreparationEngine& engine, Operator& op, CopyList& copies,
+                           MainWindowSurface& window, CopyCommands& commands, bool showLookupStatement)
+    : dm_(dm), engine_(engine), operator_(op), copies_(copies), window_(window), commands_(commands),
+      showLookupStatement_(showLookupStatement) {}
+
+void ScanDispatch::bVMLabelClick() {
+    window_.hideTitleText();
+    {
+        BusyScope busy(window_);
+        const QString code = TrimBlanks(window_.scanText());
+        if (code.size() == materialNumberLength && code.startsWith(u'I'))
+            labelGoodsFlowCopies(code);
+        else if (code.size() == materialNumberLength)
+            findAndReprintMaterialNumber();
+        if (code.size() >= shortestWorkNote && code.size() <= longestWorkNote)
+            window_.runWorkNoteImport();
+        if (code.size() == uncheckedMaterialNumberLength) {
+            window_.setScanText(code + MaterialCheckDigit(code));
+            findAndReprintMaterialNumber();
+        }
+    }
+    window_.ReturnToScanField();
+}
+
+// The material-number search reads the scan field as it stands, not the cleaned code.
+void ScanDispatch::findAndReprintMaterialNumber() {
+    commands_.bMatNrClick();
+    commands_.bPrintClick();
+}
+
+void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
+    if (showLookupStatement_)
+        operator_.showMessage(goodsFlowLookupStatement() + QStringLiteral("\n? = ") + code);
+    const std::optional<GoodsFlowLabel> label = lookUpGoodsFlowLabel(dm_.connection(), code);
+    if (!label)
+        return;
+
+    findCopiesByGoodsFlowCode(dm_.connection(), copies_, code);
+    if (!copies_.isEmpty()) {
+        operator_.showMessage(QStringLiteral("Der er allerede udskrevet etiketter til dette materiale."));
+        return;
+    }
+    findCopiesWithoutGoodsFlowCode(dm_.connection(), copies_, label->orderNumber, label->orderLine,
+                                   label->copies);
+    if (copies_.isEmpty()) {
+        operator_.showMessage(
+            QStringLiteral("Ingen eksemplardata fundet. Måske ikke etiketpost materiale ??"));
+        return;
+    }
+    const QString title = dm_.TitleLabelText(copies_.value(QStringLiteral("faust")), true,
+                                             window_.commandOptions().bindtal, false, false);
+    if (title.size() < shortestCataloguedTitle) {
+        operator_.showMessage(QStringLiteral("Denne titel er endnu ikke katalogiseret"));
+        return;
+    }
+
+    for (copies_.first(); !copies_.atEnd();) {
+        engine_.PrepareCopy(copies_.value(QStringLiteral("id")), code,
+                            window_.commandOptions().useCustomerTitleInfo, QString());
+        copies_.next();
+        if (window_.commandOptions().pauseBetweenLabels && !copies_.atEnd())
+            operator_.pauseBetweenLabels();
+    }
+}

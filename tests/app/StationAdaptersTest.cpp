@@ -1,0 +1,135 @@
+#include "DialogOperator.h"
+#include "MainWindowStation.h"
+#include "OrderDatabaseSettings.h"
+#include "ReaderPlugin.h"
+#include "TDM.h"
+#include "TfAlarm.h"
+#include "TfAutoModt.h"
+#include "TfSelectKunde.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+// The operator's dialogs and the window's displays as the engine reaches them.
+
+namespace {
+
+class StationAdapters : public ::testing::Test {
+protected:
+    // Runs `answer` on the modal window that `ask` opens; `answer` must close it.
+    template <typename Ask> auto whileModal(Ask ask, const std::function<void(QWidget*)>& answer) {
+        QTimer::singleShot(0, &window, [answer] { answer(QApplication::activeModalWidget()); });
+        return ask();
+    }
+
+    TDM dm{OrderDatabaseSettings{}};
+    ReaderPlugin reader{QStringLiteral("tvplugin")};
+    TfAutoModt window{dm, reader, CommandLineSwitches{}};
+    TfAlarm alarm{nullptr, [] {}};
+    TfSelectKunde prompt;
+    DialogOperator op{window, alarm, prompt};
+};
+
+TEST_F(StationAdapters, MessagesAndTheRetryQuestionAreModalBoxes) {
+    QString text;
+    whileModal([&] { op.showMessage(QStringLiteral("Ukendt labeltype: x")); },
+               [&](QWidget* modal) {
+                   auto* box = qobject_cast<QMessageBox*>(modal);
+                   ASSERT_NE(box, nullptr);
+                   text = box->text();
+                   EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+                   box->button(QMessageBox::Ok)->click();
+               });
+    EXPECT_EQ(text, QStringLiteral("Ukendt labeltype: x"));
+
+    for (const auto answer : {QMessageBox::Retry, QMessageBox::Cancel}) {
+        const bool retry = whileModal(
+            [&] { return op.askRetry(QStringLiteral("Fejl ved skrivning"), QStringLiteral("Prøv igen ?")); },
+            [&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->windowTitle(), QStringLiteral("Fejl ved skrivning"));
+                EXPECT_EQ(box->standardButtons(), QMessageBox::Retry | QMessageBox::Cancel);
+                box->button(answer)->click();
+            });
+        EXPECT_EQ(retry, answer == QMessageBox::Retry);
+    }
+}
+
+TEST_F(StationAdapters, ThePauseClosesWithEnter) {
+    QString text;
+    whileModal([&] { op.pauseBetweenLabels(); },
+               [&](QWidget* modal) {
+                   text = qobject_cast<QMessageBox*>(modal)->text();
+                   QTest::keyClick(modal, Qt::Key_Return);
+               });
+    EXPECT_EQ(text, QStringLiteral("Flere etiketter - tryk ENTER for at udskrive næste"));
+}
+
+TEST_F(StationAdapters, AlarmAndCustomerPromptAreTheirDialogs) {
+    QString warning;
+    whileModal([&] { op.showAlarm(QStringLiteral("Bemærk"), true); },
+               [&](QWidget* modal) {
+                   ASSERT_EQ(modal, &alarm);
+                   warning = alarm.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+                   QTest::keyClick(modal, Qt::Key_Escape);
+               });
+    EXPECT_EQ(warning, QStringLiteral("Bemærk"));
+
+    const QString customer = whileModal([&] { return op.askCustomerNumber(); },
+                                        [&](QWidget* modal) {
+                                            ASSERT_EQ(modal, &prompt);
+                                            QTest::keyClicks(prompt.findChild<QLineEdit*>("eKundeNr"), "K77");
+                                            prompt.close();
+                                        });
+    EXPECT_EQ(customer, QStringLiteral("K77"));
+}
+
+TEST_F(StationAdapters, TheWindowShowsWhatTheEngineReports) {
+    Station& station = window.station();
+    auto* remaining = window.findChild<QLabel*>(QStringLiteral("lTilbage"));
+    station.showRemainingNumbers(QStringLiteral("999 numre tilbage"), true);
+    EXPECT_EQ(remaining->text(), QStringLiteral("999 numre tilbage"));
+    EXPECT_EQ(remaining->palette().color(QPalette::Window), QColor(Qt::red));
+    station.showRemainingNumbers(QStringLiteral("1000 numre tilbage"), false);
+    EXPECT_EQ(remaining->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+
+    station.setClassificationReminderVisible(true);
+    EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("Husk"))->isHidden());
+
+    station.appendRfidLog(QStringLiteral("RFID klar"));
+    EXPECT_EQ(window.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText(),
+              QStringLiteral("RFID klar"));
+    station.setProgressText(QStringLiteral("Søger i Navision...."));
+    station.appendProgressLine(QStringLiteral("Svar fra Nav"));
+    auto* progress = window.findChild<QPlainTextEdit*>(QStringLiteral("TestMemo"));
+    EXPECT_EQ(progress->toPlainText(), QStringLiteral("Søger i Navision....\nSvar fra Nav"));
+}
+
+TEST_F(StationAdapters, TheProgressMemoMeasuresWrappedTitlesAndKeepsShowingThem) {
+    Station& station = window.station();
+    const QFont font(QStringLiteral("Arial"), 10);
+    const QString longTitle =
+        QStringLiteral("Kristiansen-Møllergaard, Anne-Sofie\rEn meget lang titel om havet, "
+                       "himlen og alle de små ting derimellem\rSerien om de store fortællinger");
+    EXPECT_EQ(station.lastWrappedLine(QStringLiteral("Solen"), font, 40), 0);
+    EXPECT_EQ(station.lastWrappedLine(QStringLiteral("Lind, Ole\rHavets sang"), font, 40), 1);
+    EXPECT_GE(station.lastWrappedLine(longTitle, font, 40), 5);
+
+    auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("TestMemo"));
+    EXPECT_EQ(memo->toPlainText(), QString(longTitle).replace(QChar(13), u'\n'));
+    EXPECT_EQ(memo->font(), font);
+    EXPECT_EQ(memo->textCursor().selectedText().size(), longTitle.size());
+    window.close();
+    EXPECT_FALSE(station.keepWaitingForEmptyField()) << "a closing window stops the wait for the field";
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "StationRig.h"
+
+#include "ErrorBox.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <stdexcept>
+
+StationRig::StationRig(const QStringList& arguments)
+    : window(dm, reader, CommandLineSwitches::parse(arguments)) {
+    qputenv("TVPLUGIN_SIM_DIR", QFile::encodeName(readerFolder.path()));
+    dm.ConnectOrderDatabase(db.settings().host);
+    control<QCheckBox>("cbRfid")->setChecked(false);
+    window.connectCommands(engine, op, MailFileSettings{});
+    ErrorBox::setPresenter([this](const QString& text) { errors << text; });
+}
+
+StationRig::~StationRig() {
+    ErrorBox::setPresenter({});
+    qunsetenv("TVPLUGIN_SIM_DIR");
+}
+
+void StationRig::type(const QString& text) {
+    auto* field = control<QLineEdit>("eStregkode");
+    field->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        QTest::keyClicks(field, text);
+}
+
+void StationRig::scan(const QString& code) {
+    type(code);
+    QTest::keyClick(control<QLineEdit>("eStregkode"), Qt::Key_Return);
+}
+
+void StationRig::click(const char* button) {
+    auto* found = control<QPushButton>(button);
+    if (!found)
+        throw std::logic_error(std::string("no button ") + button);
+    found->click();
+}
+
+bool StationRig::searchAndPrintButtonsEnabled() const {
+    for (const char* name : {"bVMLabel", "Button3", "bVisBibliografisk", "bMatNr", "bVarenr", "bPrint",
+                             "bPrintAlle", "bFindNav"})
+        if (!control<QPushButton>(name)->isEnabled())
+            return false;
+    return true;
+}
+
+QString StationRig::copyState(int id) const {
+    return db
+        .sql(QStringLiteral("SELECT CONCAT(materialenr, '|', vksbarcode, '|', "
+                            "IF(klargjort IS NULL, 'unstamped', 'stamped')) FROM eksemplar WHERE id = %1")
+                 .arg(id))
+        .trimmed();
+}
+
+QStringList StationRig::printedNumbers() const {
+    QStringList numbers;
+    for (const LabelLayout& label : printed.printed)
+        numbers << label.component(QStringLiteral("Stregkode")).text;
+    return numbers;
+}
+
+void StationRig::writeReaderFile(const QString& name, const QByteArray& content) {
+    QFile file(readerFolder.filePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+        throw std::runtime_error("cannot write the reader's " + name.toStdString());
+}

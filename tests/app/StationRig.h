@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CapturingPrintTarget.h"
+#include "CopyPreparationEngine.h"
+#include "LabelReports.h"
+#include "ReaderPlugin.h"
+#include "StationFakes.h"
+#include "TDM.h"
+#include "TestOrderDatabase.h"
+#include "TfAutoModt.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+// An operator who also counts the customer-number prompts.
+class CountingOperator : public FakeOperator {
+public:
+    QString askCustomerNumber() override {
+        ++customerPrompts;
+        return FakeOperator::askCustomerNumber();
+    }
+    int customerPrompts = 0;
+};
+
+// The main window as the operator uses it, on a fresh test database of the main window's copies, with
+// the simulated reader (RFID labels off), labels kept instead of printed, and the operator's boxes
+// answered at once. Errors that reach the error box are collected.
+class StationRig {
+public:
+    explicit StationRig(const QStringList& arguments = {});
+    ~StationRig();
+
+    // The scanner: types the code over the scan field's selected text and ends with Enter.
+    void scan(const QString& code);
+    void type(const QString& text);
+    void click(const char* button);
+    template <typename T> T* control(const char* name) const {
+        return window.findChild<T*>(QString::fromLatin1(name));
+    }
+    bool searchAndPrintButtonsEnabled() const;
+
+    // "materialenr|vksbarcode|stamped" or "...|unstamped" of the copy.
+    QString copyState(int id) const;
+    // The material number on each label printed so far, in order.
+    QStringList printedNumbers() const;
+    void writeReaderFile(const QString& name, const QByteArray& content);
+
+    TestOrderDatabase db{{QStringLiteral("main-window-copies.sql")}};
+    TDM dm{db.settings()};
+    QTemporaryDir readerFolder;
+    ReaderPlugin reader{QStringLiteral(ETIKETPOST_BIN_DIR "/tvplugin")};
+    TfAutoModt window;
+    CountingOperator op;
+    FakeClock clock{QDateTime(QDate(2019, 5, 22), QTime(10, 0))};
+    LabelReports reports;
+    CapturingPrintTarget printed;
+    CopyPreparationEngine engine{dm, op, window.station(), clock, reader, reports, printed};
+    QStringList errors;
+};
