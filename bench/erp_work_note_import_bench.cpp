@@ -1,0 +1,157 @@
+// The import of one work note of 500 copies, from the ERP read to the last label: every copy
+// inserted, one in ten given a number from the shared series under its lock, each labelled through
+// the engine with RFID off into a print target that keeps the labels, so that the print system's own
+// time is left out. Each repetition imports the work note again, replacing its copies. The ERP is
+// the demo database through the SQLite ODBC driver with the work note added; scripts/bench starts the
+// order-database server and sets ETIKETPOST_BENCH_SOCKET and ETIKETPOST_BENCH_DATABASE.
+#include "BoundQuery.h"
+#include "CapturingPrintTarget.h"
+#include "CopyPreparationEngine.h"
+#include "ErpConnection.h"
+#include "ErpQueries.h"
+#include "LabelReports.h"
+#include "ReaderPlugin.h"
+#include "StationError.h"
+#include "StationFakes.h"
+#include "SystemClock.h"
+#include "TDM.h"
+#include "WorkNoteImport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int copies = 500;
+
+QString setting(const char* name) {
+    const QString value = qEnvironmentVariable(name);
+    if (value.isEmpty())
+        throw StationError(QStringLiteral("%1 is not set: run the benchmarks through scripts/bench")
+                               .arg(QString::fromLatin1(name)));
+    return value;
+}
+
+QString run(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess process;
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(600000) || process.exitCode() != 0)
+        throw StationError(program + QStringLiteral(" failed: ") +
+                           QString::fromUtf8(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// Work note 900500: fifty sales lines of five customers, ten copies each, one in ten without a bar code.
+const char* const erpWorkNote =
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "
+    "INSERT INTO \"QX PROD$Sales Line\" (\"Document Type\", \"Document No_\", \"Line No_\", "
+    "\"Sell-to Customer No_\", \"No_\", \"Quantity\", \"FAUST\", \"Work Note No_\", \"Order Type\") "
+    "SELECT 1, 'SO-B' || i, 10000, 'B' || (i % 5), '70001', 10, '29045678', '900500', 'ORDRE' FROM n;"
+    "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 499) "
+    "INSERT INTO \"QX PROD$QX Copy Detail Line\" (\"Document Type\", \"Document No_\", \"Document Line "
+    "No_\", "
+    "\"Line No_\", \"Material No_\", \"Bar Code\", \"Collection Code 10\", \"Collection Code 20\", "
+    "\"Collection Code 30\", \"Collection Code 40\") "
+    "SELECT 1, 'SO-B' || (i / 10 + 1), 10000, 10000 * (i % 10 + 1), 'EX-B' || i, "
+    "CASE WHEN i % 10 = 0 THEN '' ELSE 3900000000 + i END, 'HOVED', 'VOKSEN', 'SKØN', 'SLÆGT' FROM n;"
+    "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 4) "
+    "INSERT INTO \"QX PROD$QX Preparation Setup\" (\"Setup Source Type\", \"Setup Source No\", \"Line No_\", "
+    "\"Prep_ Code\", \"Value Type\", \"Value Text\") "
+    "SELECT 1, 'B' || i, 10000, 'ETIKETFILIAL1', 1, 'Filial ' || i FROM n;";
+
+const char* const orderDatabase[] = {
+    "DELETE FROM eksemplar",
+    "DELETE FROM kunder",
+    "DELETE FROM titler",
+    "DELETE FROM sekvensnr",
+    "INSERT INTO kunder (kundenummer, bibnavn, labeltype) "
+    "SELECT CONCAT('B', seq), CONCAT('Bibliotek nr. ', seq), '1' FROM seq_0_to_4",
+    "INSERT INTO titler (faust, dk5, forfatter, titel1, dbfuge) "
+    "VALUES ('29045678', '99.4', 'Nørgaard, Lise', 'Kun en pige', '1917')",
+    "INSERT INTO sekvensnr (id, name, status, naeste, slut) VALUES (1, '', 'aktiv', 100000000, 199999999)",
+};
+
+struct ImportStation {
+    ImportStation() {
+        const QString root = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral(".."));
+        ErpSettings erpSettings;
+        erpSettings.connectionString =
+            run(QStringLiteral("bash"), {root + QStringLiteral("/scripts/erp-demo"), erpFolder.path()});
+        erpSettings.schema = QStringLiteral("main");
+        run(QStringLiteral("sqlite3"), {erpFolder.filePath(QStringLiteral("erp-demo.sqlite"))}, erpWorkNote);
+        erpConnection = std::make_unique<ErpConnection>(erpSettings);
+        erp = std::make_unique<ErpQueries>(*erpConnection);
+
+        OrderDatabaseSettings settings;
+        settings.database = setting("ETIKETPOST_BENCH_DATABASE");
+        settings.socket = setting("ETIKETPOST_BENCH_SOCKET");
+        settings.host = QStringLiteral("localhost");
+        dm = std::make_unique<TDM>(settings);
+        dm->ConnectOrderDatabase(settings.host);
+        for (const char* statement : orderDatabase)
+            runBound(dm->connection(), QString::fromUtf8(statement));
+        engine = std::make_unique<CopyPreparationEngine>(*dm, op, station, clock, reader, reports, printed);
+        import = std::make_unique<WorkNoteImport>(*dm, *erp, *engine, op, station);
+    }
+
+    QTemporaryDir erpFolder;
+    std::unique_ptr<ErpConnection> erpConnection;
+    std::unique_ptr<ErpQueries> erp;
+    std::unique_ptr<TDM> dm;
+    FakeOperator op;
+    FakeStation station;
+    SystemClock clock;
+    ReaderPlugin reader{QStringLiteral("tvplugin")}; // never loaded: RFID labels are not ticked
+    LabelReports reports;
+    CapturingPrintTarget printed;
+    std::unique_ptr<CopyPreparationEngine> engine;
+    std::unique_ptr<WorkNoteImport> import;
+};
+
+ImportStation& station() {
+    static ImportStation prepared;
+    return prepared;
+}
+
+void ImportWorkNote(benchmark::State& state) {
+    ImportStation& s = station();
+    for (auto _ : state) {
+        s.import->importWorkNote(QStringLiteral("900500"), false);
+        state.PauseTiming();
+        if (s.printed.printed.size() != copies || !s.op.messages.isEmpty()) {
+            state.SkipWithError("the work note was not labelled in full");
+            break;
+        }
+        s.printed.printed.clear();
+        state.ResumeTiming();
+    }
+    state.counters["copies/s"] =
+        benchmark::Counter(static_cast<double>(copies * state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(ImportWorkNote)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    try {
+        station().import->importWorkNote(QStringLiteral("900500"), false); // fonts, statements, connections
+        station().printed.printed.clear();
+    } catch (const StationError& e) {
+        qCritical("%s", qPrintable(e.text()));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
