@@ -1,0 +1,70 @@
+#include "CountChart.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace {
+
+// The distinct values of a column, in their natural order.
+QVariantList distinctValues(const CountTable& table, int column) {
+    QVariantList values;
+    for (const QVariantList& row : table.rows)
+        if (!values.contains(row[column]))
+            values << row[column];
+    std::stable_sort(values.begin(), values.end(), [](const QVariant& a, const QVariant& b) {
+        return QVariant::compare(a, b) == QPartialOrdering::Less;
+    });
+    return values;
+}
+
+} // namespace
+
+void showCountsAsBars(QChart& chart, const CountTable& table) {
+    chart.removeAllSeries();
+    for (QAbstractAxis* axis : chart.axes())
+        chart.removeAxis(axis);
+    const int countColumn = static_cast<int>(table.columns.size()) - 1;
+    if (countColumn < 1 || table.rows.isEmpty())
+        return;
+    const bool splitBySet = countColumn > 1;
+
+    const QVariantList categories = distinctValues(table, 0);
+    const QVariantList setKeys = splitBySet ? distinctValues(table, 1) : QVariantList{QVariant()};
+    auto* series = new QBarSeries;
+    QList<QBarSet*> sets;
+    for (const QVariant& key : setKeys) {
+        auto* set = new QBarSet(splitBySet ? countCellText(key) : table.columns[countColumn]);
+        for (qsizetype i = 0; i < categories.size(); ++i)
+            set->append(0);
+        sets << set;
+    }
+    qreal highest = 0;
+    for (const QVariantList& row : table.rows) {
+        const qreal count = row[countColumn].toReal();
+        sets[splitBySet ? setKeys.indexOf(row[1]) : 0]->replace(categories.indexOf(row[0]), count);
+        highest = std::max(highest, count);
+    }
+    series->append(sets);
+    chart.addSeries(series);
+
+    auto* groups = new QBarCategoryAxis;
+    for (const QVariant& category : categories)
+        groups->append(countCellText(category));
+    groups->setTitleText(table.columns[0]);
+    chart.addAxis(groups, Qt::AlignBottom);
+    series->attachAxis(groups);
+
+    auto* counts = new QValueAxis;
+    counts->setRange(0, std::max<qreal>(highest, 1));
+    counts->setLabelFormat(QStringLiteral("%d"));
+    counts->applyNiceNumbers();
+    counts->setTitleText(table.columns[countColumn]);
+    chart.addAxis(counts, Qt::AlignLeft);
+    series->attachAxis(counts);
+
+    chart.legend()->setVisible(splitBySet);
+}

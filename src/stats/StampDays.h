@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+
+// A run of whole days, first to last included; the prepared stamps that fall on them form one
+// range of the klargjort index.
+struct DayRun {
+    QDate first;
+    QDate last;
+    bool operator==(const DayRun&) const = default;
+};
+
+// The days of the calendar year whose ISO 8601 week number is the given week: at most two runs,
+// since only a week that straddles a new year can touch both ends of the year. Empty for a week
+// the year does not hold.
+QList<DayRun> daysOfWeekInYear(int year, int week);
+
+// The days of the calendar year, as one run.
+QList<DayRun> daysOfYear(int year);

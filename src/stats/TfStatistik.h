@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+class QButtonGroup;
+class QChart;
+class QChartView;
+class QDate;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+class TDM;
+
+// Counts of prepared copies per day of a week, per week of a year or per hour, as a grid and, beside
+// it, as bars. The chosen type and the last result stay between openings.
+class TfStatistik : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfStatistik(TDM& dm, QWidget* parent = nullptr);
+
+    // "Vis statistik": the year and ISO 8601 week of today in the fields, then the window modally,
+    // centred on the screen.
+    int ShowForDate(const QDate& today);
+
+private:
+    // Counts the selected type for the year and week as typed; nothing happens without a type.
+    void Button1Click();
+
+    TDM& dm_;
+    QTableView* Stat;
+    QStandardItemModel* qStat;
+    QChartView* chStat;
+    QChart* chart_;
+    QLabel* Label1;
+    QLineEdit* Aar;
+    QLabel* Label2;
+    QLineEdit* Uge;
+    QGroupBox* rgType;
+    QButtonGroup* types_;
+    QPushButton* Button1;
+    QPushButton* Button2;
+};

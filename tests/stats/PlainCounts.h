@@ -1,0 +1,12 @@
+#pragma once
+
+#include "CountTable.h"
+#include "ProductionCounts.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The counts as the statistics define them, with the year and week functions applied to every
+// stamp: the yardstick the index-friendly counts must match, and the speed they must beat.
+CountTable plainCounts(const QSqlDatabase& db, StatisticsType type, const QString& yearText,
+                       const QString& weekText);

@@ -1,0 +1,126 @@
+#include "ProductionCounts.h"
+#include "PlainCounts.h"
+#include "StationError.h"
+#include "TDM.h"
+#include "TestOrderDatabase.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+#include <ostream>
+
+void PrintTo(const CountTable& table, std::ostream* out) {
+    *out << table.columns.join(u',').toStdString() << ":";
+    for (const QVariantList& row : table.rows) {
+        *out << " (";
+        for (const QVariant& value : row)
+            *out << countCellText(value).toStdString() << " ";
+        *out << ")";
+    }
+}
+
+bool operator==(const CountTable& a, const CountTable& b) {
+    return a.columns == b.columns && a.rows == b.rows;
+}
+
+namespace {
+
+constexpr StatisticsType allTypes[] = {StatisticsType::TotalPerDay, StatisticsType::TotalPerWeek,
+                                       StatisticsType::PerHour};
+
+class ProductionCountsTest : public ::testing::Test {
+protected:
+    ProductionCountsTest() { dm.ConnectOrderDatabase(db.settings().host); }
+
+    CountTable count(StatisticsType type, const char* year, const char* week) {
+        return ProductionCounts(dm.connection())
+            .count(type, QString::fromUtf8(year), QString::fromUtf8(week));
+    }
+
+    TestOrderDatabase db{{QStringLiteral("prepared-stamps.sql")}};
+    TDM dm{db.settings()};
+};
+
+struct AskedWeek {
+    const char* year;
+    const char* week;
+};
+
+// Every type, asked for weeks around the new years, must give exactly the rows of the definition.
+TEST_F(ProductionCountsTest, EveryTypeGivesTheRowsOfTheDefinition) {
+    const AskedWeek asked[] = {
+        {"2027", "53"},
+        {"2026", "53"},
+        {"2024", "1"},
+        {"2025", "1"},
+        {"2019", "1"},
+        {"2020", "53"},
+        {"2021", "53"},
+        {"2027", "52"},
+        {"2028", "52"},
+        {"2027", "1"},
+        {"2025", "52"},
+        {"2026", "30"},
+        // A week without prepared copies, a week no year holds, texts that are no number, and
+        // numbers written otherwise.
+        {"2026", "31"},
+        {"2025", "53"},
+        {"2026", "0"},
+        {"abc", "1"},
+        {"2027", "uge 53"},
+        {"", ""},
+        {" 2027 ", "53 "},
+        {"2027.0", "5.3e1"},
+        {"2027", "53.5"},
+    };
+    for (const AskedWeek& a : asked) {
+        for (StatisticsType type : allTypes) {
+            SCOPED_TRACE(testing::Message() << "year '" << a.year << "' week '" << a.week << "' type "
+                                            << static_cast<int>(type));
+            const CountTable counted = count(type, a.year, a.week);
+            EXPECT_EQ(counted, plainCounts(dm.connection(), type, QString::fromUtf8(a.year),
+                                           QString::fromUtf8(a.week)));
+            EXPECT_EQ(counted.columns.size(), type == StatisticsType::PerHour ? 3 : 2)
+                << "columns even without rows";
+        }
+    }
+}
+
+TEST_F(ProductionCountsTest, WeeksThatStraddleANewYearHoldOnlyTheDaysOfTheAskedYear) {
+    const QDate jan1(2027, 1, 1);
+    EXPECT_EQ(count(StatisticsType::TotalPerDay, "2027", "53"),
+              (CountTable{{"dato", "antal"}, {{jan1, 4}, {QDate(2027, 1, 3), 1}}}));
+    EXPECT_EQ(count(StatisticsType::PerHour, "2027", "53"),
+              (CountTable{{"time", "dato", "antal"},
+                          {{0, jan1, 1}, {7, jan1, 2}, {13, jan1, 1}, {23, QDate(2027, 1, 3), 1}}}));
+    EXPECT_EQ(count(StatisticsType::TotalPerDay, "2024", "1"), (CountTable{{"dato", "antal"},
+                                                                           {{QDate(2024, 1, 1), 1},
+                                                                            {QDate(2024, 1, 7), 1},
+                                                                            {QDate(2024, 12, 30), 1},
+                                                                            {QDate(2024, 12, 31), 1}}}));
+}
+
+TEST_F(ProductionCountsTest, PerWeekCountsTheWholeCalendarYearWhateverTheWeekField) {
+    const CountTable year2027{{"uge", "antal"}, {{1, 1}, {51, 1}, {52, 1}, {53, 5}}};
+    for (const char* week : {"1", "", "abc"})
+        EXPECT_EQ(count(StatisticsType::TotalPerWeek, "2027", week), year2027) << week;
+}
+
+// The server would read a number off the front of these texts; they are no number and find nothing.
+TEST_F(ProductionCountsTest, TextsWithANumberInFrontFindNothing) {
+    for (StatisticsType type : allTypes)
+        EXPECT_TRUE(count(type, "2027x", "53").rows.isEmpty());
+    for (StatisticsType type : {StatisticsType::TotalPerDay, StatisticsType::PerHour})
+        EXPECT_TRUE(count(type, "2027", "53x").rows.isEmpty());
+}
+
+TEST_F(ProductionCountsTest, ADatabaseErrorReachesTheCallerWithTheServersText) {
+    db.sql(QStringLiteral("DROP TABLE eksemplar"));
+    try {
+        count(StatisticsType::TotalPerDay, "2027", "53");
+        FAIL() << "no error";
+    } catch (const DatabaseError& error) {
+        EXPECT_TRUE(error.text().contains(QStringLiteral("eksemplar"))) << error.text().toStdString();
+    }
+}
+
+} // namespace
