@@ -1,0 +1,242 @@
+// One scan of a goods-flow label for two copies, as the operator makes it: from Enter in the main
+// window's scan field until the second label has been handed to the print system, with "RFID labels"
+// off, on an order database of 100 000 copies. Each repetition is one scan, so the aggregates are over
+// single scans: median and 99th percentile. After the scans the station's resident memory is reported.
+// scripts/bench starts the order-database server and the print system and sets
+// ETIKETPOST_BENCH_SOCKET, ETIKETPOST_BENCH_DATABASE and CUPS_SERVER; the labels go to the default
+// cups-pdf queue.
+#include "BoundQuery.h"
+#include "CopyPreparationEngine.h"
+#include "ErrorBox.h"
+#include "LabelPrintTarget.h"
+#include "LabelReports.h"
+#include "Operator.h"
+#include "ReaderPlugin.h"
+#include "StationError.h"
+#include "SystemClock.h"
+#include "SystemLabelPrintTarget.h"
+#include "TDM.h"
+#include "TfAutoModt.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int scans = 200;
+constexpr int warmUpScans = 5;
+
+QString setting(const char* name) {
+    const QString value = qEnvironmentVariable(name);
+    if (value.isEmpty())
+        throw StationError(QStringLiteral("%1 is not set: run the benchmarks through scripts/bench")
+                               .arg(QString::fromLatin1(name)));
+    return value;
+}
+
+// One library with the standard label, a thousand titles, a thousand orders of fifty lines with two
+// copies each (100 000 copies), and a goods-flow label for every line. The second half of the lines was
+// labelled before, so the goods-flow codes already stored are as many as those still to come.
+const char* const orderDatabase[] = {
+    "DELETE FROM eksemplar",
+    "DELETE FROM biblioteksordrelinie",
+    "DELETE FROM biblioteksordre",
+    "DELETE FROM kunder",
+    "DELETE FROM titler",
+    "DELETE FROM sekvensnr",
+    "DELETE FROM bibilinier",
+    "DELETE FROM vareflow",
+    "INSERT INTO kunder (kundenummer, bibnavn, labeltype) VALUES ('K1', 'Nordby Bibliotek', '1')",
+    "INSERT INTO titler (faust, dk5, forfatter, titel1, `245g`, del_af_serie, lixlet, dbfuge, alt) "
+    "SELECT 20000000 + seq, '79.41', CONCAT('Bjørnsen', seq, ', Åse'), "
+    "CONCAT('Skyggernes hus og havets sang, bog ', seq), '2. bind', 'Serien om huset', 'Lix 14', '1917', "
+    "CONCAT('Bjørnsen', seq, ', Åse: Skyggernes hus. Gyldendal, 2019') FROM seq_0_to_999",
+    "INSERT INTO biblioteksordre (ordrenr, kundenr) SELECT 800000 + seq, 'K1' FROM seq_0_to_999",
+    "INSERT INTO biblioteksordrelinie (ordrenr, linie, titel, isbn, faust) "
+    "SELECT 800000 + seq DIV 50, 1 + seq MOD 50, 'Skyggernes hus', CONCAT('97887', LPAD(seq, 8, '0')), "
+    "20000000 + seq MOD 1000 FROM seq_0_to_49999",
+    "INSERT INTO eksemplar (id, ordrenr, ordrelinie, filial, afdeling, opstilling, delopstilling, k50, "
+    "faust) "
+    "SELECT 1 + seq, 800000 + (seq DIV 2) DIV 50, 1 + (seq DIV 2) MOD 50, 'Nord', 'Voksen', 'Skøn', 'Lind', "
+    "'Lyd', 20000000 + (seq DIV 2) MOD 1000 FROM seq_0_to_99999",
+    "INSERT INTO bibilinier (id, isbn, biblioteksordrenr, biblioteksordrelinie) "
+    "SELECT 1 + seq, CONCAT('97887', LPAD(seq, 8, '0')), 800000 + seq DIV 50, 1 + seq MOD 50 "
+    "FROM seq_0_to_49999",
+    "INSERT INTO vareflow (barcode, bibilinieid, antal) SELECT CONCAT('I', LPAD(1 + seq, 9, '0')), 1 + seq, "
+    "2 "
+    "FROM seq_0_to_49999",
+    "UPDATE eksemplar SET materialenr = CONCAT('5', LPAD(id, 9, '0')), klargjort = '2019-05-21 10:00:00', "
+    "vksbarcode = CONCAT('I', LPAD(1 + (id - 1) DIV 2, 9, '0')) WHERE id > 50000",
+    "INSERT INTO sekvensnr (id, name, status, naeste, slut) VALUES (1, '', 'aktiv', 100000000, 199999999)",
+};
+
+// Every question would stop the scan: the bench data is made so that none comes.
+class SilentOperator : public Operator {
+public:
+    void showMessage(const QString& text) override { throw StationError(QStringLiteral("asked: ") + text); }
+    bool askRetry(const QString&, const QString& text) override { throw StationError(text); }
+    void showAlarm(const QString& text, bool) override { throw StationError(text); }
+    void pauseBetweenLabels() override {}
+    QString askCustomerNumber() override { throw StationError(QStringLiteral("asked for a customer")); }
+};
+
+// The print system, or for comparison nowhere: what the station spends on a scan besides printing.
+class BenchPrintTarget : public LabelPrintTarget {
+public:
+    void print(LabelLayout& layout) override {
+        if (toPrintSystem)
+            printSystem_.print(layout);
+    }
+    bool toPrintSystem = true;
+
+private:
+    SystemLabelPrintTarget printSystem_;
+};
+
+// The main window with its engine as main() wires them.
+struct Station {
+    Station() {
+        OrderDatabaseSettings settings;
+        settings.database = setting("ETIKETPOST_BENCH_DATABASE");
+        settings.socket = setting("ETIKETPOST_BENCH_SOCKET");
+        settings.host = QStringLiteral("localhost");
+        dm = std::make_unique<TDM>(settings);
+        dm->ConnectOrderDatabase(settings.host);
+        for (const char* statement : orderDatabase)
+            runBound(dm->connection(), QString::fromUtf8(statement));
+        window = std::make_unique<TfAutoModt>(*dm, reader, CommandLineSwitches::parse({"norfid"}));
+        window->findChild<QCheckBox*>(QStringLiteral("cbRfid"))->setChecked(false);
+        engine = std::make_unique<CopyPreparationEngine>(*dm, op, window->station(), clock, reader, reports,
+                                                         labels);
+        window->connectCommands(*engine, op, MailFileSettings{});
+        scanField = window->findChild<QLineEdit*>(QStringLiteral("eStregkode"));
+        ErrorBox::setPresenter([this](const QString& text) { errors << text; });
+    }
+
+    // The scanner types the code over the selected old one and ends with Enter; the time is Enter's.
+    double scan(int label) {
+        scanField->setText(QStringLiteral("I%1").arg(label, 9, 10, QLatin1Char('0')));
+        scanField->selectAll();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QElapsedTimer timer;
+        timer.start();
+        QApplication::sendEvent(scanField, &press);
+        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        QApplication::sendEvent(scanField, &release);
+        return seconds;
+    }
+
+    std::unique_ptr<TDM> dm;
+    ReaderPlugin reader{QStringLiteral("tvplugin")}; // never loaded: RFID labels are off
+    SilentOperator op;
+    SystemClock clock;
+    LabelReports reports;
+    BenchPrintTarget labels;
+    std::unique_ptr<TfAutoModt> window;
+    std::unique_ptr<CopyPreparationEngine> engine;
+    QLineEdit* scanField = nullptr;
+    QStringList errors;
+};
+
+Station& station() {
+    static Station prepared;
+    return prepared;
+}
+
+double percentile99(const std::vector<double>& samples) {
+    std::vector<double> sorted = samples;
+    std::sort(sorted.begin(), sorted.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(sorted.size())));
+    return sorted[std::max<std::size_t>(rank, 1) - 1];
+}
+
+int nextLabel = 1;
+
+void ScanTwoCopyGoodsFlowLabel(benchmark::State& state) {
+    Station& s = station();
+    for (auto _ : state)
+        state.SetIterationTime(s.scan(nextLabel++));
+    if (!s.errors.isEmpty())
+        state.SkipWithError(qPrintable(s.errors.last()));
+}
+BENCHMARK(ScanTwoCopyGoodsFlowLabel)
+    ->Iterations(1)
+    ->Repetitions(scans)
+    ->ComputeStatistics("p99", percentile99)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+void ScanTwoCopyGoodsFlowLabelWithoutPrinting(benchmark::State& state) {
+    station().labels.toPrintSystem = false;
+    ScanTwoCopyGoodsFlowLabel(state);
+    station().labels.toPrintSystem = true;
+}
+BENCHMARK(ScanTwoCopyGoodsFlowLabelWithoutPrinting)
+    ->Iterations(1)
+    ->Repetitions(scans)
+    ->ComputeStatistics("p99", percentile99)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+// The resident set of the station process, in megabytes, from the kernel's own account.
+double residentMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
+}
+
+// The copies that the scans have labelled: two for each label.
+int labelledCopies() {
+    return firstValue(station().dm->connection(),
+                      QStringLiteral("SELECT COUNT(*) FROM eksemplar WHERE id <= 50000 AND vksbarcode <> ''"))
+        .toInt();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // No printer is chosen in a fresh store, so every label goes to the default printer.
+    QTemporaryDir printerChoices;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, printerChoices.path());
+    try {
+        setting("CUPS_SERVER");
+        for (int i = 0; i < warmUpScans; ++i) // fonts, statements, the print system's first jobs
+            station().scan(nextLabel++);
+    } catch (const StationError& e) {
+        qCritical("%s", qPrintable(e.text()));
+        return 1;
+    }
+    if (!station().errors.isEmpty()) {
+        qCritical("%s", qPrintable(station().errors.join(u'\n')));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("Resident memory after %d scans: %.1f MB; copies labelled: %d\n", nextLabel - 1,
+                residentMegabytes(), labelledCopies());
+    for (const QString& error : station().errors)
+        std::printf("error: %s\n", qPrintable(error));
+    return station().errors.isEmpty() ? 0 : 1;
+}
