@@ -22,9 +22,9 @@ QString WorkNoteCopyTable::insert(const WorkNoteCopy& copy) {
         QStringLiteral("INSERT INTO eksemplar (ordrenr, ordrelinie, copynr, materialenr, filial, afdeling, "
                        "opstilling, delopstilling, faust, brugtkundenr, brugtkundenavn, brugtlabeltype) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {copy.workNote, copy.position, copy.materialNo, copy.barCode, copy.collectionCode10,
-         copy.collectionCode20, copy.collectionCode30, copy.collectionCode40, copy.faust, copy.customerNo,
-         copy.branchText, copy.labelType});
+        {copy.workNote, copy.position, copy.erp.materialNo, copy.materialNumber, copy.erp.collectionCode10,
+         copy.erp.collectionCode20, copy.erp.collectionCode30, copy.erp.collectionCode40, copy.erp.faust,
+         copy.erp.sellToCustomerNo, copy.branchText, copy.labelType});
     const QVariant id = q.lastInsertId();
     if (!id.isValid())
         throw DatabaseError(QStringLiteral("Det nye eksemplar fik intet id"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ErpRows.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
@@ -7,15 +9,9 @@
 // A copy row the work-note import creates: one copy of the ERP, without a library order.
 struct WorkNoteCopy {
     QString workNote;
-    int position = 0; // the ERP row's place in the work note, from 1
-    QString materialNo;
-    QString barCode;
-    QString collectionCode10;
-    QString collectionCode20;
-    QString collectionCode30;
-    QString collectionCode40;
-    QString faust;
-    QString customerNo;
+    int position = 0;       // the ERP row's place in the work note, from 1
+    WorkNoteCopyRow erp;    // the copy as the ERP gave it
+    QString materialNumber; // its bar code, or a number of the shared series
     QString branchText;
     QString labelType;
 };

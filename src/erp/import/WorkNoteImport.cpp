@@ -45,10 +45,7 @@ void WorkNoteImport::importWorkNote(const QString& scanFieldText, bool useCustom
             }
             // Found again by the id its insert gave it: a material number may be empty, and so not
             // tell this copy from others without one.
-            const QString copyId =
-                copies.insert({workNote, position, row.materialNo, barCode, row.collectionCode10,
-                               row.collectionCode20, row.collectionCode30, row.collectionCode40, row.faust,
-                               row.sellToCustomerNo, branch, *labelType});
+            const QString copyId = copies.insert({workNote, position, row, barCode, branch, *labelType});
             station_.appendProgressLine(QStringLiteral("Udskriver eksemplar nr: ") +
                                         QString::number(position) + QStringLiteral("  Materiale: ") +
                                         barCode + QStringLiteral("   Kunde: ") + row.sellToCustomerNo);
