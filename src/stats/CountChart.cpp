@@ -4,10 +4,18 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QDate>
 #include <QValueAxis>
 #include <algorithm>
 
 namespace {
+
+// The chart is narrow: a day as 14-12; the grid beside it tells the year.
+QString barLabel(const QVariant& value) {
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().toString(QStringLiteral("dd-MM"));
+    return countCellText(value);
+}
 
 // The distinct values of a column, in their natural order.
 QVariantList distinctValues(const CountTable& table, int column) {
@@ -37,7 +45,7 @@ void showCountsAsBars(QChart& chart, const CountTable& table) {
     auto* series = new QBarSeries;
     QList<QBarSet*> sets;
     for (const QVariant& key : setKeys) {
-        auto* set = new QBarSet(splitBySet ? countCellText(key) : table.columns[countColumn]);
+        auto* set = new QBarSet(splitBySet ? barLabel(key) : table.columns[countColumn]);
         for (qsizetype i = 0; i < categories.size(); ++i)
             set->append(0);
         sets << set;
@@ -53,7 +61,7 @@ void showCountsAsBars(QChart& chart, const CountTable& table) {
 
     auto* groups = new QBarCategoryAxis;
     for (const QVariant& category : categories)
-        groups->append(countCellText(category));
+        groups->append(barLabel(category));
     groups->setTitleText(table.columns[0]);
     chart.addAxis(groups, Qt::AlignBottom);
     series->attachAxis(groups);

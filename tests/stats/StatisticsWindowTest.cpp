@@ -113,7 +113,7 @@ TEST_F(StatisticsWindowTest, KeepsTypeAndResultBetweenOpeningsAndShowsHoursAsOne
         QStringList days;
         for (QBarSet* set : bars())
             days << set->label();
-        EXPECT_EQ(days, (QStringList{"01-01-2024", "07-01-2024", "30-12-2024", "31-12-2024"}));
+        EXPECT_EQ(days, (QStringList{"01-01", "07-01", "30-12", "31-12"}));
 
         // A week without prepared copies empties grid and chart.
         window.findChild<QLineEdit*>(QStringLiteral("Uge"))->setText(QStringLiteral("31"));
