@@ -1,0 +1,193 @@
+// PrepareCopy without RFID on an order database of 100 000 copies, from the call to the label handed
+// to the print system: a new copy (material number taken under the series lock, stored, label printed)
+// and a reprint of a numbered copy. Each repetition is one copy, so the aggregates are over single
+// calls: median and 99th percentile. Between two copies the print system finishes its jobs, outside
+// the timing, as between two scans. The same two runs with the labels kept in memory show what the
+// station spends before the print system. The libraries' label types run through the standard and the
+// customer layouts. scripts/bench starts the order-database server and the print system and sets
+// ETIKETPOST_BENCH_SOCKET, ETIKETPOST_BENCH_DATABASE and CUPS_SERVER; the labels go to the default
+// cups-pdf queue.
+#include "BoundQuery.h"
+#include "CapturingPrintTarget.h"
+#include "CopyPreparationEngine.h"
+#include "LabelReports.h"
+#include "ReaderPlugin.h"
+#include "StationError.h"
+#include "StationFakes.h"
+#include "SystemClock.h"
+#include "SystemLabelPrintTarget.h"
+#include "TDM.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int copies = 100000;
+constexpr int repetitions = 200;
+
+QString setting(const char* name) {
+    const QString value = qEnvironmentVariable(name);
+    if (value.isEmpty())
+        throw StationError(QStringLiteral("%1 is not set: run the benchmarks through scripts/bench")
+                               .arg(QString::fromLatin1(name)));
+    return value;
+}
+
+// A hundred libraries over the label types without RFID, a thousand titles, ten thousand orders of
+// ten copies each, and a shared series with room for every copy.
+const char* const orderDatabase[] = {
+    "DELETE FROM eksemplar",
+    "DELETE FROM biblioteksordrelinie",
+    "DELETE FROM biblioteksordre",
+    "DELETE FROM kunder",
+    "DELETE FROM titler",
+    "DELETE FROM sekvensnr",
+    "INSERT INTO kunder (kundenummer, bibnavn, ejerinfo_label, labeltype) "
+    "SELECT CONCAT('B', seq), CONCAT('Bibliotek nr. ', seq), 'Tilhører kommunen', "
+    "ELT(1 + seq % 16, '1', '1gs', '1he', '1dorir', '1sv', 'ag', '5', '5ods', 'vuzuzid', 'veroriz', "
+    "'vevedav', 'zavuzo', 'glos', 'balk', 'fif-a', 'århus-sk') FROM seq_0_to_99",
+    "INSERT INTO titler (faust, dk5, forfatter, titel1, `245g`, del_af_serie, dbfuge) "
+    "SELECT 20000000 + seq, '79.41', CONCAT('Bjørnsen', seq, ', Åse'), "
+    "CONCAT('Skyggernes hus og havets sang, bog ', seq), '2. bind', 'Serien om huset', '1917' "
+    "FROM seq_0_to_999",
+    "INSERT INTO biblioteksordre (ordrenr, kundenr) SELECT CONCAT('BO', seq), CONCAT('B', seq % 100) "
+    "FROM seq_0_to_9999",
+    "INSERT INTO biblioteksordrelinie (ordrenr, linie, titel, forfatter, faust) "
+    "SELECT CONCAT('BO', seq), 1, 'Skyggernes hus', 'Åse Bjørnsen', 20000000 + seq % 1000 FROM seq_0_to_9999",
+    "INSERT INTO eksemplar (id, ordrenr, ordrelinie, filial, afdeling, opstilling, delopstilling, k50, dk5) "
+    "SELECT seq, CONCAT('BO', (seq - 1) DIV 10), 1, 'Nord', 'Voksen', 'Skøn', 'Lind', 'Lyd', '79.41' "
+    "FROM seq_1_to_100000",
+    "INSERT INTO sekvensnr (id, name, status, naeste, slut) VALUES (1, '', 'aktiv', 100000000, 199999999)",
+};
+
+// The station as the engine sees it: option boxes as they stand at start-up, an operator who answers
+// at once, labels to the print system.
+struct Station {
+    Station() {
+        OrderDatabaseSettings settings;
+        settings.database = setting("ETIKETPOST_BENCH_DATABASE");
+        settings.socket = setting("ETIKETPOST_BENCH_SOCKET");
+        settings.host = QStringLiteral("localhost");
+        dm = std::make_unique<TDM>(settings);
+        dm->ConnectOrderDatabase(settings.host);
+        for (const char* statement : orderDatabase)
+            runBound(dm->connection(), QString::fromUtf8(statement));
+        engine =
+            std::make_unique<CopyPreparationEngine>(*dm, op, station, clock, reader, reports, printSystem);
+        engineWithoutPrinting =
+            std::make_unique<CopyPreparationEngine>(*dm, op, station, clock, reader, reports, kept);
+    }
+
+    std::unique_ptr<TDM> dm;
+    FakeOperator op;
+    FakeStation station;
+    SystemClock clock;
+    ReaderPlugin reader{QStringLiteral("tvplugin")}; // never loaded: RFID labels are not ticked
+    LabelReports reports;
+    SystemLabelPrintTarget printSystem;
+    CapturingPrintTarget kept;
+    std::unique_ptr<CopyPreparationEngine> engine;
+    // The same engine with the labels kept in memory: what the station spends before the print system.
+    std::unique_ptr<CopyPreparationEngine> engineWithoutPrinting;
+};
+
+Station& station() {
+    static Station prepared;
+    return prepared;
+}
+
+double percentile99(const std::vector<double>& samples) {
+    std::vector<double> sorted = samples;
+    std::sort(sorted.begin(), sorted.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(sorted.size())));
+    return sorted[std::max<std::size_t>(rank, 1) - 1];
+}
+
+// Waits until the print system has no job left, as it has between two scans at a station, so that
+// the queue's own work on earlier labels does not count against the next one.
+void waitForIdlePrintSystem() {
+    for (;;) {
+        QProcess jobs;
+        jobs.start(QStringLiteral("lpstat"), {QStringLiteral("-o")});
+        jobs.waitForFinished();
+        if (jobs.readAllStandardOutput().trimmed().isEmpty())
+            return;
+        QThread::msleep(50);
+    }
+}
+
+int nextNewCopy = 1;
+
+// Copies not yet numbered, in id order; reprints run over the copies numbered so far.
+int newCopy() {
+    const int copy = nextNewCopy;
+    nextNewCopy = nextNewCopy % copies + 1;
+    return copy;
+}
+int numberedCopy() {
+    static int next = 0;
+    next = next % (nextNewCopy - 1) + 1;
+    return next;
+}
+
+template <int (*nextCopy)(), bool toPrintSystem> void Prepare(benchmark::State& state) {
+    Station& s = station();
+    CopyPreparationEngine& engine = toPrintSystem ? *s.engine : *s.engineWithoutPrinting;
+    for (auto _ : state) {
+        if (toPrintSystem) {
+            state.PauseTiming();
+            waitForIdlePrintSystem();
+            state.ResumeTiming();
+        }
+        engine.PrepareCopy(QString::number(nextCopy()), QStringLiteral("I000000001"), false, QString());
+    }
+    s.kept.printed.clear();
+    if (!s.op.messages.isEmpty())
+        state.SkipWithError(qPrintable(s.op.messages.last()));
+}
+
+void singleCalls(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(1)
+        ->Repetitions(repetitions)
+        ->ComputeStatistics("p99", percentile99)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
+BENCHMARK(Prepare<newCopy, true>)->Name("NewCopy")->Apply(singleCalls);
+BENCHMARK(Prepare<numberedCopy, true>)->Name("Reprint")->Apply(singleCalls);
+BENCHMARK(Prepare<newCopy, false>)->Name("NewCopyLabelKept")->Apply(singleCalls);
+BENCHMARK(Prepare<numberedCopy, false>)->Name("ReprintLabelKept")->Apply(singleCalls);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    // No printer is chosen in a fresh store, so every label goes to the default printer.
+    QTemporaryDir printerChoices;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, printerChoices.path());
+    try {
+        setting("CUPS_SERVER");
+        waitForIdlePrintSystem();
+        station().engine->PrepareCopy(QStringLiteral("1"), QString(), false, QString()); // fonts, statements
+        nextNewCopy = 2;
+    } catch (const StationError& e) {
+        qCritical("%s", qPrintable(e.text()));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
