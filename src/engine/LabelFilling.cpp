@@ -1,5 +1,6 @@
 #include "LabelFilling.h"
 
+#include "LabelContent.h"
 #include "LabelLayout.h"
 
 namespace {
@@ -35,6 +36,19 @@ void applyTitleSize(LabelLayout& layout, const LabelOptions& options) {
     layout.setFontSize(QStringLiteral("Bibliografisk"), options.lilleTekst ? smallPoints : normalPoints);
 }
 
-void applyDividerLine(LabelLayout& layout, const LabelOptions& options) {
+void applyStandardOptions(LabelLayout& layout, const LabelOptions& options) {
+    applyFirstLineSize(layout, options);
+    applyTitleSize(layout, options);
     layout.setVisible(QStringLiteral("Linie"), options.streg);
+}
+
+void setCopyTexts(LabelLayout& layout, LabelContent& content) {
+    const CopyLabelRecord& r = content.record();
+    setTexts(layout, {
+                         {"Stregkode", r.materialenr},
+                         {"Materialenr", r.materialenr},
+                         {"Faust", r.faust},
+                         {"BibNavn", content.profile().bibnavn},
+                         {"Bibliografisk", content.titleText()},
+                     });
 }

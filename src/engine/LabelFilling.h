@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <utility>
 
+class LabelContent;
 class LabelLayout;
 
 // Pieces that several label fills share.
@@ -22,8 +23,12 @@ bool secondCharacterIs(const QString& type, QChar letter);
 // The texts of several components at once.
 void setTexts(LabelLayout& layout, std::initializer_list<std::pair<const char*, QString>> texts);
 
-// The standard family's option boxes: the first line and the title in 9 points instead of 10, and the
-// divider line printed or left out.
+// The standard family's option boxes: the first line and the title in 9 points instead of 10, and (with
+// both, for the layouts that honour all three) the divider line printed or left out.
 void applyFirstLineSize(LabelLayout& layout, const LabelOptions& options);
 void applyTitleSize(LabelLayout& layout, const LabelOptions& options);
-void applyDividerLine(LabelLayout& layout, const LabelOptions& options);
+void applyStandardOptions(LabelLayout& layout, const LabelOptions& options);
+
+// What most layouts print alike: the material number as bar code and as text, the faust number, the
+// library name and the title text.
+void setCopyTexts(LabelLayout& layout, LabelContent& content);

@@ -108,9 +108,7 @@ void fillStandardLabel(LabelLayout& layout, LabelContent& content) {
     const bool he = type == QLatin1String("1he");
     const bool g = secondCharacterIs(type, u'g');
 
-    applyFirstLineSize(layout, content.options());
-    applyTitleSize(layout, content.options());
-    applyDividerLine(layout, content.options());
+    applyStandardOptions(layout, content.options());
     const bool withoutFaust = he || type == QLatin1String("1gs");
     setTexts(layout, {
                          {"Linie1", standardFirstLine(type, r, content.profile())},
@@ -147,16 +145,10 @@ void fillSmallRfidLabel(LabelLayout& layout, LabelContent& content) {
     margins.left = 8;
     layout.setMargins(margins);
     layout.setLeft(QStringLiteral("Bibliografisk"), gf ? 9.3 : 4.2);
-    applyFirstLineSize(layout, content.options());
-    applyTitleSize(layout, content.options());
-    applyDividerLine(layout, content.options());
+    applyStandardOptions(layout, content.options());
+    setCopyTexts(layout, content);
     setTexts(layout, {
                          {"Linie1", locationLine(r, standardSeparator)},
-                         {"Stregkode", r.materialenr},
-                         {"Materialenr", r.materialenr},
-                         {"Faust", r.faust},
-                         {"BibNavn", content.profile().bibnavn},
-                         {"Bibliografisk", content.titleText()},
                          {"Dato", labelDateText(gf || hels ? LabelDate::YearMonthDay : LabelDate::None,
                                                 content.today())},
                      });
@@ -169,20 +161,14 @@ void fillSmallRfidLabel(LabelLayout& layout, LabelContent& content) {
 void fillLargeRfidLabel(LabelLayout& layout, LabelContent& content) {
     const QString& type = content.type();
     const CopyLabelRecord& r = content.record();
-    applyFirstLineSize(layout, content.options());
-    applyTitleSize(layout, content.options());
-    applyDividerLine(layout, content.options());
+    applyStandardOptions(layout, content.options());
     setTexts(layout, {
                          {"Linie1", locationLine(r, standardSeparator)},
                          {"Dato", labelDateText(type == QLatin1String("rfid_1") ? LabelDate::MonthYear
                                                                                 : LabelDate::None,
                                                 content.today())},
-                         {"Stregkode", r.materialenr},
-                         {"Materialenr", r.materialenr},
-                         {"Faust", r.faust},
-                         {"BibNavn", content.profile().bibnavn},
-                         {"Bibliografisk", content.titleText()},
                      });
+    setCopyTexts(layout, content);
     layout.setBold(QStringLiteral("Linie1"), type == QLatin1String("rfid_1a"));
 }
 
@@ -197,13 +183,9 @@ void fillAlarmLabel(LabelLayout& layout, LabelContent& content) {
         date = LabelDate::None;
 
     applyFirstLineSize(layout, content.options());
+    setCopyTexts(layout, content);
     setTexts(layout, {
                          {"Linie1", locationLine(r, standardSeparator)},
-                         {"Stregkode", r.materialenr},
-                         {"Materialenr", r.materialenr},
-                         {"Faust", r.faust},
-                         {"BibNavn", content.profile().bibnavn},
-                         {"Bibliografisk", content.titleText()},
                          {"Dato", labelDateText(date, content.today())},
                      });
     layout.setTop(QStringLiteral("Dato"), ag ? lowDateTop : 0);

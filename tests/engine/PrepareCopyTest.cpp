@@ -63,6 +63,17 @@ TEST_F(PrepareCopy, WithoutLabelTypeNothingIsPrintedAndTheNumbersLeftStayAsShown
     EXPECT_TRUE(rig.station.remainingText.isEmpty());
 }
 
+TEST_F(PrepareCopy, VerorizMeasuresTheTitleInTheFontAndWidthOfItsTitleField) {
+    rig.prepare(113);
+
+    ASSERT_EQ(rig.printed.printed.size(), 1u);
+    const LabelLayout& label = rig.printed.last();
+    const LabelComponent& title = label.component(QStringLiteral("Bibliografisk"));
+    EXPECT_EQ(rig.station.measuredText, title.text);
+    EXPECT_EQ(rig.station.measuredFont, label.fontOf(title));
+    EXPECT_DOUBLE_EQ(rig.station.measuredWidthMm, 59.5);
+}
+
 struct ReminderCase {
     const char* what;
     int copy;

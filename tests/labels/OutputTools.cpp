@@ -1,14 +1,27 @@
 #include "OutputTools.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <stdexcept>
 
 namespace {
 
 constexpr double mmPerPoint = 25.4 / 72;
+
+// Where the print system's cups-pdf queues leave the PDF of every job, one folder per queue.
+QDir printOutput(const QString& queue) {
+    const QString root = qEnvironmentVariable("ETIKETPOST_TEST_PRINT_OUTPUT");
+    if (root.isEmpty())
+        throw std::runtime_error(
+            "ETIKETPOST_TEST_PRINT_OUTPUT is not set: run the tests through scripts/test");
+    return QDir(root + QLatin1Char('/') + queue);
+}
 
 QByteArray run(const QString& program, const QStringList& arguments, bool mustSucceed = true) {
     QProcess process;
@@ -89,4 +102,27 @@ QImage rasterizePdf(const QByteArray& pdf, int dpi) {
         {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
          writeFile(dir, QStringLiteral("label.pdf"), pdf), prefix});
     return QImage(prefix + QStringLiteral(".png"));
+}
+
+QByteArray printedLabel(const QString& queue, const QString& value) {
+    const QDir folder = printOutput(queue);
+    QSet<QString> checked;
+    const QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired()) {
+        for (const QString& name : folder.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+            if (checked.contains(name))
+                continue;
+            QFile file(folder.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray pdf = file.readAll();
+            if (!pdf.contains("%%EOF"))
+                continue; // still being written
+            checked.insert(name);
+            if (readBarcodes(rasterizePdf(pdf, 203)) == value)
+                return pdf;
+        }
+        QThread::msleep(200);
+    }
+    return {};
 }

@@ -27,3 +27,7 @@ QSizeF pdfPageSize(const QByteArray& pdf);
 
 // The first page rendered by pdftoppm at the given resolution.
 QImage rasterizePdf(const QByteArray& pdf, int dpi);
+
+// The PDF that a cups-pdf queue of the test print system made of the label whose bar code reads `value`,
+// waiting for it up to a minute; empty when none comes. Other tests print on the same queues.
+QByteArray printedLabel(const QString& queue, const QString& value);

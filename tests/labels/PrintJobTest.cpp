@@ -6,54 +6,16 @@
 #include "PrinterSettingsSandbox.h"
 #include "StoredPrinterChoice.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QPrinterInfo>
 #include <QRandomGenerator>
-#include <QSet>
-#include <QThread>
 #include <cups/cups.h>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 namespace {
 
-// Where the print system's cups-pdf queues leave the PDF of every job, one folder per queue.
-QDir printOutput(const QString& queue) {
-    const QString root = qEnvironmentVariable("ETIKETPOST_TEST_PRINT_OUTPUT");
-    if (root.isEmpty())
-        throw std::runtime_error(
-            "ETIKETPOST_TEST_PRINT_OUTPUT is not set: run the tests through scripts/test");
-    return QDir(root + QLatin1Char('/') + queue);
-}
-
 QString uniqueMaterialNumber() {
     return QStringLiteral("5%1").arg(QRandomGenerator::global()->bounded(100000000, 999999999));
-}
-
-// The PDF that a queue made of the label whose bar code reads `value`; other tests print too.
-QByteArray printedLabel(const QString& queue, const QString& value) {
-    const QDir folder = printOutput(queue);
-    QSet<QString> checked;
-    const QDeadlineTimer deadline(60000);
-    while (!deadline.hasExpired()) {
-        for (const QString& name : folder.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
-            if (checked.contains(name))
-                continue;
-            QFile file(folder.filePath(name));
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray pdf = file.readAll();
-            if (!pdf.contains("%%EOF"))
-                continue; // still being written
-            checked.insert(name);
-            if (readBarcodes(rasterizePdf(pdf, 203)) == value)
-                return pdf;
-        }
-        QThread::msleep(200);
-    }
-    return {};
 }
 
 struct PrintCase {

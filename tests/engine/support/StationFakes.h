@@ -45,10 +45,7 @@ public:
         remainingText = text;
         remainingRed = red;
     }
-    void setClassificationReminderVisible(bool visible) override {
-        reminderVisible = visible;
-        reminderShownOnce = reminderShownOnce || visible;
-    }
+    void setClassificationReminderVisible(bool visible) override { reminderVisible = visible; }
     int lastWrappedLine(const QString& text, const QFont& font, double widthMm) override;
     // Gives up after fieldWaitLimit pauses, so that a test fails instead of waiting for good.
     bool keepWaitingForEmptyField() override;
@@ -59,7 +56,6 @@ public:
     QString remainingText;
     bool remainingRed = false;
     bool reminderVisible = false;
-    bool reminderShownOnce = false;
 
     QString measuredText;
     QFont measuredFont;
@@ -67,7 +63,6 @@ public:
 
     int fieldWaits = 0;
     int fieldWaitLimit = 400;
-    std::function<void(int pauses)> onFieldWait; // runs at every pause, with the pauses so far
 };
 
 // Stands on a chosen moment and lets time pass from there as it really passes.
