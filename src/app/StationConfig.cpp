@@ -33,5 +33,6 @@ StationConfig StationConfig::load(const QString& iniPath) {
     MailFileSettings& mail = config.mailFiles;
     mail.inputFile = text(QStringLiteral("Mail/InputFile"), mail.inputFile);
     mail.outputFolder = text(QStringLiteral("Mail/OutputFolder"), mail.outputFolder);
+    config.erp = readErpSettings(ini);
     return config;
 }

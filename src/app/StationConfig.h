@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ErpSettings.h"
 #include "MailFileSplitter.h"
 #include "OrderDatabaseSettings.h"
 
@@ -11,6 +12,7 @@ struct StationConfig {
     // The reader plug-in, as QLibrary takes it: a bare name is looked for beside the program.
     QString readerPlugin = QStringLiteral("tvplugin");
     MailFileSettings mailFiles;
+    ErpSettings erp;
 
     // The INI file: ETIKETPOST_CONFIG when set, else etiketpost.ini beside the program.
     static QString path();

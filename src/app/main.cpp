@@ -2,6 +2,8 @@
 #include "CopyPreparationEngine.h"
 #include "DesignFonts.h"
 #include "DialogOperator.h"
+#include "ErpConnection.h"
+#include "ErpQueries.h"
 #include "ErrorBox.h"
 #include "LabelReports.h"
 #include "ReaderPlugin.h"
@@ -15,7 +17,11 @@
 #include "TfAutoRyg.h"
 #include "TfPrintervalg.h"
 #include "TfSelectKunde.h"
+#include "TfStatistik.h"
 #include "TfTest.h"
+#include "WorkNoteImport.h"
+
+#include <QAction>
 
 int main(int argc, char** argv) {
     StationApplication app(argc, argv);
@@ -38,6 +44,7 @@ int main(int argc, char** argv) {
     TfPrintervalg fPrintervalg;
     // The label reports: every layout read once, then refilled for each label.
     LabelReports labelReports;
+    TfStatistik fStatistik(DM);
     TfAlarm fAlarm;
     TfTest fTest;
     TfSelectKunde fSelectKunde;
@@ -53,9 +60,20 @@ int main(int argc, char** argv) {
                                  printSystem);
     fAutoModt.connectCommands(engine, operatorDialogs, config.mailFiles);
 
+    // "Søg arbejdsseddel" reads the ERP on the main window's own connection, opened on first use.
+    ErpConnection mainWindowErp(config.erp);
+    ErpQueries erpQueries(mainWindowErp);
+    WorkNoteImport workNoteImport(DM, erpQueries, engine, operatorDialogs, fAutoModt.station());
+    fAutoModt.setWorkNoteImport([&] {
+        BusyScope busy(fAutoModt);
+        workNoteImport.importWorkNote(fAutoModt.scanText(), fAutoModt.commandOptions().useCustomerTitleInfo);
+    });
+    QObject::connect(fAutoModt.findChild<QAction*>(QStringLiteral("miVisStatistik")), &QAction::triggered,
+                     &fStatistik, [&] { fStatistik.ShowForDate(clock.now().date()); });
+
     // Only closing the main window ends the program, whatever else is open.
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{&fPrintervalg, &fAlarm, &fTest, &fSelectKunde, &fAutoRyg})
+    for (QWidget* window : std::initializer_list<QWidget*>{&fPrintervalg, &fStatistik, &fAlarm, &fTest,
+                                                           &fSelectKunde, &fAutoRyg})
         window->setAttribute(Qt::WA_QuitOnClose, false);
 
     fAutoModt.show();
