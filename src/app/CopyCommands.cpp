@@ -59,11 +59,14 @@ void CopyCommands::bPrintAlleClick() {
 void CopyCommands::prepareCurrentCopy(const QString& customerNo) {
     engine_.PrepareCopy(copies_.value(QStringLiteral("id")), QString(),
                         window_.commandOptions().useCustomerTitleInfo, customerNo);
+    copies_.refreshMaterialNumber(dm_.connection());
 }
 
 void CopyCommands::Button2Click() {
-    if (copies_.isOpen() && !copies_.isEmpty())
+    if (copies_.isOpen() && !copies_.isEmpty()) {
         engine_.materialNumbers().AssignMaterialNumber(copies_.value(QStringLiteral("id")), QString());
+        copies_.refreshMaterialNumber(dm_.connection());
+    }
 }
 
 void CopyCommands::bCheckStatClick() {

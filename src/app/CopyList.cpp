@@ -55,6 +55,16 @@ QString CopyList::value(const QString& column) const {
     return rows_[cursor_][at].toString();
 }
 
+void CopyList::refreshMaterialNumber(const QSqlDatabase& db) {
+    const qsizetype column = columns_.indexOf(QStringLiteral("materialenr"));
+    if (rows_.empty() || column < 0)
+        return;
+    rows_[cursor_][column] = firstValue(db, QStringLiteral("SELECT materialenr FROM eksemplar WHERE id = ?"),
+                                        {value(QStringLiteral("id"))});
+    const QModelIndex changed = index(cursor_, static_cast<int>(column));
+    emit dataChanged(changed, changed, {Qt::DisplayRole});
+}
+
 int CopyList::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : size();
 }

@@ -33,6 +33,9 @@ public:
     bool atEnd() const { return atEnd_; }
     // A column of the current copy; empty when the list has no copy.
     QString value(const QString& column) const;
+    // Reads the current copy's material number again, so that the list shows the number a command has
+    // just given it.
+    void refreshMaterialNumber(const QSqlDatabase& db);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

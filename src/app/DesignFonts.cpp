@@ -17,3 +17,10 @@ QFont designFont() {
     font.setPixelSize(11);
     return font;
 }
+
+QFont scalableDesignFont(int pointSize) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial")});
+    font.setPointSize(pointSize);
+    return font;
+}

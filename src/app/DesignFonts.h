@@ -8,3 +8,7 @@ void registerDesignFonts();
 
 // The windows' font: MS Sans Serif 8 (11 pixels high at 96 dots per inch).
 QFont designFont();
+
+// The windows' font where it is drawn larger than 8 points: MS Sans Serif has no larger sizes, and Windows
+// draws it in its scalable twin, which looks like Arial.
+QFont scalableDesignFont(int pointSize);

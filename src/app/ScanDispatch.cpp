@@ -80,6 +80,7 @@ void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
     for (copies_.first(); !copies_.atEnd();) {
         engine_.PrepareCopy(copies_.value(QStringLiteral("id")), code,
                             window_.commandOptions().useCustomerTitleInfo, QString());
+        copies_.refreshMaterialNumber(dm_.connection());
         copies_.next();
         if (window_.commandOptions().pauseBetweenLabels && !copies_.atEnd())
             operator_.pauseBetweenLabels();

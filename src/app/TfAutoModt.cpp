@@ -71,6 +71,11 @@ void TfAutoModt::showCopyListInGrid() {
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The grid keeps its own colours when the panel around it turns lime.
+    QPalette gridColours = DBGrid1->palette();
+    gridColours.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    DBGrid1->setPalette(gridColours);
     // The grid's current row is the current copy: it follows the commands, and the operator can pick
     // another copy to print again.
     connect(&copies_, &CopyList::cursorMoved, DBGrid1, [this](int row) {
@@ -136,6 +141,7 @@ void TfAutoModt::buildControls() {
 
     DBGrid1 = makeUncaptioned<QTableView>(Panel1, QStringLiteral("DBGrid1"));
     re1 = makeUncaptioned<QTextEdit>(Panel1, QStringLiteral("re1"));
+    re1->setFont(scalableDesignFont(8));
     re1->hide();
 
     eStregkode = makeUncaptioned<QLineEdit>(Panel2, QStringLiteral("eStregkode"));
@@ -179,10 +185,7 @@ void TfAutoModt::buildControls() {
     Husk = makeUncaptioned<QPlainTextEdit>(Panel2, QStringLiteral("Husk"));
     Husk->setPlainText(QStringLiteral("Husk klassemærke"));
     Husk->setReadOnly(true);
-    // MS Sans Serif has no 19-point size; Windows draws it in its scalable twin, which looks like Arial.
-    QFont huskFont;
-    huskFont.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial")});
-    huskFont.setPointSize(19);
+    QFont huskFont = scalableDesignFont(19);
     huskFont.setBold(true);
     Husk->setFont(huskFont);
     Husk->setFixedHeight(QFontMetrics(huskFont).height() + 12);

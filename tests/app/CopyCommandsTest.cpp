@@ -114,6 +114,8 @@ TEST(MaterialNumberCommand, NumbersTheCurrentCopyWithoutPrinting) {
     EXPECT_EQ(rig.copyState(7), "1000000007||stamped");
     EXPECT_EQ(rig.copyState(6), "||unstamped") << "the cursor stays";
     EXPECT_TRUE(rig.printed.printed.empty());
+    const CopyList& copies = rig.window.copyList();
+    EXPECT_EQ(copies.data(copies.index(0, 2)).toString(), QStringLiteral("1000000007"));
 }
 
 TEST(CheckNumberSeries, TellsTheNumbersLeft) {

@@ -24,6 +24,10 @@ TEST(ScanDispatch, AGoodsFlowLabelLabelsAsManyFreeCopiesAsItCoversAndOnlyOnce) {
     EXPECT_EQ(rig.copyState(1), "1000000007|I000000011|stamped");
     EXPECT_EQ(rig.copyState(2), "1000000015|I000000011|stamped");
     EXPECT_EQ(rig.copyState(3), "||unstamped");
+    const CopyList& copies = rig.window.copyList();
+    ASSERT_EQ(copies.size(), 2);
+    EXPECT_EQ(copies.data(copies.index(1, 2)).toString(), QStringLiteral("1000000015"))
+        << "the grid shows the numbers given";
     EXPECT_EQ(rig.op.pauses, 1) << "one pause, between the two labels";
     EXPECT_TRUE(rig.op.messages.isEmpty()) << rig.op.messages.join(u'\n').toStdString();
     EXPECT_EQ(rig.control<QLabel>("lTilbage")->text(), QStringLiteral("499998 numre tilbage"));
