@@ -17,6 +17,7 @@
 #include "SystemLabelPrintTarget.h"
 #include "TDM.h"
 #include "TfAutoModt.h"
+#include "app_bench_support.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,9 +27,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -37,26 +36,19 @@ namespace {
 constexpr int scans = 200;
 constexpr int warmUpScans = 5;
 
-QString setting(const char* name) {
-    const QString value = qEnvironmentVariable(name);
-    if (value.isEmpty())
-        throw StationError(QStringLiteral("%1 is not set: run the benchmarks through scripts/bench")
-                               .arg(QString::fromLatin1(name)));
-    return value;
-}
-
 // One library with the standard label, a thousand titles, a thousand orders of fifty lines with two
 // copies each (100 000 copies), and a goods-flow label for every line. The second half of the lines was
 // labelled before, so the goods-flow codes already stored are as many as those still to come.
 const char* const orderDatabase[] = {
-    "DELETE FROM eksemplar",
-    "DELETE FROM biblioteksordrelinie",
-    "DELETE FROM biblioteksordre",
+    // Emptied in the order they are filled.
     "DELETE FROM kunder",
     "DELETE FROM titler",
-    "DELETE FROM sekvensnr",
+    "DELETE FROM biblioteksordre",
+    "DELETE FROM biblioteksordrelinie",
+    "DELETE FROM eksemplar",
     "DELETE FROM bibilinier",
     "DELETE FROM vareflow",
+    "DELETE FROM sekvensnr",
     "INSERT INTO kunder (kundenummer, bibnavn, labeltype) VALUES ('K1', 'Nordby Bibliotek', '1')",
     "INSERT INTO titler (faust, dk5, forfatter, titel1, `245g`, del_af_serie, lixlet, dbfuge, alt) "
     "SELECT 20000000 + seq, '79.41', CONCAT('Bjørnsen', seq, ', Åse'), "
@@ -107,12 +99,10 @@ private:
 // The main window with its engine as main() wires them.
 struct Station {
     Station() {
-        OrderDatabaseSettings settings;
-        settings.database = setting("ETIKETPOST_BENCH_DATABASE");
-        settings.socket = setting("ETIKETPOST_BENCH_SOCKET");
-        settings.host = QStringLiteral("localhost");
-        dm = std::make_unique<TDM>(settings);
-        dm->ConnectOrderDatabase(settings.host);
+        // No printer is chosen in a fresh store, so every label goes to the default printer.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, printerChoices.path());
+        dm = std::make_unique<TDM>(benchOrderDatabase());
+        dm->ConnectOrderDatabase(dm->settings().host);
         for (const char* statement : orderDatabase)
             runBound(dm->connection(), QString::fromUtf8(statement));
         window = std::make_unique<TfAutoModt>(*dm, reader, CommandLineSwitches::parse({"norfid"}));
@@ -138,6 +128,7 @@ struct Station {
         return seconds;
     }
 
+    QTemporaryDir printerChoices;
     std::unique_ptr<TDM> dm;
     ReaderPlugin reader{QStringLiteral("tvplugin")}; // never loaded: RFID labels are off
     SilentOperator op;
@@ -155,11 +146,14 @@ Station& station() {
     return prepared;
 }
 
-double percentile99(const std::vector<double>& samples) {
-    std::vector<double> sorted = samples;
-    std::sort(sorted.begin(), sorted.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(sorted.size())));
-    return sorted[std::max<std::size_t>(rank, 1) - 1];
+// Each repetition is one scan, so that the aggregates are over single scans.
+void singleScans(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(1)
+        ->Repetitions(scans)
+        ->ComputeStatistics("p99", percentile99)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
 }
 
 int nextLabel = 1;
@@ -171,26 +165,14 @@ void ScanTwoCopyGoodsFlowLabel(benchmark::State& state) {
     if (!s.errors.isEmpty())
         state.SkipWithError(qPrintable(s.errors.last()));
 }
-BENCHMARK(ScanTwoCopyGoodsFlowLabel)
-    ->Iterations(1)
-    ->Repetitions(scans)
-    ->ComputeStatistics("p99", percentile99)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime();
+BENCHMARK(ScanTwoCopyGoodsFlowLabel)->Apply(singleScans);
 
 void ScanTwoCopyGoodsFlowLabelWithoutPrinting(benchmark::State& state) {
     station().labels.toPrintSystem = false;
     ScanTwoCopyGoodsFlowLabel(state);
     station().labels.toPrintSystem = true;
 }
-BENCHMARK(ScanTwoCopyGoodsFlowLabelWithoutPrinting)
-    ->Iterations(1)
-    ->Repetitions(scans)
-    ->ComputeStatistics("p99", percentile99)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime();
+BENCHMARK(ScanTwoCopyGoodsFlowLabelWithoutPrinting)->Apply(singleScans);
 
 // The resident set of the station process, in megabytes, from the kernel's own account.
 double residentMegabytes() {
@@ -213,20 +195,11 @@ int labelledCopies() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // No printer is chosen in a fresh store, so every label goes to the default printer.
-    QTemporaryDir printerChoices;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, printerChoices.path());
-    try {
-        setting("CUPS_SERVER");
-        for (int i = 0; i < warmUpScans; ++i) // fonts, statements, the print system's first jobs
-            station().scan(nextLabel++);
-    } catch (const StationError& e) {
-        qCritical("%s", qPrintable(e.text()));
-        return 1;
-    }
+    if (qEnvironmentVariableIsEmpty("CUPS_SERVER"))
+        qFatal("CUPS_SERVER is not set: run through scripts/bench");
+    for (int i = 0; i < warmUpScans; ++i) // fonts, statements, the print system's first jobs
+        station().scan(nextLabel++);
     if (!station().errors.isEmpty()) {
         qCritical("%s", qPrintable(station().errors.join(u'\n')));
         return 1;

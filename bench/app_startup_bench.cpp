@@ -6,6 +6,7 @@
 #include "TfAutoRyg.h"
 #include "TfSelectKunde.h"
 #include "TfTest.h"
+#include "app_bench_support.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,16 +18,6 @@
 // by every station and can grow, so start-up is measured with several sizes of it.
 
 namespace {
-
-OrderDatabaseSettings benchSettings() {
-    OrderDatabaseSettings settings;
-    settings.socket = qEnvironmentVariable("ETIKETPOST_BENCH_SOCKET");
-    settings.database = qEnvironmentVariable("ETIKETPOST_BENCH_DATABASE");
-    if (settings.socket.isEmpty() || settings.database.isEmpty())
-        qFatal(
-            "ETIKETPOST_BENCH_SOCKET and ETIKETPOST_BENCH_DATABASE are not set: run through scripts/bench");
-    return settings;
-}
 
 void CreateWindows(benchmark::State& state) {
     for (auto _ : state) {
@@ -64,12 +55,12 @@ void fillSpineTables(TDM& dm, int jobs) {
 
 void StartUp(benchmark::State& state) {
     {
-        TDM filler(benchSettings());
+        TDM filler(benchOrderDatabase());
         filler.ConnectOrderDatabase(QString());
         fillSpineTables(filler, static_cast<int>(state.range(0)));
     }
     for (auto _ : state) {
-        TDM dm(benchSettings());
+        TDM dm(benchOrderDatabase());
         ReaderPlugin reader(QStringLiteral("tvplugin"));
         TfAutoModt main(dm, reader, CommandLineSwitches{});
         TfAutoRyg spine(dm);

@@ -1,34 +1,16 @@
 #include "MainWindowStation.h"
 
+#include "WrappedText.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextLayout>
 #include <QtMath>
-#include <algorithm>
 
 namespace {
 
 constexpr double millimetresPerInch = 25.4;
-
-// How many lines the text takes when wrapped at that width, as the memo wraps it, counting from 0.
-int lastLineWrappedAt(const QString& text, const QFont& font, qreal width) {
-    int lines = 0;
-    for (const QString& paragraph : text.split(u'\n')) {
-        QTextLayout layout(paragraph, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            ++lines;
-        }
-        layout.endLayout();
-    }
-    return std::max(lines, 1) - 1;
-}
 
 } // namespace
 
@@ -72,10 +54,9 @@ int MainWindowStation::lastWrappedLine(const QString& text, const QFont& font, d
     memo->setFont(font);
     memo->setFixedWidth(qCeil(lineWidth) + margins);
     // A label text breaks its lines at a carriage return.
-    const QString lines = QString(text).replace(QChar(13), u'\n');
-    memo->setPlainText(lines);
+    memo->setPlainText(QString(text).replace(QChar(13), u'\n'));
     memo->selectAll();
-    return lastLineWrappedAt(lines, font, lineWidth);
+    return ::lastWrappedLine(text, font, lineWidth);
 }
 
 bool MainWindowStation::keepWaitingForEmptyField() {

@@ -25,6 +25,8 @@ TEST(StationConfigTest, MissingFileGivesTheDefaults) {
     EXPECT_TRUE(config.orderDatabase.host.isEmpty());
     EXPECT_TRUE(config.orderDatabase.socket.isEmpty());
     EXPECT_EQ(config.readerPlugin, QStringLiteral("tvplugin"));
+    EXPECT_EQ(config.mailFiles.inputFile, QStringLiteral("l:\\mail.ind"));
+    EXPECT_EQ(config.mailFiles.outputFolder, QStringLiteral("l:\\mail\\"));
 }
 
 TEST(StationConfigTest, KeysOfTheFileReplaceTheDefaults) {
@@ -35,13 +37,18 @@ TEST(StationConfigTest, KeysOfTheFileReplaceTheDefaults) {
                                                                    "Port=3307\n"
                                                                    "Password=Ha,pk rum\n"
                                                                    "[Rfid]\n"
-                                                                   "Plugin=/opt/reader/libtvplugin.so\n"));
+                                                                   "Plugin=/opt/reader/libtvplugin.so\n"
+                                                                   "[Mail]\n"
+                                                                   "InputFile=l:/post/mail.ind\n"
+                                                                   "OutputFolder=\"m:\\\\mail\\\\\"\n"));
     EXPECT_EQ(config.orderDatabase.host, QStringLiteral("ordre.vks.local"));
     EXPECT_EQ(config.orderDatabase.testHost, QStringLiteral("ordretest.vks.local"));
     EXPECT_EQ(config.orderDatabase.port, 3307);
     EXPECT_EQ(config.orderDatabase.password, QStringLiteral("Ha,pk rum"));
     EXPECT_EQ(config.orderDatabase.user, QStringLiteral("registrering"));
     EXPECT_EQ(config.readerPlugin, QStringLiteral("/opt/reader/libtvplugin.so"));
+    EXPECT_EQ(config.mailFiles.inputFile, QStringLiteral("l:/post/mail.ind"));
+    EXPECT_EQ(config.mailFiles.outputFolder, QStringLiteral("m:\\mail\\"));
 }
 
 TEST(StationConfigTest, APortThatIsNoNumberIsAConversionError) {
