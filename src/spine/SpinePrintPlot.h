@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+
+class Clock;
+class LabelPrintTarget;
+class LabelReports;
+class QSqlTableModel;
+class TDM;
+
+// The spine window's check boxes that "Print/Plot" reads, with the window's defaults.
+struct SpinePrintPlotOptions {
+    bool sendToPlotter = true;     // "Send til plotter"
+    bool printLabels = false;      // "Print labels"
+    bool weekNumberOnLabel = true; // "Ugenummer på label"
+    bool barcodeOnLabel = true;    // "Stregkode på label"
+    bool dbfWeekOnLabel = true;    // "DBF uge på label"
+    bool exOnLabel = false;        // "Ex på label"
+};
+
+// How a "Print/Plot" run ended when it raised no error.
+struct SpinePrintPlotResult {
+    // The model row of the first job that cannot go to the plotter, -1 when every job passed. The
+    // window makes that row current and shows `message`; nothing was sent or printed.
+    int faultyRow = -1;
+    QString message;
+    // The plotter file written, empty when "Send til plotter" was off.
+    QString plotterFile;
+    // Print jobs handed to the print system, one per copy.
+    int labelsPrinted = 0;
+
+    // True when the jobs went out; only then may the window run "Slet alle".
+    bool succeeded() const { return faultyRow < 0; }
+};
+
+// "Print/Plot" without its window: checks the spine jobs, writes the plotter file and prints a spine
+// label per copy. Deleting the jobs afterwards ("Slet efter print/plot") stays with the window, which
+// does it when run() succeeded.
+class SpinePrintPlot {
+public:
+    // The label report TfStdLabel of `reports` is filled for every spine label; `printTarget` prints
+    // it; `clock` gives the plotter file's name and the month on the label.
+    SpinePrintPlot(TDM& dm, LabelReports& reports, LabelPrintTarget& printTarget, const Clock& clock);
+
+    // Orders the model (a QSqlTableModel on plotryg) by id and re-reads it, then walks every job: a
+    // shelf mark "sk" (any case, with blanks or trailing underscores) is cleared and saved through the
+    // model, so the model's save rule runs; with "Send til plotter" on, the walk stops at the first
+    // job with an empty thickness, height, text colour, font size, spine colour or spine text and
+    // reports it. Otherwise writes the plotter file (when "Send til plotter" is on), then prints the
+    // labels (when "Print labels" is on), each job's label `antal` times.
+    // A database, file or print error raises a StationError (DatabaseError, LabelError) with its own
+    // text and ends the run there: what was done stays done.
+    SpinePrintPlotResult run(QSqlTableModel& jobs, const SpinePrintPlotOptions& options);
+
+    // The message for a faulty job.
+    static QString faultyJobMessage();
+
+private:
+    TDM& dm_;
+    LabelReports& reports_;
+    LabelPrintTarget& printTarget_;
+    const Clock& clock_;
+};
