@@ -1,0 +1,105 @@
+#include "SpinePrintPlot.h"
+
+#include "Clock.h"
+#include "PlotterFile.h"
+#include "SpineJob.h"
+#include "SpineLabel.h"
+#include "StationError.h"
+#include "TextHelpers.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <vector>
+
+namespace {
+
+void throwModelError(QSqlTableModel& model) {
+    const QString text = model.lastError().text();
+    // No half-saved edit stays behind in the grid.
+    model.revertAll();
+    throw DatabaseError(text);
+}
+
+// The model holds that row, fetching further rows from the database as far as needed.
+bool hasRow(QSqlTableModel& model, int row) {
+    while (row >= model.rowCount() && model.canFetchMore())
+        model.fetchMore();
+    return row < model.rowCount();
+}
+
+int jobId(const QSqlTableModel& model, int row) {
+    return model.record(row).value(QStringLiteral("id")).toInt();
+}
+
+// Where the job stands after a save; a model that re-reads the whole table on save may have moved it
+// when another station changed the table meanwhile.
+int rowOfJob(QSqlTableModel& model, int expectedRow, int id) {
+    if (hasRow(model, expectedRow) && jobId(model, expectedRow) == id)
+        return expectedRow;
+    for (int row = 0; hasRow(model, row); ++row)
+        if (jobId(model, row) == id)
+            return row;
+    return -1;
+}
+
+// "sk" is a placeholder shelf mark that never goes on a spine.
+bool isPlaceholderShelfMark(const QString& signatur) {
+    return TrimBlanks(signatur).toLower() == QStringLiteral("sk");
+}
+
+// Clears the job's shelf mark and saves it through the model, so that the model's save rule runs;
+// returns the job's row afterwards.
+int clearShelfMark(QSqlTableModel& model, int row, const SpineJob& job) {
+    const QModelIndex cell = model.index(row, model.fieldIndex(QStringLiteral("signatur")));
+    if (!model.setData(cell, QString()) || !model.submitAll())
+        throwModelError(model);
+    const int savedRow = rowOfJob(model, row, job.id);
+    if (savedRow < 0)
+        throw StationError(QStringLiteral("Linien med faust %1 er slettet fra en anden station. "
+                                          "Tryk Opdater og prøv igen.")
+                               .arg(job.faust));
+    return savedRow;
+}
+
+} // namespace
+
+SpinePrintPlot::SpinePrintPlot(TDM& dm, LabelReports& reports, LabelPrintTarget& printTarget,
+                               const Clock& clock)
+    : dm_(dm), reports_(reports), printTarget_(printTarget), clock_(clock) {}
+
+QString SpinePrintPlot::faultyJobMessage() {
+    return QStringLiteral("Der er noget galt med en af linierne. Ret og prøv igen.");
+}
+
+SpinePrintPlotResult SpinePrintPlot::run(QSqlTableModel& model, const SpinePrintPlotOptions& options) {
+    // An edit still open in the grid is saved before the table is read again, not thrown away.
+    if (model.isDirty() && !model.submitAll())
+        throwModelError(model);
+    model.setSort(model.fieldIndex(QStringLiteral("id")), Qt::AscendingOrder);
+    if (!model.select())
+        throwModelError(model);
+
+    SpinePrintPlotResult result;
+    std::vector<SpineJob> jobs;
+    for (int row = 0; hasRow(model, row); ++row) {
+        SpineJob job = spineJobFromRecord(model.record(row));
+        if (isPlaceholderShelfMark(job.signatur)) {
+            row = clearShelfMark(model, row, job);
+            job = spineJobFromRecord(model.record(row));
+        }
+        if (options.sendToPlotter && job.missesPlotterFields()) {
+            result.faultyRow = row;
+            result.message = faultyJobMessage();
+            return result;
+        }
+        jobs.push_back(job);
+    }
+
+    if (options.sendToPlotter)
+        result.plotterFile = sendPlotter(dm_, clock_, jobs);
+    if (options.printLabels)
+        result.labelsPrinted =
+            printSpineLabels(dm_, reports_, printTarget_, clock_.now().date(), jobs, options);
+    return result;
+}
