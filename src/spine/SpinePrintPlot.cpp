@@ -52,7 +52,8 @@ bool isPlaceholderShelfMark(const QString& signatur) {
 // returns the job's row afterwards.
 int clearShelfMark(QSqlTableModel& model, int row, const SpineJob& job) {
     const QModelIndex cell = model.index(row, model.fieldIndex(QStringLiteral("signatur")));
-    if (!model.setData(cell, QString()) || !model.submitAll())
+    // An empty text, not NULL: the column takes no NULL.
+    if (!model.setData(cell, QStringLiteral("")) || !model.submitAll())
         throwModelError(model);
     const int savedRow = rowOfJob(model, row, job.id);
     if (savedRow < 0)

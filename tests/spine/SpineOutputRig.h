@@ -1,0 +1,46 @@
+#pragma once
+
+#include "CapturingPrintTarget.h"
+#include "Clock.h"
+#include "LabelReports.h"
+#include "SpinePrintPlot.h"
+#include "TDM.h"
+#include "TestOrderDatabase.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QSqlTableModel>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A clock that stands still, so that a plotter file's name is known beforehand.
+class StandingClock : public Clock {
+public:
+    QDateTime now() const override { return at; }
+    QDateTime at{QDate(2026, 12, 14), QTime(15, 7, 21)};
+};
+
+// "Print/Plot" on the test server's spine jobs: a plotter folder of its own named by the setting
+// "PlotSavePath", a standing clock, and labels kept by a capturing print target.
+class SpineOutputRig {
+public:
+    explicit SpineOutputRig(const QStringList& fixtures = {});
+
+    SpinePrintPlotResult run(const SpinePrintPlotOptions& options);
+    // The plotter folder, ending with a separator as the setting does.
+    QString plotFolder() const;
+    QStringList plotFolderFiles() const;
+    // A column of the job with that id, as stored.
+    QString stored(int id, const char* column) const;
+
+    TestOrderDatabase db;
+    TDM dm{db.settings()};
+    QTemporaryDir folder;
+    StandingClock clock;
+    LabelReports reports;
+    CapturingPrintTarget printed;
+    QSqlTableModel jobs{nullptr, dm.connection()};
+    SpinePrintPlot printPlot{dm, reports, printed, clock};
+};
+
+QByteArray fileBytes(const QString& path);
