@@ -17,7 +17,7 @@ TEST(PlotterFile, TheStoredJobsGoOutByteForByteAsTheGoldenFile) {
     // The example job line; antal 3 and 0; a shelf mark with and without a blank, with trailing blanks
     // and underscores, and the placeholder "sk"; an inverted author; ";" and a line break in a spine
     // text; Danish letters as single bytes.
-    SpineOutputRig rig({QStringLiteral("spine-jobs.sql")});
+    SpineOutputRig rig({QStringLiteral("plotter-jobs.sql")});
 
     const SpinePrintPlotResult result = rig.run(plotterOnly());
 
@@ -37,7 +37,7 @@ TEST(PlotterFile, NoJobsGiveAnEmptyFile) {
 }
 
 TEST(PlotterFile, ASecondSendInTheSameSecondReplacesTheFirstFile) {
-    SpineOutputRig rig({QStringLiteral("spine-jobs.sql")});
+    SpineOutputRig rig({QStringLiteral("plotter-jobs.sql")});
     const QString path = rig.plotFolder() + QStringLiteral("14-12-2026 15-07-21.TXT");
     QFile earlier(path);
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
@@ -52,7 +52,7 @@ TEST(PlotterFile, ASecondSendInTheSameSecondReplacesTheFirstFile) {
 }
 
 TEST(PlotterFile, AMissingFolderStopsTheRunWithThePathAndTheReasonAndLeavesNoFile) {
-    SpineOutputRig rig({QStringLiteral("spine-jobs.sql")});
+    SpineOutputRig rig({QStringLiteral("plotter-jobs.sql")});
     const QString missing = rig.plotFolder() + QStringLiteral("mangler/");
     rig.db.sql(QStringLiteral("UPDATE setup SET setting = '%1' WHERE name = 'PlotSavePath'").arg(missing));
 

@@ -19,7 +19,7 @@ QString textOf(const LabelLayout& layout, const char* component) {
 }
 
 TEST(SpineLabel, ComponentsFollowTheCheckBoxes) {
-    SpineOutputRig rig({QStringLiteral("spine-jobs.sql")});
+    SpineOutputRig rig({QStringLiteral("plotter-jobs.sql")});
     rig.db.sql(QStringLiteral("DELETE FROM plotryg WHERE id <> 5"));
     const struct {
         SpinePrintPlotOptions options;
@@ -59,7 +59,7 @@ TEST(SpineLabel, ComponentsFollowTheCheckBoxes) {
 }
 
 TEST(SpineLabel, EveryCopyIsAPrintJobOfItsOwn) {
-    SpineOutputRig rig({QStringLiteral("spine-jobs.sql")});
+    SpineOutputRig rig({QStringLiteral("plotter-jobs.sql")});
     QStringList printedFausts;
     rig.printed.onPrint = [&](const LabelLayout& label) { printedFausts << textOf(label, "Stregkode"); };
 
