@@ -19,11 +19,13 @@ struct CountQuery {
     Span span;
 };
 
+// Each sums the hourly counts of klargjort_timer, which the order database keeps in step with
+// every klargjort stamp, so even a year asks for at most some nine thousand rows. An hour whose
+// copies were all unstamped again counts 0 and is left out, as it would be when counting copies.
 constexpr CountQuery countQueries[] = {
-    {"DATE(klargjort) AS dato, COUNT(*) AS antal", "dato", Span::WeekOfYear},
-    {"WEEK(klargjort, 3) AS uge, COUNT(*) AS antal", "uge", Span::Year},
-    {"HOUR(klargjort) AS `time`, DATE(klargjort) AS dato, COUNT(*) AS antal", "dato, `time`",
-     Span::WeekOfYear},
+    {"dato, CAST(SUM(antal) AS SIGNED) AS antal", "dato", Span::WeekOfYear},
+    {"WEEK(dato, 3) AS uge, CAST(SUM(antal) AS SIGNED) AS antal", "uge", Span::Year},
+    {"`time`, dato, CAST(SUM(antal) AS SIGNED) AS antal", "dato, `time`", Span::WeekOfYear},
 };
 
 // Asked days are at most two runs (a week straddling a new year); a missing run is bound as NULL and
@@ -31,9 +33,9 @@ constexpr CountQuery countQueries[] = {
 constexpr int runsPerStatement = 2;
 
 QString statementOf(const CountQuery& query) {
-    return QStringLiteral("SELECT %1 FROM eksemplar "
-                          "WHERE (klargjort >= ? AND klargjort < ?) OR (klargjort >= ? AND klargjort < ?) "
-                          "GROUP BY %2 ORDER BY %2")
+    return QStringLiteral("SELECT %1 FROM klargjort_timer "
+                          "WHERE (dato >= ? AND dato < ?) OR (dato >= ? AND dato < ?) "
+                          "GROUP BY %2 HAVING SUM(antal) > 0 ORDER BY %2")
         .arg(QLatin1String(query.columns), QLatin1String(query.grouping));
 }
 
@@ -59,7 +61,7 @@ QList<DayRun> askedDays(Span span, const QString& yearText, const QString& weekT
     return week ? daysOfWeekInYear(*year, *week) : QList<DayRun>{};
 }
 
-// Each run as its first day and the day after its last: every stamp of the run lies in between.
+// Each run as its first day and the day after its last.
 QVariantList boundsOf(const QList<DayRun>& runs) {
     QVariantList bounds;
     for (int i = 0; i < runsPerStatement; ++i) {

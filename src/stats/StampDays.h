@@ -3,8 +3,7 @@
 #include <QDate>
 #include <QList>
 
-// A run of whole days, first to last included; the prepared stamps that fall on them form one
-// range of the klargjort index.
+// A run of whole days, first to last included: one range of the hourly counts.
 struct DayRun {
     QDate first;
     QDate last;

@@ -5,6 +5,7 @@
 #include "TestOrderDatabase.h"
 
 #include <QDate>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -36,18 +37,38 @@ protected:
             .count(type, QString::fromUtf8(year), QString::fromUtf8(week));
     }
 
+    struct AskedWeek {
+        const char* year;
+        const char* week;
+    };
+
+    void expectEveryTypeAsDefined(std::initializer_list<AskedWeek> asked) {
+        for (const AskedWeek& a : asked) {
+            for (StatisticsType type : allTypes) {
+                SCOPED_TRACE(testing::Message() << "year '" << a.year << "' week '" << a.week << "' type "
+                                                << static_cast<int>(type));
+                const CountTable counted = count(type, a.year, a.week);
+                EXPECT_EQ(counted, plainCounts(dm.connection(), type, QString::fromUtf8(a.year),
+                                               QString::fromUtf8(a.week)));
+                EXPECT_EQ(counted.columns.size(), type == StatisticsType::PerHour ? 3 : 2)
+                    << "columns even without rows";
+            }
+        }
+    }
+
+    static QByteArray readSchema() {
+        QFile schema(QStringLiteral(ETIKETPOST_SOURCE_DIR "/db/schema.sql"));
+        EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
+        return schema.readAll();
+    }
+
     TestOrderDatabase db{{QStringLiteral("prepared-stamps.sql")}};
     TDM dm{db.settings()};
 };
 
-struct AskedWeek {
-    const char* year;
-    const char* week;
-};
-
 // Every type, asked for weeks around the new years, must give exactly the rows of the definition.
 TEST_F(ProductionCountsTest, EveryTypeGivesTheRowsOfTheDefinition) {
-    const AskedWeek asked[] = {
+    expectEveryTypeAsDefined({
         {"2027", "53"},
         {"2026", "53"},
         {"2024", "1"},
@@ -71,18 +92,7 @@ TEST_F(ProductionCountsTest, EveryTypeGivesTheRowsOfTheDefinition) {
         {" 2027 ", "53 "},
         {"2027.0", "5.3e1"},
         {"2027", "53.5"},
-    };
-    for (const AskedWeek& a : asked) {
-        for (StatisticsType type : allTypes) {
-            SCOPED_TRACE(testing::Message() << "year '" << a.year << "' week '" << a.week << "' type "
-                                            << static_cast<int>(type));
-            const CountTable counted = count(type, a.year, a.week);
-            EXPECT_EQ(counted, plainCounts(dm.connection(), type, QString::fromUtf8(a.year),
-                                           QString::fromUtf8(a.week)));
-            EXPECT_EQ(counted.columns.size(), type == StatisticsType::PerHour ? 3 : 2)
-                << "columns even without rows";
-        }
-    }
+    });
 }
 
 TEST_F(ProductionCountsTest, WeeksThatStraddleANewYearHoldOnlyTheDaysOfTheAskedYear) {
@@ -113,13 +123,36 @@ TEST_F(ProductionCountsTest, TextsWithANumberInFrontFindNothing) {
         EXPECT_TRUE(count(type, "2027", "53x").rows.isEmpty());
 }
 
+// The hourly counts must follow every way a stamp comes, moves or goes, whoever writes the copies.
+TEST_F(ProductionCountsTest, CountsFollowStampsThatAreSetMovedClearedAndDeleted) {
+    db.sql(QStringLiteral(
+        "UPDATE eksemplar SET klargjort = '2027-01-01 07:45:00' WHERE materialenr = '1000000032';"
+        "UPDATE eksemplar SET klargjort = NULL WHERE materialenr IN ('1000000249', '1000000250');"
+        "UPDATE eksemplar SET klargjort = '2027-01-02 12:00:00' WHERE klargjort IS NULL LIMIT 1;"
+        "UPDATE eksemplar SET faust = '12345678';"
+        "DELETE FROM eksemplar WHERE materialenr = '1000000216';"
+        "INSERT INTO eksemplar (materialenr, klargjort) VALUES ('1000000999', '2026-12-28 00:30:00');"));
+    expectEveryTypeAsDefined({{"2027", "53"}, {"2026", "53"}, {"2020", "1"}, {"2026", "52"}});
+}
+
+// The schema may be loaded again into a database in use, e.g. one whose copies were stamped before it
+// kept hourly counts: the counts are rebuilt from the copies.
+TEST_F(ProductionCountsTest, LoadingTheSchemaAgainRebuildsTheCountsFromTheCopies) {
+    db.sql(QStringLiteral(
+        "DELETE FROM klargjort_timer; DROP TRIGGER eksemplar_klargjort_ret;"
+        "UPDATE eksemplar SET klargjort = '2027-01-03 08:00:00' WHERE materialenr = '1000000032';"));
+    db.sql(QString::fromUtf8(readSchema()));
+    db.sql(QStringLiteral("UPDATE eksemplar SET klargjort = NULL WHERE materialenr = '1000000249'"));
+    expectEveryTypeAsDefined({{"2027", "53"}, {"2020", "1"}, {"2025", "1"}});
+}
+
 TEST_F(ProductionCountsTest, ADatabaseErrorReachesTheCallerWithTheServersText) {
-    db.sql(QStringLiteral("DROP TABLE eksemplar"));
+    db.sql(QStringLiteral("DROP TABLE klargjort_timer"));
     try {
         count(StatisticsType::TotalPerDay, "2027", "53");
         FAIL() << "no error";
     } catch (const DatabaseError& error) {
-        EXPECT_TRUE(error.text().contains(QStringLiteral("eksemplar"))) << error.text().toStdString();
+        EXPECT_TRUE(error.text().contains(QStringLiteral("klargjort_timer"))) << error.text().toStdString();
     }
 }
 
