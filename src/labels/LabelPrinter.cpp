@@ -5,12 +5,13 @@
 #include "LabelError.h"
 #include "LabelLayout.h"
 #include "LabelRenderer.h"
+#include "OpenPrinters.h"
 #include "PrintSystemStatus.h"
+#include "PrinterList.h"
 #include "PrinterMenuItems.h"
 
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace {
 
@@ -34,15 +35,9 @@ QString chosenPrinterName(const PrinterTarget& target, const QStringList& printe
     return target.printerName;
 }
 
-} // namespace
-
-QString printLabel(LabelLayout& layout) {
-    const QStringList printers = QPrinterInfo::availablePrinterNames();
-    const PrinterTarget target = runBeforePrint(layout, printers, QPrinterInfo::defaultPrinterName());
-    const QString printerName = chosenPrinterName(target, printers);
-    placeBarcodes(layout); // a bar code that cannot print stops the label before its job starts
-
-    QPrinter printer(QPrinterInfo::printerInfo(printerName), QPrinter::HighResolution);
+// Everything after opening the printer: a failure here forgets the printer, so the next label asks the
+// print system afresh.
+void printOn(QPrinter& printer, const QString& printerName, LabelLayout& layout) {
     if (!printer.isValid())
         throw LabelError(QStringLiteral("Printeren %1 findes ikke.").arg(printerName) + notPrinted);
     printer.setFullPage(true);
@@ -53,8 +48,8 @@ QString printLabel(LabelLayout& layout) {
                              .arg(layout.pageSize().height()) +
                          notPrinted);
     printer.setDocName(layout.jobTitle());
-    if (layout.usesFirstPaperTray())
-        printer.setPaperSource(QPrinter::Upper);
+    printer.setPaperSource(layout.usesFirstPaperTray() ? QPrinter::Upper
+                                                       : OpenPrinters::openingPaperSource(printerName));
 
     QPainter painter;
     if (!painter.begin(&printer))
@@ -66,5 +61,21 @@ QString printLabel(LabelLayout& layout) {
         throw LabelError(
             QStringLiteral("Printeren %1 tog ikke imod etiketten: %2.").arg(printerName, refusal) +
             notPrinted);
+}
+
+} // namespace
+
+QString printLabel(LabelLayout& layout) {
+    const PrinterList printers = currentPrinterList();
+    const PrinterTarget target = runBeforePrint(layout, printers.names, printers.defaultName);
+    const QString printerName = chosenPrinterName(target, printers.names);
+    placeBarcodes(layout); // a bar code that cannot print stops the label before its job starts
+
+    try {
+        printOn(OpenPrinters::printer(printerName), printerName, layout);
+    } catch (const LabelError&) {
+        OpenPrinters::forget(printerName);
+        throw;
+    }
     return printerName;
 }

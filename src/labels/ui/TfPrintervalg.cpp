@@ -1,12 +1,12 @@
 #include "TfPrintervalg.h"
 
+#include "PrinterList.h"
 #include "StoredPrinterChoice.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMessageBox>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -50,7 +50,7 @@ int TfPrintervalg::ChoosePrinter(const QString& valueName) {
 
 void TfPrintervalg::showEvent(QShowEvent* event) {
     cPrinter->clear();
-    cPrinter->addItems(QPrinterInfo::availablePrinterNames());
+    cPrinter->addItems(currentPrinterList().names);
     cPrinter->setCurrentIndex(
         preselectedPrinterPosition(storedPrinterPosition(registryValueName_), cPrinter->count()));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
