@@ -1,5 +1,8 @@
 #include "BoundQuery.h"
+#include "LabelReports.h"
 #include "ReaderPlugin.h"
+#include "SystemClock.h"
+#include "SystemLabelPrintTarget.h"
 #include "TDM.h"
 #include "TfAlarm.h"
 #include "TfAutoModt.h"
@@ -20,6 +23,10 @@
 namespace {
 
 void CreateWindows(benchmark::State& state) {
+    // The label reports and the print system are made once by main(), before the windows.
+    LabelReports reports;
+    SystemLabelPrintTarget printTarget;
+    SystemClock clock;
     for (auto _ : state) {
         TDM dm(OrderDatabaseSettings{});
         ReaderPlugin reader(QStringLiteral("tvplugin"));
@@ -27,7 +34,7 @@ void CreateWindows(benchmark::State& state) {
         TfAlarm alarm;
         TfTest test;
         TfSelectKunde prompt;
-        TfAutoRyg spine(dm);
+        TfAutoRyg spine(dm, ErpSettings{}, reports, printTarget, clock);
         benchmark::DoNotOptimize(&spine);
     }
 }
@@ -59,11 +66,14 @@ void StartUp(benchmark::State& state) {
         filler.ConnectOrderDatabase(QString());
         fillSpineTables(filler, static_cast<int>(state.range(0)));
     }
+    LabelReports reports;
+    SystemLabelPrintTarget printTarget;
+    SystemClock clock;
     for (auto _ : state) {
         TDM dm(benchOrderDatabase());
         ReaderPlugin reader(QStringLiteral("tvplugin"));
         TfAutoModt main(dm, reader, CommandLineSwitches{});
-        TfAutoRyg spine(dm);
+        TfAutoRyg spine(dm, ErpSettings{}, reports, printTarget, clock);
         main.setSpineWindow(&spine);
         main.FormShow();
         benchmark::DoNotOptimize(spine.CurrentColour());

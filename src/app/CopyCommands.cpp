@@ -33,6 +33,15 @@ void CopyCommands::Button3Click() {
     const QString salesOrderNumber = TrimBlanks(window_.scanText());
     if (!salesOrderNumber.isEmpty())
         findCopiesBySalesOrderNumber(dm_.connection(), copies_, salesOrderNumber);
+    if (!window_.commandOptions().makeSpineJobs)
+        return;
+    // A spine job per copy of the list, whatever search filled it.
+    copies_.first();
+    for (int copy = 0; copy < copies_.size(); ++copy) {
+        window_.addSpineJob(salesOrderNumber, copies_.value(QStringLiteral("faust")), 1);
+        copies_.next();
+    }
+    window_.showSpineJobs(salesOrderNumber);
 }
 
 void CopyCommands::bPrintClick() {

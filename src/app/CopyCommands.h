@@ -20,6 +20,7 @@ public:
     // "Søg købsordrenr": an empty scan field leaves the copy list as it is.
     void bVarenrClick();
     // "Søg salgsordrenr": the copies of the sales order; an empty scan field leaves the list as it is.
+    // With "Dan ryglinier" every copy of the list then gets a spine job of the sales order's series.
     void Button3Click();
     // "Genudskriv label": the current copy, then the cursor moves on; from the last copy it stays. The
     // short copy list has no customer, so the operator is asked for one.

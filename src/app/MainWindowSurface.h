@@ -7,6 +7,7 @@ struct CommandOptions {
     bool useCustomerTitleInfo = false; // "Brug titelinfo fra kunden"
     bool pauseBetweenLabels = false;   // "Pause mellem labels"
     bool bindtal = true;               // "Bindtal": title texts include the volume part
+    bool makeSpineJobs = false;        // "Dan ryglinier": the sales-order search adds spine jobs
 };
 
 // What the main window's commands read from the window and show on it. The main window implements it;
@@ -31,6 +32,11 @@ public:
 
     // "Søg arbejdsseddel": imports the work note named in the scan field.
     virtual void runWorkNoteImport() = 0;
+
+    // A job of the spine window, filled and saved. Throws DatabaseError.
+    virtual void addSpineJob(const QString& series, const QString& key, int count) = 0;
+    // The spine window shown with its jobs read again; "Tilføj" adds to that series from now on.
+    virtual void showSpineJobs(const QString& series) = 0;
 };
 
 // The busy state for as long as a command runs: ended on every way out, errors included, so that a

@@ -112,6 +112,7 @@ void TfAutoModt::connectCommands(CopyPreparationEngine& engine, Operator& op,
     });
     onClick(Button7, [this] { rfidConsole_->Button7Click(); });
     onClick(Button4, [this] { Button4Click(); });
+    onClick(bVisPlotRyg, [this] { bVisPlotRygClick(); });
 }
 
 void TfAutoModt::onClick(QPushButton* button, std::function<void()> command) {
@@ -307,7 +308,7 @@ void TfAutoModt::ReturnToScanField() {
 }
 
 CommandOptions TfAutoModt::commandOptions() const {
-    return {cbKundeinfo->isChecked(), cbPause->isChecked(), cbBindtal->isChecked()};
+    return {cbKundeinfo->isChecked(), cbPause->isChecked(), cbBindtal->isChecked(), cbPlotRyg->isChecked()};
 }
 
 void TfAutoModt::showTitleText(const QString& text) {
@@ -331,6 +332,27 @@ void TfAutoModt::setTitleMemos(const QString& record, const QString& labelText) 
 void TfAutoModt::runWorkNoteImport() {
     if (workNoteImport_)
         workNoteImport_();
+}
+
+void TfAutoModt::addSpineJob(const QString& series, const QString& key, int count) {
+    spine_->AddSpineJob(series, key, count);
+}
+
+void TfAutoModt::showSpineJobs(const QString& series) {
+    spine_->setSeries(series);
+    spine_->Opdater();
+    spine_->show();
+}
+
+void TfAutoModt::bVisPlotRygClick() {
+    spine_->startCounter();
+    spine_->show();
+    spine_->raise();
+    spine_->activateWindow();
+    if (!spine_->isJobTableOpen())
+        spine_->OpenJobTable();
+    spine_->Opdater();
+    spine_->focusKeyField();
 }
 
 void TfAutoModt::Button4Click() {

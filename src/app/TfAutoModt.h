@@ -68,6 +68,12 @@ public:
     void hideTitleText() override;
     void setTitleMemos(const QString& record, const QString& labelText) override;
     void runWorkNoteImport() override;
+    void addSpineJob(const QString& series, const QString& key, int count) override;
+    void showSpineJobs(const QString& series) override;
+
+    // "Vis rygplotter": the spine window with its jobs read again and its counter running, ready for a
+    // scan. Throws DatabaseError.
+    void bVisPlotRygClick();
 
 protected:
     void showEvent(QShowEvent* event) override;

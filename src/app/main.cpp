@@ -38,6 +38,10 @@ int main(int argc, char** argv) {
     const CommandLineSwitches switches = CommandLineSwitches::parse(app.arguments().mid(1));
     ReaderPlugin reader(config.readerPlugin);
 
+    // The clock and the print system, which the engine and the spine window use.
+    SystemClock clock;
+    SystemLabelPrintTarget printSystem;
+
     // Every window is created once, in this order, and lives until the main window closes.
     TDM DM(config.orderDatabase);
     TfAutoModt fAutoModt(DM, reader, switches);
@@ -48,14 +52,12 @@ int main(int argc, char** argv) {
     TfAlarm fAlarm;
     TfTest fTest;
     TfSelectKunde fSelectKunde;
-    TfAutoRyg fAutoRyg(DM);
+    TfAutoRyg fAutoRyg(DM, config.erp, labelReports, printSystem, clock);
     fAutoModt.setPrinterDialog(&fPrintervalg);
     fAutoModt.setSpineWindow(&fAutoRyg);
 
     // The engine labels through the operator's dialogs and the main window's displays.
     DialogOperator operatorDialogs(fAutoModt, fAlarm, fSelectKunde);
-    SystemClock clock;
-    SystemLabelPrintTarget printSystem;
     CopyPreparationEngine engine(DM, operatorDialogs, fAutoModt.station(), clock, reader, labelReports,
                                  printSystem);
     fAutoModt.connectCommands(engine, operatorDialogs, config.mailFiles);

@@ -1,7 +1,10 @@
 #include "ErrorBox.h"
+#include "LabelReports.h"
 #include "RadioGroup.h"
 #include "ReaderPlugin.h"
 #include "SpineColour.h"
+#include "SystemClock.h"
+#include "SystemLabelPrintTarget.h"
 #include "TDM.h"
 #include "TestOrderDatabase.h"
 #include "TfAutoModt.h"
@@ -31,7 +34,8 @@ public:
     Station(OrderDatabaseSettings settings, const QStringList& arguments,
             const QString& plugin = simulatedReader)
         : dm((settings.host = productionHost, settings.testHost = testHost, settings)), reader(plugin),
-          main(dm, reader, CommandLineSwitches::parse(arguments)), spine(dm) {
+          main(dm, reader, CommandLineSwitches::parse(arguments)),
+          spine(dm, ErpSettings{}, reports, printTarget, clock) {
         qputenv("TVPLUGIN_SIM_DIR", readerFolder.path().toLocal8Bit());
         main.setSpineWindow(&spine);
         ErrorBox::setPresenter([this](const QString& text) { errors << text; });
@@ -72,6 +76,10 @@ public:
     TDM dm;
     ReaderPlugin reader;
     TfAutoModt main;
+    // The spine window's printing and clock, unused by start-up.
+    LabelReports reports;
+    SystemLabelPrintTarget printTarget;
+    SystemClock clock;
     TfAutoRyg spine;
 };
 

@@ -1,15 +1,26 @@
+#include "CapturingPrintTarget.h"
+#include "ErpDemoDatabase.h"
+#include "LabelReports.h"
 #include "RadioGroup.h"
 #include "SpineColourTable.h"
+#include "StationFakes.h"
 #include "TDM.h"
 #include "TestOrderDatabase.h"
 #include "TfAutoRyg.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSqlTableModel>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 // Colours read in test output.
 void PrintTo(const SpineColour& c, std::ostream* out) {
@@ -30,16 +41,63 @@ const SpineColour blue{QStringLiteral("0,0,255"), QStringLiteral("255,255,0"), Q
 
 class SpineWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { dm.ConnectOrderDatabase(QStringLiteral("localhost")); }
+    static void SetUpTestSuite() { erp = std::make_unique<ErpDemoDatabase>(); }
+    static void TearDownTestSuite() { erp.reset(); }
+
+    void SetUp() override {
+        dm.ConnectOrderDatabase(QStringLiteral("localhost"));
+        window.setDialogs({[this](const QString& text) { messages << text; },
+                           [this](const QString& text) {
+                               questions << text;
+                               return answerYes;
+                           }});
+    }
 
     RadioGroup* colourGroup() { return window.findChild<RadioGroup*>(QStringLiteral("Color")); }
+    template <typename T> T* control(const char* name) const {
+        return window.findChild<T*>(QString::fromLatin1(name));
+    }
+    QSqlTableModel* jobs() const { return control<QSqlTableModel>("tPlotRyg"); }
+    QTableView* grid() const { return control<QTableView>("DBGrid1"); }
+    void click(const char* button) { control<QPushButton>(button)->click(); }
+    // The window on screen with its colours and jobs, as "Vis rygplotter" leaves it.
+    void showJobs() {
+        window.FillColours();
+        window.OpenJobTable();
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    void goTo(int row, const char* column) {
+        grid()->setCurrentIndex(jobs()->index(row, jobs()->fieldIndex(QString::fromLatin1(column))));
+    }
+    QString column(const char* columns) const {
+        return db.sql(QStringLiteral("SELECT %1 FROM plotryg ORDER BY id").arg(QString::fromLatin1(columns)));
+    }
 
-    TestOrderDatabase db;
+    static std::unique_ptr<ErpDemoDatabase> erp;
+    TestOrderDatabase db{{QStringLiteral("spine-enrichment.sql")}};
     TDM dm{db.settings()};
-    TfAutoRyg window{dm};
+    LabelReports reports;
+    CapturingPrintTarget printed;
+    FakeClock clock{QDateTime(QDate(2019, 5, 22), QTime(10, 0))};
+    TfAutoRyg window{dm, erp->settings(), reports, printed, clock};
+    QStringList messages;
+    QStringList questions;
+    bool answerYes = true;
 };
 
-TEST_F(SpineWindowTest, ColourTableListsNamesInIdOrderAndStripsControlCharacters) {
+std::unique_ptr<ErpDemoDatabase> SpineWindowTest::erp;
+
+// Three colours stored out of display order; the codes carry control characters from the ERP.
+class SpineColourTest : public SpineWindowTest {
+protected:
+    void SetUp() override {
+        SpineWindowTest::SetUp();
+        db.sql(QStringLiteral("DELETE FROM plotfarver"));
+    }
+};
+
+TEST_F(SpineColourTest, ColourTableListsNamesInIdOrderAndStripsControlCharacters) {
     db.sql(QString::fromUtf8(threeColours));
     const SpineColourTable colours(dm.connection());
     EXPECT_EQ(colours.names(),
@@ -48,7 +106,7 @@ TEST_F(SpineWindowTest, ColourTableListsNamesInIdOrderAndStripsControlCharacters
     EXPECT_EQ(colours.colour(QStringLiteral("Lilla")), SpineColour{});
 }
 
-TEST_F(SpineWindowTest, FillingSelectsTheSecondColourAndAClickChangesTheCurrentColour) {
+TEST_F(SpineColourTest, FillingSelectsTheSecondColourAndAClickChangesTheCurrentColour) {
     db.sql(QString::fromUtf8(threeColours));
     window.FillColours();
     EXPECT_EQ(colourGroup()->items(),
@@ -71,7 +129,7 @@ TEST_F(SpineWindowTest, FillingSelectsTheSecondColourAndAClickChangesTheCurrentC
     EXPECT_EQ(window.CurrentColour(), blue);
 }
 
-TEST_F(SpineWindowTest, NoColoursLeaveTheGroupEmptyWithNothingSelected) {
+TEST_F(SpineColourTest, NoColoursLeaveTheGroupEmptyWithNothingSelected) {
     window.FillColours();
     EXPECT_TRUE(colourGroup()->items().isEmpty());
     EXPECT_EQ(colourGroup()->itemIndex(), -1);
@@ -124,6 +182,209 @@ TEST_F(SpineWindowTest, JobGridShowsEveryJobByIdWithTheColumnsInOrder) {
             EXPECT_EQ(header->sectionSize(visible[i]), expected[i].width);
         }
     }
+}
+
+TEST_F(SpineWindowTest, ACellEditedInTheGridIsSavedOnLeavingTheRowWithTheSaveRule) {
+    db.sql(QStringLiteral(
+        "INSERT INTO plotryg (id, faust, tykkelse, farvenavn, skriftstorelse, rygfarve, skriftfarve) "
+        "VALUES (1, '11111111', '12', '', '7', 'a', 'b'), (2, '22222222', '', '', '', '', '');"));
+    showJobs();
+    const auto typeInto = [this](int row, const char* field, const QString& text) {
+        goTo(row, field);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << field << " opens no editor";
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+    };
+    typeInto(0, "tykkelse", QStringLiteral("20"));
+    typeInto(0, "farvenavn", QStringLiteral("Blå"));
+    // Nothing is saved while the operator stays on the job.
+    EXPECT_EQ(column("tykkelse, skriftstorelse, farvenavn, rygfarve, skriftfarve"),
+              QStringLiteral("12\t7\t\ta\tb\n\t\t\t\t\n"));
+    goTo(1, "tykkelse");
+    EXPECT_EQ(column("tykkelse, skriftstorelse, farvenavn, rygfarve, skriftfarve"),
+              QString::fromUtf8("20\t19\tBlå\t33\t31\n\t\t\t\t\n"));
+    EXPECT_EQ(jobs()->index(0, jobs()->fieldIndex(QStringLiteral("skriftstorelse"))).data().toString(),
+              QStringLiteral("19"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+
+    // The font size is derived: its cell opens no editor.
+    goTo(1, "skriftstorelse");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+}
+
+TEST_F(SpineWindowTest, TheMemosShowAndSaveTheCurrentJobsShelfMarkAndLabelText) {
+    db.sql(QStringLiteral("INSERT INTO plotryg (id, faust, signatur, labeltekst) VALUES "
+                          "(1, '11111111', '86', 'Linie 1\\r\\nLinie 2'), (2, '22222222', '', '');"));
+    showJobs();
+    auto* signatur = control<QPlainTextEdit>("DBMemo1");
+    auto* labeltekst = control<QPlainTextEdit>("DBMemo2");
+    ASSERT_NE(labeltekst, nullptr);
+    EXPECT_EQ(signatur->toPlainText(), QStringLiteral("86"));
+    EXPECT_EQ(labeltekst->toPlainText(), QStringLiteral("Linie 1\nLinie 2"));
+    // Visiting the label text changes nothing: its lines keep their CR LF.
+    labeltekst->setFocus();
+
+    goTo(1, "faust");
+    EXPECT_EQ(signatur->toPlainText(), QString());
+    signatur->setFocus();
+    QTest::keyClicks(signatur, QStringLiteral("99.4"));
+    goTo(0, "faust");
+    EXPECT_EQ(column("signatur"), QStringLiteral("86\n99.4\n"));
+
+    // An edited label text keeps the line break its text used: lone CRs from the title table, CR LF
+    // otherwise.
+    db.sql(QStringLiteral("UPDATE plotryg SET labeltekst = 'A\rB' WHERE id = 2"));
+    window.Opdater();
+    labeltekst->setFocus();
+    labeltekst->moveCursor(QTextCursor::End);
+    QTest::keyClick(labeltekst, Qt::Key_Return);
+    QTest::keyClicks(labeltekst, QStringLiteral("C"));
+    goTo(1, "faust");
+    labeltekst->setFocus();
+    labeltekst->moveCursor(QTextCursor::End);
+    QTest::keyClick(labeltekst, Qt::Key_Return);
+    QTest::keyClicks(labeltekst, QStringLiteral("C"));
+    goTo(0, "faust");
+    EXPECT_EQ(
+        db.sql(QStringLiteral(
+            "SELECT REPLACE(REPLACE(labeltekst, '\\r', '<CR>'), '\\n', '<LF>') FROM plotryg ORDER BY id")),
+        QStringLiteral("Linie 1<CR><LF>Linie 2<CR><LF>C\nA<CR>B<CR>C\n"));
+}
+
+TEST_F(SpineWindowTest, BrugFarvePaaRestenOnTheLastJobColoursOnlyThatJob) {
+    db.sql(QStringLiteral("INSERT INTO plotryg (id, faust) VALUES (1, 'a'), (2, 'b'), (3, 'c');"));
+    showJobs(); // the current colour is the second one, Blå
+    goTo(2, "faust");
+    click("Button2");
+    EXPECT_EQ(column("farvenavn, rygfarve, skriftfarve"), QString::fromUtf8("\t\t\n\t\t\nBlå\t33\t31\n"));
+
+    // From the first job it colours every job; "<- Brug farve" colours one and moves to the next.
+    db.sql(QStringLiteral("UPDATE plotryg SET farvenavn = '', rygfarve = '', skriftfarve = ''"));
+    window.Opdater();
+    click("Button1");
+    EXPECT_EQ(grid()->currentIndex().row(), 1);
+    EXPECT_EQ(column("farvenavn"), QString::fromUtf8("Blå\n\n\n"));
+    click("Button2");
+    EXPECT_EQ(column("farvenavn"), QString::fromUtf8("Blå\nBlå\nBlå\n"));
+    EXPECT_EQ(grid()->currentIndex().row(), 2);
+}
+
+TEST_F(SpineWindowTest, DanLabeltekstBuildsTheCurrentJobsLabelTextAndHandsBackTheKeyField) {
+    db.sql(QString::fromUtf8("INSERT INTO plotryg (id, faust, forfatter, rygtekst) VALUES "
+                             "(1, 'a', '', 'Anna Marie Holm: Havets bog'), (2, 'b', 'Holm, Ib', 'Krig');"));
+    showJobs();
+    goTo(0, "rygtekst");
+    click("Button3");
+    goTo(1, "rygtekst");
+    click("Button3");
+    EXPECT_EQ(
+        db.sql(QStringLiteral(
+            "SELECT REPLACE(REPLACE(labeltekst, '\\r', '<CR>'), '\\n', '<LF>') FROM plotryg ORDER BY id")),
+        QStringLiteral("Holm, Anna Marie<CR><LF>Havets bog\nHolm, Ib<CR><LF>Krig<CR><LF>\n"));
+    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>("eFaust"));
+}
+
+TEST_F(SpineWindowTest, SletAlleDeletesEveryJobOfEveryStation) {
+    db.sql(QStringLiteral("INSERT INTO plotryg (faust, serie) VALUES ('a', 'SO-1'), ('b', 'andet');"));
+    showJobs();
+    db.sql(QStringLiteral("INSERT INTO plotryg (faust, serie) VALUES ('c', 'anden station');"));
+    click("bSlet");
+    EXPECT_EQ(db.sql(QStringLiteral("SELECT COUNT(*) FROM plotryg")), QStringLiteral("0\n"));
+    EXPECT_EQ(jobs()->rowCount(), 0);
+}
+
+TEST_F(SpineWindowTest, TilfoejWithAWorkNoteNumberAddsItsFirstItemWithTheNotesQuantity) {
+    showJobs();
+    window.setSeries(QStringLiteral("SO-104240"));
+    window.focusKeyField();
+    QTest::keyClicks(control<QLineEdit>("eFaust"), QStringLiteral("104512"));
+    QTest::keyClick(control<QLineEdit>("eFaust"), Qt::Key_Return);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(control<QLineEdit>("eFaust")->text(), QStringLiteral("29045678"));
+    EXPECT_EQ(control<QLineEdit>("eAntal")->text(), QStringLiteral("3"));
+    EXPECT_EQ(column("faust, serie, antal, hojde"), QStringLiteral("29045678\tSO-104240\t3\t240\n"));
+    // A height came from the ERP: the key field is ready for the next scan.
+    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>("eFaust"));
+    EXPECT_EQ(grid()->currentIndex().row(), 0);
+    EXPECT_TRUE(control<QPushButton>("bAddRyg")->isEnabled());
+
+    // No height: the operator types it next, in the new job's "Højde" cell.
+    control<QLineEdit>("eFaust")->setText(QStringLiteral("29012345"));
+    control<QLineEdit>("eAntal")->setText(QStringLiteral("to"));
+    click("bAddRyg");
+    EXPECT_EQ(column("faust, antal, hojde"), QStringLiteral("29045678\t3\t240\n29012345\t1\t\n"));
+    EXPECT_EQ(grid()->currentIndex(), jobs()->index(1, jobs()->fieldIndex(QStringLiteral("hojde"))));
+}
+
+TEST_F(SpineWindowTest, TilfoejWithoutTheErpShowsTheErrorSavesNothingAndIsReadyAgain) {
+    ErpSettings unreachable;
+    unreachable.connectionString =
+        QStringLiteral("DRIVER=SQLite3;Database=/nonexistent/erp.sqlite;NoCreat=1");
+    TfAutoRyg cutOff(dm, unreachable, reports, printed, clock);
+    cutOff.setDialogs({[this](const QString& text) { messages << text; }, {}});
+    cutOff.OpenJobTable();
+    cutOff.findChild<QLineEdit*>(QStringLiteral("eFaust"))->setText(QStringLiteral("29045678"));
+    cutOff.findChild<QPushButton*>(QStringLiteral("bAddRyg"))->click();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(db.sql(QStringLiteral("SELECT COUNT(*) FROM plotryg")), QStringLiteral("0\n"));
+    EXPECT_TRUE(cutOff.findChild<QPushButton*>(QStringLiteral("bAddRyg"))->isEnabled());
+}
+
+TEST_F(SpineWindowTest, PrintPlotWithOnlySletEfterEmptiesTheTable) {
+    db.sql(QStringLiteral("INSERT INTO plotryg (faust, antal) VALUES ('29045678', 2), ('29012345', 1);"));
+    showJobs();
+    control<QCheckBox>("cbPlot")->setChecked(false);
+    control<QCheckBox>("cbPrint")->setChecked(false);
+    control<QCheckBox>("cbSletEfter")->setChecked(true);
+    click("bPlot");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(db.sql(QStringLiteral("SELECT COUNT(*) FROM plotryg")), QStringLiteral("0\n"));
+    EXPECT_TRUE(printed.printed.empty());
+    EXPECT_TRUE(control<QPushButton>("bPlot")->isEnabled());
+}
+
+TEST_F(SpineWindowTest, PrintPlotStopsAtTheFirstFaultyJobAndMakesItCurrent) {
+    db.sql(QStringLiteral(
+        "INSERT INTO plotryg (faust, tykkelse, hojde, skriftfarve, skriftstorelse, rygfarve, rygtekst) "
+        "VALUES "
+        "('a', '20', '240', '01', '19', '03', 'Tekst'), ('b', '20', '', '01', '19', '03', 'Tekst');"));
+    showJobs();
+    control<QCheckBox>("cbSletEfter")->setChecked(true);
+    click("bPlot");
+    EXPECT_EQ(messages,
+              QStringList{QStringLiteral("Der er noget galt med en af linierne. Ret og prøv igen.")});
+    EXPECT_EQ(grid()->currentIndex().row(), 1);
+    EXPECT_EQ(db.sql(QStringLiteral("SELECT COUNT(*) FROM plotryg")), QStringLiteral("2\n"));
+    EXPECT_TRUE(control<QPushButton>("bPlot")->isEnabled());
+}
+
+TEST_F(SpineWindowTest, CtrlDeleteInTheGridDeletesTheCurrentJobWhenTheOperatorSaysYes) {
+    db.sql(QStringLiteral("INSERT INTO plotryg (id, faust) VALUES (1, 'a'), (2, 'b');"));
+    showJobs();
+    goTo(1, "antal");
+    grid()->setFocus();
+    answerYes = false;
+    QTest::keyClick(grid(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(column("faust"), QStringLiteral("a\nb\n"));
+    answerYes = true;
+    QTest::keyClick(grid(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(column("faust"), QStringLiteral("a\n"));
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_EQ(jobs()->rowCount(), 1);
+}
+
+TEST_F(SpineWindowTest, TheCounterShowsTheSpineTextsLengthWithTheAuthor) {
+    db.sql(QStringLiteral(
+        "INSERT INTO plotryg (faust, forfatter, rygtekst) VALUES ('a', 'Holm', 'Havets bog');"));
+    showJobs();
+    auto* counter = control<QLabel>("Label1");
+    EXPECT_EQ(counter->text(), QString::fromUtf8("Serie/følgeseddel"));
+    window.startCounter();
+    QTRY_COMPARE_WITH_TIMEOUT(counter->text(), QStringLiteral("15 tegn"), 2000);
+    window.Opdater();
+    grid()->setCurrentIndex({});
+    QTRY_COMPARE_WITH_TIMEOUT(counter->text(), QString(), 2000);
 }
 
 } // namespace

@@ -1,43 +1,90 @@
 #include "TfAutoRyg.h"
 
+#include "FieldMemo.h"
 #include "NamedControls.h"
 #include "RadioGroup.h"
+#include "ReadOnlyDelegate.h"
 #include "SpineColourTable.h"
 #include "SpineGridColumns.h"
+#include "SpineJobTable.h"
+#include "SpineJobTexts.h"
+#include "SpineKeyFields.h"
 #include "StationError.h"
 #include "TDM.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDataWidgetMapper>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
-#include <QSqlError>
-#include <QSqlTableModel>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
-TfAutoRyg::TfAutoRyg(TDM& dm, QWidget* parent) : QWidget(parent, Qt::Window), dm_(dm) {
-    setObjectName(QStringLiteral("fAutoRyg"));
-    setWindowTitle(QStringLiteral("Rygplotter 09-06-2026"));
-    resize(1180, 640);
-    buildControls();
-    layOutControls();
+namespace {
+
+// Enables the button again however the command ends.
+class DisabledWhileRunning {
+public:
+    explicit DisabledWhileRunning(QPushButton* button) : button_(button) { button_->setEnabled(false); }
+    ~DisabledWhileRunning() { button_->setEnabled(true); }
+    DisabledWhileRunning(const DisabledWhileRunning&) = delete;
+    DisabledWhileRunning& operator=(const DisabledWhileRunning&) = delete;
+
+private:
+    QPushButton* button_;
+};
+
+bool isEnter(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
+} // namespace
+
+TfAutoRyg::TfAutoRyg(TDM& dm, const ErpSettings& erp, LabelReports& reports, LabelPrintTarget& printTarget,
+                     const Clock& clock, QWidget* parent)
+    : QWidget(parent, Qt::Window), dm_(dm), erp_(erp), erpQueries_(erp_),
+      tPlotRyg(new SpineJobTable(dm.connection(), this)), enrichment_(dm, erpQueries_, *tPlotRyg, clock),
+      printPlot_(dm, reports, printTarget, clock) {
+    setObjectName(QStringLiteral("fAutoRyg"));
+    setWindowTitle(QStringLiteral("Rygplotter 09-06-2026"));
+    resize(1180, 680);
+    dialogs_.showMessage = [this](const QString& text) {
+        QMessageBox::information(this, windowTitle(), text);
+    };
+    dialogs_.confirm = [this](const QString& text) {
+        return QMessageBox::question(this, windowTitle(), text) == QMessageBox::Yes;
+    };
+    buildControls();
+    layOutControls();
+    connectCommands();
+}
+
+TfAutoRyg::~TfAutoRyg() = default;
+
 void TfAutoRyg::buildControls() {
-    tPlotRyg = new QSqlTableModel(this, dm_.connection());
-    tPlotRyg->setObjectName(QStringLiteral("tPlotRyg"));
     DBGrid1 = makeUncaptioned<QTableView>(this, QStringLiteral("DBGrid1"));
     DBGrid1->setModel(tPlotRyg);
-    // Editing comes with the save rule that derives font size and colour codes.
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A live grid: the editor opens on the current cell, and a changed job is saved when the
+    // operator leaves its row.
+    DBGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->installEventFilter(this);
     // Narrow columns keep the start of their titles, and one line of text is one row.
     DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 6);
+
+    DBNavigator1 = new RecordNavigator(this);
+    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    DBMemo1 = makeUncaptioned<FieldMemo>(this, QStringLiteral("DBMemo1"));
+    DBMemo2 = makeUncaptioned<FieldMemo>(this, QStringLiteral("DBMemo2"));
+    memoMapper_ = new QDataWidgetMapper(this);
+    memoMapper_->setModel(tPlotRyg);
 
     Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Faust:"));
     eFaust = makeUncaptioned<QLineEdit>(this, QStringLiteral("eFaust"));
@@ -50,7 +97,6 @@ void TfAutoRyg::buildControls() {
         makeCheckBox(this, QStringLiteral("cbFastFarve"), QStringLiteral("Ignorer farvevalg i NAV"), false);
     Color = new RadioGroup(QStringLiteral("Farve"), this);
     Color->setObjectName(QStringLiteral("Color"));
-    connect(Color, &RadioGroup::clicked, this, &TfAutoRyg::ColorClick);
     Button1 = makeButton(this, QStringLiteral("Button1"), QStringLiteral("<- Brug farve"));
     Button2 = makeButton(this, QStringLiteral("Button2"), QStringLiteral("<- Brug farve på resten"));
     Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Serie/følgeseddel"));
@@ -104,8 +150,20 @@ void TfAutoRyg::layOutControls() {
         buttonPanel->addWidget(control);
     buttonPanel->addStretch();
 
+    // Under the grid: the navigator, then the shelf mark and the label text of the current job.
+    auto* memos = new QHBoxLayout;
+    memos->addWidget(DBMemo1, 1);
+    memos->addWidget(DBMemo2, 2);
+    const int memoHeight = 5 * DBMemo1->fontMetrics().lineSpacing() + 10;
+    DBMemo1->setFixedHeight(memoHeight);
+    DBMemo2->setFixedHeight(memoHeight);
+    auto* gridColumn = new QVBoxLayout;
+    gridColumn->addWidget(DBGrid1, 1);
+    gridColumn->addWidget(DBNavigator1);
+    gridColumn->addLayout(memos);
+
     auto* gridAndPanel = new QHBoxLayout;
-    gridAndPanel->addWidget(DBGrid1, 1);
+    gridAndPanel->addLayout(gridColumn, 1);
     gridAndPanel->addLayout(buttonPanel);
 
     auto* layout = new QVBoxLayout(this);
@@ -114,12 +172,55 @@ void TfAutoRyg::layOutControls() {
     layout->addWidget(Label4);
 }
 
+void TfAutoRyg::connectCommands() {
+    const auto onClick = [this](QPushButton* button, void (TfAutoRyg::*command)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, command] { reporting([this, command] { (this->*command)(); }); });
+    };
+    onClick(bAddRyg, &TfAutoRyg::bAddRygClick);
+    onClick(bOpdater, &TfAutoRyg::Opdater);
+    onClick(bSlet, &TfAutoRyg::bSletClick);
+    onClick(Button1, &TfAutoRyg::Button1Click);
+    onClick(Button2, &TfAutoRyg::Button2Click);
+    onClick(Button3, &TfAutoRyg::Button3Click);
+    onClick(bHentIgen, &TfAutoRyg::bHentIgenClick);
+    onClick(bPlot, &TfAutoRyg::bPlotClick);
+    connect(Color, &RadioGroup::clicked, this, [this] { reporting([this] { ColorClick(); }); });
+    connect(Timer1, &QTimer::timeout, this, &TfAutoRyg::Timer1Timer);
+    connect(DBNavigator1, &RecordNavigator::triggered, this,
+            [this](RecordNavigator::Action action) { reporting([this, action] { navigate(action); }); });
+    // Leaving a row saves the job that was changed in it, in the grid or in the memos.
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                reporting([this] {
+                    memoMapper_->submit();
+                    tPlotRyg->post();
+                });
+                memoMapper_->setCurrentIndex(current.row());
+            });
+}
+
+void TfAutoRyg::reporting(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const StationError& error) {
+        dialogs_.showMessage(error.text());
+    } catch (const std::exception& error) {
+        dialogs_.showMessage(QString::fromLocal8Bit(error.what()));
+    }
+}
+
 void TfAutoRyg::OpenJobTable() {
-    tPlotRyg->setTable(QStringLiteral("plotryg"));
-    tPlotRyg->setSort(tPlotRyg->fieldIndex(QStringLiteral("id")), Qt::AscendingOrder);
-    if (!tPlotRyg->select())
-        throw DatabaseError(tPlotRyg->lastError().text());
+    tPlotRyg->open();
     applyGridColumns();
+    memoMapper_->clearMapping();
+    memoMapper_->addMapping(DBMemo1, tPlotRyg->fieldIndex(QStringLiteral("signatur")), "fieldText");
+    memoMapper_->addMapping(DBMemo2, tPlotRyg->fieldIndex(QStringLiteral("labeltekst")), "fieldText");
+    goToRow(0);
+}
+
+bool TfAutoRyg::isJobTableOpen() const {
+    return tPlotRyg->isOpen();
 }
 
 void TfAutoRyg::applyGridColumns() {
@@ -135,6 +236,9 @@ void TfAutoRyg::applyGridColumns() {
         if (shown.width > 0)
             DBGrid1->setColumnWidth(column, shown.width);
     }
+    // The font size follows the thickness when the job is saved; nobody types it.
+    DBGrid1->setItemDelegateForColumn(tPlotRyg->fieldIndex(QStringLiteral("skriftstorelse")),
+                                      new ReadOnlyDelegate(DBGrid1));
 }
 
 void TfAutoRyg::FillColours() {
@@ -150,9 +254,190 @@ void TfAutoRyg::ColorClick() {
     currentColour_ = SpineColourTable(dm_.connection()).colour(Color->selectedItem());
 }
 
+int TfAutoRyg::currentRow() const {
+    const int row = DBGrid1->currentIndex().row();
+    return row < tPlotRyg->rowCount() ? row : -1;
+}
+
+void TfAutoRyg::goToRow(int row, const char* column) {
+    if (row < 0 || row >= tPlotRyg->rowCount()) {
+        DBGrid1->setCurrentIndex({});
+        memoMapper_->setCurrentIndex(-1);
+        return;
+    }
+    const int field = column ? tPlotRyg->fieldIndex(QString::fromLatin1(column))
+                             : DBGrid1->horizontalHeader()->logicalIndexAt(0);
+    DBGrid1->setCurrentIndex(tPlotRyg->index(row, field));
+    memoMapper_->setCurrentIndex(row);
+}
+
+SpineJobChoices TfAutoRyg::choices() const {
+    return {cbSkipNav->isChecked(), cbIkkeNav->isChecked(), cbFastFarve->isChecked(), currentColour_};
+}
+
+void TfAutoRyg::AddSpineJob(const QString& series, const QString& key, int count) {
+    enrichment_.AddSpineJob(series, key, count, choices());
+}
+
+void TfAutoRyg::setSeries(const QString& series) {
+    eSerie->setText(series);
+}
+
+void TfAutoRyg::Opdater() {
+    tPlotRyg->refresh();
+    goToRow(0);
+}
+
+void TfAutoRyg::startCounter() {
+    Timer1->start();
+}
+
+void TfAutoRyg::focusKeyField() {
+    eFaust->selectAll();
+    eFaust->setFocus();
+}
+
+void TfAutoRyg::bAddRygClick() {
+    DisabledWhileRunning running(bAddRyg);
+    const SpineKeyFields fields = resolveWorkNote(erpQueries_, {eFaust->text(), eAntal->text()});
+    eFaust->setText(fields.key);
+    eAntal->setText(fields.count);
+    AddSpineJob(eSerie->text(), eFaust->text(), jobCount(eAntal->text()));
+    Opdater();
+    const int added = tPlotRyg->rowCount() - 1;
+    const QString height = tPlotRyg->text(added, QStringLiteral("hojde"));
+    if (height != QStringLiteral("0") && !height.isEmpty()) {
+        goToRow(added);
+        focusKeyField();
+    } else {
+        // The ERP gave no height: the operator types it next.
+        goToRow(added, "hojde");
+        DBGrid1->setFocus();
+    }
+}
+
+void TfAutoRyg::bSletClick() {
+    tPlotRyg->deleteAll();
+    goToRow(0);
+}
+
+void TfAutoRyg::Button1Click() {
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    tPlotRyg->giveColour(row, currentColour_);
+    goToRow(std::min(row + 1, tPlotRyg->rowCount() - 1));
+}
+
+void TfAutoRyg::Button2Click() {
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    for (int job = row; job < tPlotRyg->rowCount(); ++job) {
+        tPlotRyg->giveColour(job, currentColour_);
+        goToRow(job);
+    }
+}
+
+void TfAutoRyg::Button3Click() {
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    tPlotRyg->saveJob(
+        row, {{QStringLiteral("labeltekst"), jobLabelText(tPlotRyg->text(row, QStringLiteral("forfatter")),
+                                                          tPlotRyg->text(row, QStringLiteral("rygtekst")))}});
+    focusKeyField();
+}
+
+void TfAutoRyg::bHentIgenClick() {
+    enrichment_.RefetchTitle(currentRow());
+}
+
+void TfAutoRyg::bPlotClick() {
+    DisabledWhileRunning running(bPlot);
+    const SpinePrintPlotResult result =
+        printPlot_.run(*tPlotRyg, {cbPlot->isChecked(), cbPrint->isChecked(), cbUgenr->isChecked(),
+                                   cbStregkode->isChecked(), cbDBFuge->isChecked(), cbEx->isChecked()});
+    if (!result.succeeded()) {
+        goToRow(result.faultyRow);
+        dialogs_.showMessage(result.message);
+        return;
+    }
+    if (cbSletEfter->isChecked())
+        bSletClick();
+    else
+        goToRow(0);
+}
+
+void TfAutoRyg::Timer1Timer() {
+    const int row = currentRow();
+    if (row < 0) {
+        Label1->clear();
+        return;
+    }
+    Label1->setText(QString::number(spineCharacterCount(tPlotRyg->text(row, QStringLiteral("forfatter")),
+                                                        tPlotRyg->text(row, QStringLiteral("rygtekst")))) +
+                    QStringLiteral(" tegn"));
+}
+
+void TfAutoRyg::deleteCurrentJob() {
+    const int row = currentRow();
+    if (row < 0 || !dialogs_.confirm(QStringLiteral("Slet linien?")))
+        return;
+    tPlotRyg->deleteJob(row);
+    goToRow(std::min(row, tPlotRyg->rowCount() - 1));
+}
+
+void TfAutoRyg::navigate(RecordNavigator::Action action) {
+    const int row = currentRow();
+    switch (action) {
+    case RecordNavigator::Action::First:
+        goToRow(0);
+        break;
+    case RecordNavigator::Action::Prior:
+        goToRow(std::max(row - 1, 0));
+        break;
+    case RecordNavigator::Action::Next:
+        goToRow(std::min(row + 1, tPlotRyg->rowCount() - 1));
+        break;
+    case RecordNavigator::Action::Last:
+        goToRow(tPlotRyg->rowCount() - 1);
+        break;
+    case RecordNavigator::Action::Delete:
+        deleteCurrentJob();
+        break;
+    case RecordNavigator::Action::Post:
+        memoMapper_->submit();
+        tPlotRyg->post();
+        break;
+    case RecordNavigator::Action::Cancel:
+        tPlotRyg->revertAll();
+        memoMapper_->revert();
+        break;
+    case RecordNavigator::Action::Refresh:
+        Opdater();
+        break;
+    }
+}
+
+bool TfAutoRyg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Ctrl+Delete in the grid deletes the current job, after a question.
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
+            reporting([this] { deleteCurrentJob(); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TfAutoRyg::keyPressEvent(QKeyEvent* event) {
-    // Enter that no control has used presses the default button, as a scan ends with Enter.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && bAddRyg->isEnabled())
+    // Enter that no control has used presses the default button, as a scan ends with Enter; Enter in
+    // the grid ends the edit of a cell and adds nothing.
+    const bool inGrid =
+        DBGrid1->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == DBGrid1;
+    if (isEnter(event) && bAddRyg->isEnabled() && !inGrid)
         bAddRyg->click();
     else
         QWidget::keyPressEvent(event);

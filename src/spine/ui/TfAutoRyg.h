@@ -1,29 +1,56 @@
 #pragma once
 
+#include "ErpConnection.h"
+#include "ErpQueries.h"
+#include "RecordNavigator.h"
 #include "SpineColour.h"
+#include "SpineJobEnrichment.h"
+#include "SpinePrintPlot.h"
 
 #include <QWidget>
+#include <functional>
 
+class Clock;
+class LabelPrintTarget;
+class LabelReports;
 class QCheckBox;
+class FieldMemo;
+class QDataWidgetMapper;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSqlTableModel;
 class QTableView;
 class QTimer;
 class RadioGroup;
+class SpineJobTable;
 class TDM;
 
-// The spine window: the shared list of spine jobs (table plotryg) and the colour the operator
-// gives them. Created at start-up and kept for the whole run; shown on demand.
+// How the spine window speaks to the operator; tests answer instead.
+struct SpineDialogs {
+    // A message with an OK button: a faulty job, or an error's own text.
+    std::function<void(const QString& text)> showMessage;
+    // A Yes/No question; true for Yes.
+    std::function<bool(const QString& text)> confirm;
+};
+
+// The spine window: the shared list of spine jobs (table plotryg), edited in place, filled from the
+// ERP and the title table, coloured, and sent to the plotter and the label printer. Created at
+// start-up and kept for the whole run; shown on demand. Every command shows its error's text and
+// leaves the window ready for the next one.
 class TfAutoRyg : public QWidget {
     Q_OBJECT
 public:
-    explicit TfAutoRyg(TDM& dm, QWidget* parent = nullptr);
+    // The window holds its own ERP connection, opened on its first query.
+    TfAutoRyg(TDM& dm, const ErpSettings& erp, LabelReports& reports, LabelPrintTarget& printTarget,
+              const Clock& clock, QWidget* parent = nullptr);
+    ~TfAutoRyg() override;
+
+    void setDialogs(SpineDialogs dialogs) { dialogs_ = std::move(dialogs); }
 
     // Opens the job table in the grid, ordered by id. Throws DatabaseError.
     void OpenJobTable();
+    bool isJobTableOpen() const;
     // Offers the colours of plotfarver in the colour group, selects the second one and takes it
     // as the current colour. Throws DatabaseError.
     void FillColours();
@@ -31,19 +58,58 @@ public:
     void ColorClick();
     const SpineColour& CurrentColour() const { return currentColour_; }
 
+    // Adds a job, filled as the window's boxes say, and saves it. Throws DatabaseError.
+    void AddSpineJob(const QString& series, const QString& key, int count);
+    // The series that jobs added with "Tilføj" carry.
+    void setSeries(const QString& series);
+    // "Opdater": saves what is changed, reads every job again by id and goes to the first. Throws.
+    void Opdater();
+    // Starts the character counter over the current job's spine text.
+    void startCounter();
+    // The key field, its text selected, ready for the next scan.
+    void focusKeyField();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void layOutControls();
+    void connectCommands();
     void applyGridColumns();
+    // Runs a command; its error is shown with its own text.
+    void reporting(const std::function<void()>& command);
+    int currentRow() const;
+    void goToRow(int row, const char* column = nullptr);
+    SpineJobChoices choices() const;
+
+    void bAddRygClick();
+    void bSletClick();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void bHentIgenClick();
+    void bPlotClick();
+    void Timer1Timer();
+    void deleteCurrentJob();
+    void navigate(RecordNavigator::Action action);
 
     TDM& dm_;
+    ErpConnection erp_;
+    ErpQueries erpQueries_;
     SpineColour currentColour_;
+    SpineDialogs dialogs_;
 
-    QSqlTableModel* tPlotRyg;
+    SpineJobTable* tPlotRyg;
+    SpineJobEnrichment enrichment_;
+    SpinePrintPlot printPlot_;
+    QDataWidgetMapper* memoMapper_;
+
     QTableView* DBGrid1;
+    RecordNavigator* DBNavigator1;
+    FieldMemo* DBMemo1;
+    FieldMemo* DBMemo2;
     QLabel* Label2;
     QLineEdit* eFaust;
     QLabel* Label3;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "SpineColour.h"
+
+#include <QSqlRecord>
+#include <QString>
+#include <optional>
+
+class Clock;
+class ErpQueries;
+class SpineJobTable;
+class TDM;
+struct ItemPreparationRow;
+
+// The spine window's boxes that steer how a new job is filled.
+struct SpineJobChoices {
+    bool skipErp = false;          // "Skip søgning i NAV": the title table alone
+    bool alwaysTitleTable = false; // "Brug altid Danbib": the ERP for colour and size only
+    bool ignoreErpColour = false;  // "Ignorer farvevalg i NAV": the current colour instead
+    SpineColour currentColour;
+};
+
+// Fills spine jobs from the ERP's preparation setup of the item and from the title table. A database
+// error (order database or ERP) throws DatabaseError before the new job is saved.
+class SpineJobEnrichment {
+public:
+    SpineJobEnrichment(TDM& dm, ErpQueries& erp, SpineJobTable& jobs, const Clock& clock);
+
+    // Adds one job for the key (faust number, ISBN or whatever was scanned), fills and saves it; the
+    // row of the new job.
+    int AddSpineJob(const QString& series, const QString& key, int count, const SpineJobChoices& choices);
+    // "Hent titel/forfatter igen": spine text, shelf mark (when it has none) and label text of the job
+    // in that row again from the title table; nothing when the table does not know the job's key.
+    void RefetchTitle(int row);
+    // The name of the spine colour with that ERP colour code; empty when there is none.
+    QString GetColourName(const QString& code);
+
+private:
+    struct Title {
+        QString faust;
+        QString dk5;
+    };
+    // The title of a faust number (8 characters) or else an ISBN; none for an empty key.
+    std::optional<Title> findTitle(const QString& key);
+    QString spineTextOf(const QString& faust);
+    QString labelTextOf(const QString& faust);
+    // Fills the job from the ERP rows; false when the ERP has none.
+    bool fillFromErp(QSqlRecord& job, const QString& key, const SpineJobChoices& choices);
+    void applyColour(QSqlRecord& job, const ItemPreparationRow& row, const SpineJobChoices& choices);
+    void applyThickness(QSqlRecord& job, const ItemPreparationRow& row);
+    void fillFromTitleTable(QSqlRecord& job, const QString& key);
+
+    TDM& dm_;
+    ErpQueries& erp_;
+    SpineJobTable& jobs_;
+    const Clock& clock_;
+};

@@ -1,0 +1,147 @@
+#include "SpineJobTable.h"
+
+#include "BoundQuery.h"
+#include "StationError.h"
+#include "TextHelpers.h"
+
+#include <QSqlError>
+#include <QSqlField>
+
+namespace {
+
+// A column given a value of its own, so that the statement writes it.
+void setColumn(QSqlRecord& job, const QString& column, const QVariant& value) {
+    job.setValue(column, value);
+    job.setGenerated(column, true);
+}
+
+} // namespace
+
+SpineJobTable::SpineJobTable(const QSqlDatabase& db, QObject* parent) : QSqlTableModel(parent, db) {
+    setObjectName(QStringLiteral("tPlotRyg"));
+    setEditStrategy(OnRowChange);
+}
+
+void SpineJobTable::open() {
+    setTable(QStringLiteral("plotryg"));
+    setSort(fieldIndex(QStringLiteral("id")), Qt::AscendingOrder);
+    if (!select())
+        throw DatabaseError(lastError().text());
+}
+
+void SpineJobTable::refresh() {
+    post();
+    setSort(fieldIndex(QStringLiteral("id")), Qt::AscendingOrder);
+    if (!select())
+        throw DatabaseError(lastError().text());
+}
+
+void SpineJobTable::post() {
+    if (isDirty())
+        submitOrThrow(false);
+}
+
+void SpineJobTable::submitOrThrow(bool dropChangesOnFailure) {
+    if (submitAll())
+        return;
+    const QString text = lastError().text();
+    if (dropChangesOnFailure)
+        revertAll();
+    throw DatabaseError(text);
+}
+
+QString SpineJobTable::text(int row, const QString& column) const {
+    return data(index(row, fieldIndex(column))).toString();
+}
+
+void SpineJobTable::saveJob(int row, const QList<std::pair<QString, QVariant>>& values) {
+    post();
+    for (const auto& [column, value] : values)
+        setData(index(row, fieldIndex(column)), value);
+    submitOrThrow(true);
+}
+
+QSqlRecord SpineJobTable::emptyJob() const {
+    QSqlRecord job = record();
+    // Columns nobody sets keep the table's defaults, and the id comes from the database.
+    for (int column = 0; column < job.count(); ++column)
+        job.setGenerated(column, false);
+    return job;
+}
+
+int SpineJobTable::appendJob(const QSqlRecord& job) {
+    post();
+    const int row = rowCount();
+    if (!insertRecord(row, job)) {
+        const QString text = lastError().text();
+        revertAll();
+        throw DatabaseError(text);
+    }
+    return row;
+}
+
+void SpineJobTable::giveColour(int row, const SpineColour& colour) {
+    saveJob(row, {{QStringLiteral("rygfarve"), colour.spineColour},
+                  {QStringLiteral("skriftfarve"), colour.textColour},
+                  {QStringLiteral("farvenavn"), colour.name}});
+}
+
+void SpineJobTable::deleteJob(int row) {
+    revertRow(row);
+    post();
+    if (!removeRow(row)) {
+        const QString text = lastError().text();
+        revertAll();
+        throw DatabaseError(text);
+    }
+    refresh();
+}
+
+void SpineJobTable::deleteAll() {
+    // Every job goes, so a change not yet saved goes with it.
+    revertAll();
+    runBound(database(), QStringLiteral("DELETE FROM plotryg"));
+    refresh();
+}
+
+void SpineJobTable::tPlotRygBeforePost(QSqlRecord& job) const {
+    const QVariant fontSize =
+        firstValue(database(), QStringLiteral("SELECT skrift FROM plotskrift WHERE tykkelse = ?"),
+                   {job.value(QStringLiteral("tykkelse")).toString()});
+    if (fontSize.isValid())
+        setColumn(job, QStringLiteral("skriftstorelse"), fontSize.toString());
+
+    QSqlQuery colour =
+        runBound(database(), QStringLiteral("SELECT grundfarve, skriftfarve FROM plotfarver WHERE navn = ?"),
+                 {job.value(QStringLiteral("farvenavn")).toString()});
+    if (!colour.next())
+        return;
+    setColumn(job, QStringLiteral("rygfarve"), StripControlChars(colour.value(0).toString()));
+    setColumn(job, QStringLiteral("skriftfarve"), StripControlChars(colour.value(1).toString()));
+}
+
+bool SpineJobTable::applySaveRule(QSqlRecord& job) {
+    // A text nobody filled is an empty text to the database, not NULL: the text columns take no NULL.
+    for (int column = 0; column < job.count(); ++column) {
+        const QVariant value = job.value(column);
+        if (job.isGenerated(column) && value.typeId() == QMetaType::QString && value.toString().isNull())
+            job.setValue(column, QString(""));
+    }
+    try {
+        tPlotRygBeforePost(job);
+        return true;
+    } catch (const DatabaseError& error) {
+        setLastError(QSqlError(error.text(), QString(), QSqlError::StatementError));
+        return false;
+    }
+}
+
+bool SpineJobTable::insertRowIntoTable(const QSqlRecord& values) {
+    QSqlRecord job(values);
+    return applySaveRule(job) && QSqlTableModel::insertRowIntoTable(job);
+}
+
+bool SpineJobTable::updateRowInTable(int row, const QSqlRecord& values) {
+    QSqlRecord job(values);
+    return applySaveRule(job) && QSqlTableModel::updateRowInTable(row, job);
+}

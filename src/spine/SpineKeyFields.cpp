@@ -1,0 +1,25 @@
+#include "SpineKeyFields.h"
+
+#include "ErpQueries.h"
+
+namespace {
+
+constexpr qsizetype faustLength = 8;
+
+} // namespace
+
+SpineKeyFields resolveWorkNote(ErpQueries& erp, const SpineKeyFields& fields) {
+    if (fields.key.size() >= faustLength)
+        return fields;
+    const double quantity = erp.workNoteQuantity(fields.key);
+    const QList<WorkNoteItemRow> items = erp.workNoteItems(fields.key);
+    if (items.isEmpty())
+        return fields;
+    return {items.first().faust, QString::number(quantity, 'g', 15)};
+}
+
+int jobCount(const QString& count) {
+    bool ok = false;
+    const int value = count.trimmed().toInt(&ok);
+    return ok ? value : 1;
+}

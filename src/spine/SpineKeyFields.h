@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class ErpQueries;
+
+// What "Tilføj" reads from the key and count fields.
+struct SpineKeyFields {
+    QString key;
+    QString count;
+};
+
+// A key shorter than a faust number is a work note of the ERP: when the ERP knows its item lines,
+// the key becomes the faust number of the first and the count the quantity of all its sales lines.
+// Otherwise the fields stay as they are. Throws DatabaseError.
+SpineKeyFields resolveWorkNote(ErpQueries& erp, const SpineKeyFields& fields);
+
+// The count as a whole number; 1 when it is not one.
+int jobCount(const QString& count);
