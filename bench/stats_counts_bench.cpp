@@ -1,8 +1,8 @@
 // The three statistics counts on a production table of 1 000 000 prepared copies spread over three
 // years, each beside the same count as defined (year and week functions on every stamp), which must
 // read the whole table. Asked: week 1 of 2025, which has days at both ends of the year. The copies
-// live in a database of their own, vks_stats_bench, made and dropped by this program. scripts/bench
-// starts the server and sets ETIKETPOST_BENCH_SOCKET and ETIKETPOST_BENCH_DATABASE.
+// live in a database of their own, vks_stats_bench, which scripts/bench makes from the schema after
+// starting the server and setting ETIKETPOST_BENCH_SOCKET.
 #include "BoundQuery.h"
 #include "OrderDatabaseConnection.h"
 #include "PlainCounts.h"
@@ -44,23 +44,17 @@ QSqlDatabase connect(const QString& connectionName, const QString& database) {
     return db;
 }
 
-// A copy prepared every 94 seconds from 1 January 2024: 1 000 000 copies up to late December 2026.
+// A copy prepared every 94 seconds from 1 January 2024: 1 000 000 copies up to late December 2026,
+// counted per hour by the schema's triggers as they go in.
 QSqlDatabase fillProductionTable() {
-    QSqlDatabase schema = connect(QStringLiteral("schema"), setting("ETIKETPOST_BENCH_DATABASE"));
-    runBound(schema, QStringLiteral("DROP DATABASE IF EXISTS vks_stats_bench"));
-    runBound(schema, QStringLiteral("CREATE DATABASE vks_stats_bench CHARACTER SET latin1"));
-    runBound(schema, QStringLiteral("CREATE TABLE vks_stats_bench.eksemplar LIKE eksemplar"));
     QSqlDatabase db = connect(QStringLiteral("production"), QStringLiteral("vks_stats_bench"));
+    runBound(db, QStringLiteral("DELETE FROM eksemplar"));
     runBound(db,
              QStringLiteral("INSERT INTO eksemplar (materialenr, klargjort) "
                             "SELECT LPAD(seq, 10, '0'), TIMESTAMP('2024-01-01') + INTERVAL seq * 94 SECOND "
                             "FROM seq_1_to_1000000"));
-    runBound(db, QStringLiteral("ANALYZE TABLE eksemplar"));
+    runBound(db, QStringLiteral("ANALYZE TABLE eksemplar, klargjort_timer"));
     return db;
-}
-
-void dropProductionTable(QSqlDatabase& db) {
-    runBound(db, QStringLiteral("DROP DATABASE vks_stats_bench"));
 }
 
 template <typename Count> void runCount(benchmark::State& state, const Count& count) {
@@ -107,7 +101,6 @@ int main(int argc, char** argv) {
         checkSameRows(db);
         registerBenchmarks(db);
         benchmark::RunSpecifiedBenchmarks();
-        dropProductionTable(db);
     } catch (const StationError& e) {
         std::fprintf(stderr, "stats_counts_bench: %s\n", e.what());
         return 1;
