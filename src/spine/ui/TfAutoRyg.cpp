@@ -75,6 +75,7 @@ void TfAutoRyg::buildControls() {
     DBGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->installEventFilter(this);
+    derivedColumn_ = new ReadOnlyDelegate(DBGrid1);
     // Narrow columns keep the start of their titles, and one line of text is one row.
     DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 6);
@@ -237,8 +238,7 @@ void TfAutoRyg::applyGridColumns() {
             DBGrid1->setColumnWidth(column, shown.width);
     }
     // The font size follows the thickness when the job is saved; nobody types it.
-    DBGrid1->setItemDelegateForColumn(tPlotRyg->fieldIndex(QStringLiteral("skriftstorelse")),
-                                      new ReadOnlyDelegate(DBGrid1));
+    DBGrid1->setItemDelegateForColumn(tPlotRyg->fieldIndex(QStringLiteral("skriftstorelse")), derivedColumn_);
 }
 
 void TfAutoRyg::FillColours() {

@@ -23,6 +23,7 @@ class QPushButton;
 class QTableView;
 class QTimer;
 class RadioGroup;
+class ReadOnlyDelegate;
 class SpineJobTable;
 class TDM;
 
@@ -105,6 +106,7 @@ private:
     SpineJobEnrichment enrichment_;
     SpinePrintPlot printPlot_;
     QDataWidgetMapper* memoMapper_;
+    ReadOnlyDelegate* derivedColumn_;
 
     QTableView* DBGrid1;
     RecordNavigator* DBNavigator1;
