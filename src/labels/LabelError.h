@@ -7,3 +7,8 @@ class LabelError : public StationError {
 public:
     using StationError::StationError;
 };
+
+// The error of a label that did not reach the printer: the reason, then that it is not printed.
+inline LabelError labelNotPrinted(const QString& reason) {
+    return LabelError(reason + QStringLiteral(" Etiketten er ikke udskrevet."));
+}

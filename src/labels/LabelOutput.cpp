@@ -27,17 +27,29 @@ QImage renderLabelImage(const LabelLayout& layout, double dpi) {
     return image;
 }
 
-QByteArray renderLabelPdf(const LabelLayout& layout) {
+namespace {
+
+QByteArray pdfOn(const LabelLayout& layout, const QPageLayout& page) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(static_cast<int>(pdfResolution));
-        writer.setPageLayout(layout.laidOutPageLayout());
+        writer.setPageLayout(page);
         writer.setTitle(layout.jobTitle().isEmpty() ? layout.className() : layout.jobTitle());
         QPainter painter(&writer);
         renderLabel(layout, painter);
     }
     return pdf;
+}
+
+} // namespace
+
+QByteArray renderLabelPdf(const LabelLayout& layout) {
+    return pdfOn(layout, layout.laidOutPageLayout());
+}
+
+QByteArray renderPrinterPdf(const LabelLayout& layout) {
+    return pdfOn(layout, layout.printerPageLayout());
 }

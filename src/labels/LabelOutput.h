@@ -10,3 +10,6 @@ QImage renderLabelImage(const LabelLayout& layout, double dpi);
 
 // The label as a one-page PDF of its page as laid out.
 QByteArray renderLabelPdf(const LabelLayout& layout);
+// The label as a one-page PDF of the page the printer gets (a landscape label turned a quarter), as
+// handed to the print system.
+QByteArray renderPrinterPdf(const LabelLayout& layout);

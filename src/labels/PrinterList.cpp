@@ -1,7 +1,9 @@
 #include "PrinterList.h"
 
 #ifdef ETK_WITH_CUPS
+#include <algorithm>
 #include <cups/cups.h>
+#include <memory>
 #else
 #include <QPrinterInfo>
 #endif
@@ -10,29 +12,51 @@
 
 namespace {
 
-// Named as Qt's print support names CUPS destinations, so the names open the same printers.
-QString destinationName(const cups_dest_t& dest) {
-    QString name = QString::fromLocal8Bit(dest.name);
-    if (dest.instance)
-        name += QLatin1Char('/') + QString::fromLocal8Bit(dest.instance);
-    return name;
+struct IppDeleter {
+    void operator()(ipp_t* response) const { ippDelete(response); }
+};
+using IppResponse = std::unique_ptr<ipp_t, IppDeleter>;
+
+// The print system's answer to an operation that asks for the printers' names only: the full
+// descriptions CUPS gives otherwise cost more than printing the label.
+IppResponse namesOnly(ipp_op_t operation) {
+    static const char* const attributes[] = {"printer-name"};
+    ipp_t* request = ippNewRequest(operation);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr,
+                  attributes);
+    return IppResponse(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+}
+
+QStringList printerNames(const IppResponse& response) {
+    QStringList names;
+    for (ipp_attribute_t* name = ippFindAttribute(response.get(), "printer-name", IPP_TAG_NAME); name;
+         name = ippFindNextAttribute(response.get(), "printer-name", IPP_TAG_NAME))
+        names.append(QString::fromUtf8(ippGetString(name, 0, nullptr)));
+    return names;
+}
+
+// The user's own default first, as CUPS takes it from LPDEST or PRINTER ("lp" naming none), then the
+// print system's.
+QString defaultPrinterName() {
+    QString chosen = qEnvironmentVariable("LPDEST");
+    if (chosen.isEmpty() && qEnvironmentVariable("PRINTER") != QLatin1String("lp"))
+        chosen = qEnvironmentVariable("PRINTER");
+    if (!chosen.isEmpty())
+        return chosen;
+    return printerNames(namesOnly(IPP_OP_CUPS_GET_DEFAULT)).value(0);
 }
 
 } // namespace
 
-// Qt asks CUPS for the destinations once for the names and again for the default; one request
-// gives both, in the same order.
 PrinterList currentPrinterList() {
-    cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
     PrinterList list;
-    list.names.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        list.names.append(destinationName(dests[i]));
-        if (dests[i].is_default && list.defaultName.isEmpty())
-            list.defaultName = list.names.last();
-    }
-    cupsFreeDests(count, dests);
+    list.names = printerNames(namesOnly(IPP_OP_CUPS_GET_PRINTERS));
+    // In the order CUPS itself lists its destinations, by name without regard to case.
+    std::sort(list.names.begin(), list.names.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    // A default that is not among the printers is none, as CUPS lists it.
+    if (const QString defaultName = defaultPrinterName(); list.names.contains(defaultName))
+        list.defaultName = defaultName;
     return list;
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+class LabelLayout;
+
+// Hands the label, as the layout now stands, to the print system as one job of its own on the named
+// printer, under the layout's job title, on the layout's page and orientation. Raises a LabelError
+// naming the printer when the job does not reach it: a printer that is gone, one that cannot print,
+// or the print system refusing the job.
+void submitLabelJob(const QString& printerName, const LabelLayout& layout);

@@ -1,0 +1,116 @@
+#include "LabelJob.h"
+
+#include "LabelError.h"
+#include "LabelLayout.h"
+#include "LabelOutput.h"
+
+#include <cups/cups.h>
+#include <map>
+#include <memory>
+
+// Under CUPS the label goes to the print system as a PDF of its page, with the options Qt's own CUPS
+// printing sends (page size, one-sided, landscape). Asking CUPS for a printer's description costs more
+// than the label itself, so each printer is described once and kept; a printer whose job failed is
+// described afresh for the next label.
+
+namespace {
+
+struct DestinationDeleter {
+    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+};
+struct DestinationInfoDeleter {
+    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+};
+
+struct Destination {
+    std::unique_ptr<cups_dest_t, DestinationDeleter> dest;
+    std::unique_ptr<cups_dinfo_t, DestinationInfoDeleter> info;
+};
+
+QString cupsReason() {
+    return QString::fromUtf8(cupsLastErrorString());
+}
+
+// Labels print from the user-interface thread only.
+std::map<QString, Destination>& describedPrinters() {
+    static std::map<QString, Destination> printers;
+    return printers;
+}
+
+// A printer named "queue/instance" as the printer list names it.
+Destination describe(const QString& printerName) {
+    const QByteArray queue = printerName.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    const QByteArray instance = printerName.section(QLatin1Char('/'), 1).toLocal8Bit();
+    Destination printer;
+    printer.dest.reset(cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                                        instance.isEmpty() ? nullptr : instance.constData()));
+    if (!printer.dest)
+        throw labelNotPrinted(QStringLiteral("Printeren %1 findes ikke.").arg(printerName));
+    printer.info.reset(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, printer.dest.get()));
+    if (!printer.info)
+        throw labelNotPrinted(
+            QStringLiteral("Printeren %1 kan ikke udskrive: %2.").arg(printerName, cupsReason()));
+    return printer;
+}
+
+Destination& describedPrinter(const QString& printerName) {
+    auto& printers = describedPrinters();
+    auto found = printers.find(printerName);
+    if (found == printers.end())
+        found = printers.emplace(printerName, describe(printerName)).first;
+    return found->second;
+}
+
+bool refused(ipp_status_t status) {
+    return status > IPP_STATUS_OK_EVENTS_COMPLETE;
+}
+
+// The job's options as Qt's CUPS printing gives them; a paper source is not among them there either.
+int jobOptions(const LabelLayout& layout, cups_option_t** options) {
+    const QPageLayout page = layout.printerPageLayout();
+    int count = 0;
+    count = cupsAddOption("media", page.pageSize().key().toLocal8Bit().constData(), count, options);
+    count = cupsAddOption("sides", "one-sided", count, options);
+    if (page.orientation() == QPageLayout::Landscape)
+        count = cupsAddOption("landscape", "", count, options);
+    return count;
+}
+
+void submitOn(Destination& printer, const QString& printerName, const LabelLayout& layout) {
+    const QByteArray pdf = renderPrinterPdf(layout);
+    const QByteArray title = layout.jobTitle().toLocal8Bit();
+    cups_option_t* options = nullptr;
+    const int optionCount = jobOptions(layout, &options);
+    int job = 0;
+    const ipp_status_t created = cupsCreateDestJob(CUPS_HTTP_DEFAULT, printer.dest.get(), printer.info.get(),
+                                                   &job, title.constData(), optionCount, options);
+    cupsFreeOptions(optionCount, options);
+    if (refused(created) || job == 0)
+        throw labelNotPrinted(
+            QStringLiteral("Printeren %1 tog ikke imod etiketten: %2.").arg(printerName, cupsReason()));
+
+    const bool sent =
+        cupsStartDestDocument(CUPS_HTTP_DEFAULT, printer.dest.get(), printer.info.get(), job,
+                              title.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE &&
+        cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), pdf.size()) == HTTP_STATUS_CONTINUE;
+    const ipp_status_t finished =
+        cupsFinishDestDocument(CUPS_HTTP_DEFAULT, printer.dest.get(), printer.info.get());
+    if (!sent || refused(finished)) {
+        const QString reason = cupsReason();
+        // A job left without its document would wait in the queue for ever.
+        cupsCancelDestJob(CUPS_HTTP_DEFAULT, printer.dest.get(), job);
+        throw labelNotPrinted(
+            QStringLiteral("Printeren %1 tog ikke imod etiketten: %2.").arg(printerName, reason));
+    }
+}
+
+} // namespace
+
+void submitLabelJob(const QString& printerName, const LabelLayout& layout) {
+    try {
+        submitOn(describedPrinter(printerName), printerName, layout);
+    } catch (const LabelError&) {
+        describedPrinters().erase(printerName);
+        throw;
+    }
+}

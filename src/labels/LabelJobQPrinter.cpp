@@ -1,0 +1,33 @@
+#include "LabelJob.h"
+
+#include "LabelError.h"
+#include "LabelLayout.h"
+#include "LabelRenderer.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+// Where there is no CUPS (the Windows spooler), Qt's printer does the job; the spooler's refusal
+// shows as a painter that cannot begin or end.
+void submitLabelJob(const QString& printerName, const LabelLayout& layout) {
+    QPrinter printer(QPrinterInfo::printerInfo(printerName), QPrinter::HighResolution);
+    if (!printer.isValid())
+        throw labelNotPrinted(QStringLiteral("Printeren %1 findes ikke.").arg(printerName));
+    printer.setFullPage(true);
+    if (!printer.setPageLayout(layout.printerPageLayout()))
+        throw labelNotPrinted(QStringLiteral("Printeren %1 kan ikke udskrive på etiketter af %2 x %3 mm.")
+                                  .arg(printerName)
+                                  .arg(layout.pageSize().width())
+                                  .arg(layout.pageSize().height()));
+    printer.setDocName(layout.jobTitle());
+    if (layout.usesFirstPaperTray())
+        printer.setPaperSource(QPrinter::Upper);
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw labelNotPrinted(QStringLiteral("Printeren %1 kan ikke udskrive.").arg(printerName));
+    renderLabel(layout, painter);
+    if (!painter.end())
+        throw labelNotPrinted(QStringLiteral("Printeren %1 kan ikke udskrive.").arg(printerName));
+}
