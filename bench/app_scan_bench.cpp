@@ -5,6 +5,7 @@
 // scripts/bench starts the order-database server and the print system and sets
 // ETIKETPOST_BENCH_SOCKET, ETIKETPOST_BENCH_DATABASE and CUPS_SERVER; the labels go to the default
 // cups-pdf queue.
+#include "BenchSupport.h"
 #include "BoundQuery.h"
 #include "CopyPreparationEngine.h"
 #include "ErrorBox.h"
@@ -17,7 +18,6 @@
 #include "SystemLabelPrintTarget.h"
 #include "TDM.h"
 #include "TfAutoModt.h"
-#include "app_bench_support.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+#include "BenchSupport.h"
 #include "BoundQuery.h"
 #include "LabelReports.h"
 #include "ReaderPlugin.h"
@@ -9,7 +10,6 @@
 #include "TfAutoRyg.h"
 #include "TfSelectKunde.h"
 #include "TfTest.h"
-#include "app_bench_support.h"
 
 #include <QApplication>
 #include <QFile>
@@ -87,8 +87,5 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv); // the reader plug-in is found beside the program
     QTemporaryDir readerFolder;
     qputenv("TVPLUGIN_SIM_DIR", QFile::encodeName(readerFolder.path()));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

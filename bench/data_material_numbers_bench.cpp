@@ -2,6 +2,7 @@
 // own connections, over the order database's local socket. Every run checks that the numbers handed
 // out are exactly the next ones of the series, each once. scripts/bench starts the server and sets
 // ETIKETPOST_BENCH_SOCKET and ETIKETPOST_BENCH_DATABASE.
+#include "BenchSupport.h"
 #include "BoundQuery.h"
 #include "OrderDatabaseConnection.h"
 #include "StationError.h"
@@ -19,23 +20,12 @@ namespace {
 
 constexpr int numbersPerRun = 4000;
 
-QString setting(const char* name) {
-    const QString value = qEnvironmentVariable(name);
-    if (value.isEmpty())
-        throw StationError(QStringLiteral("%1 is not set: run the benchmarks through scripts/bench")
-                               .arg(QString::fromLatin1(name)));
-    return value;
-}
-
 QSqlDatabase orderDatabase() {
     QSqlDatabase db = QSqlDatabase::database(QStringLiteral("bench"), false);
     if (db.isOpen())
         return db;
-    OrderDatabaseSettings settings;
-    settings.database = setting("ETIKETPOST_BENCH_DATABASE");
-    settings.socket = setting("ETIKETPOST_BENCH_SOCKET");
     db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("bench"));
-    openOrderDatabase(db, settings);
+    openOrderDatabase(db, benchOrderDatabase());
     return db;
 }
 
@@ -44,8 +34,8 @@ std::unique_ptr<QProcess> startStation(int count) {
     auto station = std::make_unique<QProcess>();
     station->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     station->start(QCoreApplication::applicationDirPath() + QStringLiteral("/take_numbers_station"),
-                   {"--socket", setting("ETIKETPOST_BENCH_SOCKET"), "--database",
-                    setting("ETIKETPOST_BENCH_DATABASE"), "--count", QString::number(count), "--wait"});
+                   {"--socket", benchSetting("ETIKETPOST_BENCH_SOCKET"), "--database",
+                    benchSetting("ETIKETPOST_BENCH_DATABASE"), "--count", QString::number(count), "--wait"});
     while (!station->canReadLine())
         if (!station->waitForReadyRead(30000))
             throw StationError(QStringLiteral("a station did not come up"));
@@ -100,8 +90,5 @@ BENCHMARK(TakeNumbers)->Arg(1)->Arg(4)->Arg(8)->Iterations(3)->UseManualTime()->
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

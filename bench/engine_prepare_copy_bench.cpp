@@ -9,12 +9,8 @@
 // cups-pdf queue.
 #include "BoundQuery.h"
 #include "CapturingPrintTarget.h"
-#include "CopyPreparationEngine.h"
-#include "LabelReports.h"
-#include "ReaderPlugin.h"
+#include "EngineBenchStation.h"
 #include "StationError.h"
-#include "StationFakes.h"
-#include "SystemClock.h"
 #include "SystemLabelPrintTarget.h"
 #include "TDM.h"
 
@@ -23,23 +19,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <cmath>
 #include <memory>
 
 namespace {
 
 constexpr int copies = 100000;
 constexpr int repetitions = 200;
-
-QString setting(const char* name) {
-    const QString value = qEnvironmentVariable(name);
-    if (value.isEmpty())
-        throw StationError(QStringLiteral("%1 is not set: run the benchmarks through scripts/bench")
-                               .arg(QString::fromLatin1(name)));
-    return value;
-}
 
 // A hundred libraries over the label types without RFID, a thousand titles, ten thousand orders of
 // ten copies each, and a shared series with room for every copy.
@@ -68,47 +54,20 @@ const char* const orderDatabase[] = {
     "INSERT INTO sekvensnr (id, name, status, naeste, slut) VALUES (1, '', 'aktiv', 100000000, 199999999)",
 };
 
-// The station as the engine sees it: option boxes as they stand at start-up, an operator who answers
-// at once, labels to the print system.
-struct Station {
-    Station() {
-        OrderDatabaseSettings settings;
-        settings.database = setting("ETIKETPOST_BENCH_DATABASE");
-        settings.socket = setting("ETIKETPOST_BENCH_SOCKET");
-        settings.host = QStringLiteral("localhost");
-        dm = std::make_unique<TDM>(settings);
-        dm->ConnectOrderDatabase(settings.host);
-        for (const char* statement : orderDatabase)
-            runBound(dm->connection(), QString::fromUtf8(statement));
-        engine =
-            std::make_unique<CopyPreparationEngine>(*dm, op, station, clock, reader, reports, printSystem);
-        engineWithoutPrinting =
-            std::make_unique<CopyPreparationEngine>(*dm, op, station, clock, reader, reports, kept);
-    }
+// The bench station with its labels going to the print system, and the same engine with the labels
+// kept in memory: what the station spends before the print system.
+struct Station : EngineBenchStation {
+    Station() : EngineBenchStation(orderDatabase) {}
 
-    std::unique_ptr<TDM> dm;
-    FakeOperator op;
-    FakeStation station;
-    SystemClock clock;
-    ReaderPlugin reader{QStringLiteral("tvplugin")}; // never loaded: RFID labels are not ticked
-    LabelReports reports;
     SystemLabelPrintTarget printSystem;
     CapturingPrintTarget kept;
-    std::unique_ptr<CopyPreparationEngine> engine;
-    // The same engine with the labels kept in memory: what the station spends before the print system.
-    std::unique_ptr<CopyPreparationEngine> engineWithoutPrinting;
+    std::unique_ptr<CopyPreparationEngine> engine = engineFor(printSystem);
+    std::unique_ptr<CopyPreparationEngine> engineWithoutPrinting = engineFor(kept);
 };
 
 Station& station() {
     static Station prepared;
     return prepared;
-}
-
-double percentile99(const std::vector<double>& samples) {
-    std::vector<double> sorted = samples;
-    std::sort(sorted.begin(), sorted.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(sorted.size())));
-    return sorted[std::max<std::size_t>(rank, 1) - 1];
 }
 
 // Waits until the print system has no job left, as it has between two scans at a station, so that
@@ -171,14 +130,13 @@ BENCHMARK(Prepare<numberedCopy, false>)->Name("ReprintLabelKept")->Apply(singleC
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatformUnlessSet();
     QGuiApplication app(argc, argv);
     // No printer is chosen in a fresh store, so every label goes to the default printer.
     QTemporaryDir printerChoices;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, printerChoices.path());
     try {
-        setting("CUPS_SERVER");
+        benchSetting("CUPS_SERVER");
         waitForIdlePrintSystem();
         station().engine->PrepareCopy(QStringLiteral("1"), QString(), false, QString()); // fonts, statements
         nextNewCopy = 2;
@@ -186,8 +144,5 @@ int main(int argc, char** argv) {
         qCritical("%s", qPrintable(e.text()));
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -1,10 +1,10 @@
+#include "BenchSupport.h"
 #include "ErpConnection.h"
 #include "ErpQueries.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -18,23 +18,13 @@ namespace {
 QTemporaryDir* folder = nullptr;
 QString demoConnectionString;
 
-QString run(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
-    QProcess process;
-    process.start(program, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(600000) || process.exitCode() != 0)
-        qFatal("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
 // The demo database with extraLines more items, sales lines and copies.
 ErpSettings demoWith(int extraLines) {
     static int made = -1;
     if (made != extraLines) {
         const QString root = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral(".."));
         demoConnectionString =
-            run(QStringLiteral("bash"), {root + QStringLiteral("/scripts/erp-demo"), folder->path()});
+            runProgram(QStringLiteral("bash"), {root + QStringLiteral("/scripts/erp-demo"), folder->path()});
         const QByteArray more =
             QStringLiteral(
                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
@@ -54,7 +44,8 @@ ErpSettings demoWith(int extraLines) {
                 .arg(extraLines)
                 .toUtf8();
         if (extraLines > 0)
-            run(QStringLiteral("sqlite3"), {folder->filePath(QStringLiteral("erp-demo.sqlite"))}, more);
+            runProgram(QStringLiteral("sqlite3"), {folder->filePath(QStringLiteral("erp-demo.sqlite"))},
+                       more);
         made = extraLines;
     }
     ErpSettings settings;
@@ -100,8 +91,5 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     folder = &dir;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -6,21 +6,16 @@
 // order-database server and sets ETIKETPOST_BENCH_SOCKET and ETIKETPOST_BENCH_DATABASE.
 #include "BoundQuery.h"
 #include "CapturingPrintTarget.h"
-#include "CopyPreparationEngine.h"
+#include "EngineBenchStation.h"
 #include "ErpConnection.h"
 #include "ErpQueries.h"
-#include "LabelReports.h"
-#include "ReaderPlugin.h"
 #include "StationError.h"
-#include "StationFakes.h"
-#include "SystemClock.h"
 #include "TDM.h"
 #include "WorkNoteImport.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -28,25 +23,6 @@
 namespace {
 
 constexpr int copies = 500;
-
-QString setting(const char* name) {
-    const QString value = qEnvironmentVariable(name);
-    if (value.isEmpty())
-        throw StationError(QStringLiteral("%1 is not set: run the benchmarks through scripts/bench")
-                               .arg(QString::fromLatin1(name)));
-    return value;
-}
-
-QString run(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
-    QProcess process;
-    process.start(program, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(600000) || process.exitCode() != 0)
-        throw StationError(program + QStringLiteral(" failed: ") +
-                           QString::fromUtf8(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
 
 // Work note 900500: fifty sales lines of five customers, ten copies each, one in ten without a bar code.
 const char* const erpWorkNote =
@@ -78,38 +54,25 @@ const char* const orderDatabase[] = {
     "INSERT INTO sekvensnr (id, name, status, naeste, slut) VALUES (1, '', 'aktiv', 100000000, 199999999)",
 };
 
-struct ImportStation {
-    ImportStation() {
+// The bench station importing from the demo ERP with the work note added; labels are kept in memory.
+struct ImportStation : EngineBenchStation {
+    ImportStation() : EngineBenchStation(orderDatabase) {
         const QString root = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral(".."));
         ErpSettings erpSettings;
-        erpSettings.connectionString =
-            run(QStringLiteral("bash"), {root + QStringLiteral("/scripts/erp-demo"), erpFolder.path()});
+        erpSettings.connectionString = runProgram(
+            QStringLiteral("bash"), {root + QStringLiteral("/scripts/erp-demo"), erpFolder.path()});
         erpSettings.schema = QStringLiteral("main");
-        run(QStringLiteral("sqlite3"), {erpFolder.filePath(QStringLiteral("erp-demo.sqlite"))}, erpWorkNote);
+        runProgram(QStringLiteral("sqlite3"), {erpFolder.filePath(QStringLiteral("erp-demo.sqlite"))},
+                   erpWorkNote);
         erpConnection = std::make_unique<ErpConnection>(erpSettings);
         erp = std::make_unique<ErpQueries>(*erpConnection);
-
-        OrderDatabaseSettings settings;
-        settings.database = setting("ETIKETPOST_BENCH_DATABASE");
-        settings.socket = setting("ETIKETPOST_BENCH_SOCKET");
-        settings.host = QStringLiteral("localhost");
-        dm = std::make_unique<TDM>(settings);
-        dm->ConnectOrderDatabase(settings.host);
-        for (const char* statement : orderDatabase)
-            runBound(dm->connection(), QString::fromUtf8(statement));
-        engine = std::make_unique<CopyPreparationEngine>(*dm, op, station, clock, reader, reports, printed);
+        engine = engineFor(printed);
         import = std::make_unique<WorkNoteImport>(*dm, *erp, *engine, op, station);
     }
 
     QTemporaryDir erpFolder;
     std::unique_ptr<ErpConnection> erpConnection;
     std::unique_ptr<ErpQueries> erp;
-    std::unique_ptr<TDM> dm;
-    FakeOperator op;
-    FakeStation station;
-    SystemClock clock;
-    ReaderPlugin reader{QStringLiteral("tvplugin")}; // never loaded: RFID labels are not ticked
-    LabelReports reports;
     CapturingPrintTarget printed;
     std::unique_ptr<CopyPreparationEngine> engine;
     std::unique_ptr<WorkNoteImport> import;
@@ -140,8 +103,7 @@ BENCHMARK(ImportWorkNote)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMilli
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatformUnlessSet();
     QGuiApplication app(argc, argv);
     try {
         station().import->importWorkNote(QStringLiteral("900500"), false); // fonts, statements, connections
@@ -150,8 +112,5 @@ int main(int argc, char** argv) {
         qCritical("%s", qPrintable(e.text()));
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -1,3 +1,4 @@
+#include "BenchSupport.h"
 #include "LabelOutput.h"
 #include "LabelReports.h"
 
@@ -64,11 +65,7 @@ BENCHMARK(RenderRaster203Dpi)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatformUnlessSet();
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

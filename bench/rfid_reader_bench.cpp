@@ -1,3 +1,4 @@
+#include "BenchSupport.h"
 #include "ReaderPlugin.h"
 
 #include <QCoreApplication>
@@ -53,8 +54,5 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
     stateFolder = &folder;
     qputenv("TVPLUGIN_SIM_DIR", QFile::encodeName(folder.path()));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -1,3 +1,4 @@
+#include "BenchSupport.h"
 #include "BoundQuery.h"
 #include "ErpConnection.h"
 #include "ErpQueries.h"
@@ -5,7 +6,6 @@
 #include "SpineJobTable.h"
 #include "SystemClock.h"
 #include "TDM.h"
-#include "app_bench_support.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -60,8 +60,5 @@ BENCHMARK(AddJobAndRefresh)->Arg(0)->Arg(1000)->Arg(100000)->Unit(benchmark::kMi
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // read the whole table. Asked: week 1 of 2025, which has days at both ends of the year. The copies
 // live in a database of their own, vks_stats_bench, which scripts/bench makes from the schema after
 // starting the server and setting ETIKETPOST_BENCH_SOCKET.
+#include "BenchSupport.h"
 #include "BoundQuery.h"
 #include "OrderDatabaseConnection.h"
 #include "PlainCounts.h"
@@ -27,18 +28,10 @@ constexpr TypeName types[] = {{StatisticsType::TotalPerDay, "TotalPerDay"},
                               {StatisticsType::TotalPerWeek, "TotalPerWeek"},
                               {StatisticsType::PerHour, "PerHour"}};
 
-QString setting(const char* name) {
-    const QString value = qEnvironmentVariable(name);
-    if (value.isEmpty())
-        throw StationError(QStringLiteral("%1 is not set: run the benchmarks through scripts/bench")
-                               .arg(QString::fromLatin1(name)));
-    return value;
-}
-
 QSqlDatabase connect(const QString& connectionName, const QString& database) {
     OrderDatabaseSettings settings;
     settings.database = database;
-    settings.socket = setting("ETIKETPOST_BENCH_SOCKET");
+    settings.socket = benchSetting("ETIKETPOST_BENCH_SOCKET");
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
     openOrderDatabase(db, settings);
     return db;

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "OrderDatabaseSettings.h"
+#include "StationError.h"
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <vector>
+
+// What the benchmark programs share. scripts/bench starts the services and sets the variables they
+// read: ETIKETPOST_BENCH_SOCKET, ETIKETPOST_BENCH_DATABASE and CUPS_SERVER.
+
+// A variable scripts/bench sets; a StationError that says so when it is missing.
+inline QString benchSetting(const char* name) {
+    const QString value = qEnvironmentVariable(name);
+    if (value.isEmpty())
+        throw StationError(QStringLiteral("%1 is not set: run the benchmarks through scripts/bench")
+                               .arg(QString::fromLatin1(name)));
+    return value;
+}
+
+// The bench database on the private server, logged in to as the station logs in.
+inline OrderDatabaseSettings benchOrderDatabase() {
+    OrderDatabaseSettings settings;
+    settings.socket = benchSetting("ETIKETPOST_BENCH_SOCKET");
+    settings.database = benchSetting("ETIKETPOST_BENCH_DATABASE");
+    settings.host = QStringLiteral("localhost");
+    return settings;
+}
+
+// Runs a program to its end with the input on its standard input; its trimmed standard output. A
+// program that fails raises a StationError with its error output.
+inline QString runProgram(const QString& program, const QStringList& arguments,
+                          const QByteArray& input = {}) {
+    QProcess process;
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(600000) || process.exitCode() != 0)
+        throw StationError(program + QStringLiteral(" failed: ") +
+                           QString::fromUtf8(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The 99th percentile by nearest rank: the sample that 99 % of the samples do not exceed.
+inline double percentile99(const std::vector<double>& measured) {
+    std::vector<double> samples = measured;
+    const auto rank = static_cast<std::ptrdiff_t>(std::ceil(0.99 * static_cast<double>(samples.size()))) - 1;
+    const auto at = samples.begin() + std::max<std::ptrdiff_t>(rank, 0);
+    std::nth_element(samples.begin(), at, samples.end());
+    return *at;
+}
+
+// Windows and labels draw without a display unless the caller chose a platform.
+inline void useOffscreenPlatformUnlessSet() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Runs the registered benchmarks with the command line's options.
+inline int runBenchmarks(int& argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
