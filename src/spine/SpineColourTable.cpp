@@ -11,11 +11,11 @@ QStringList SpineColourTable::names() const {
     return names;
 }
 
-SpineColour SpineColourTable::colour(const QString& name) const {
+std::optional<SpineColour> SpineColourTable::colour(const QString& name) const {
     QSqlQuery q = runBound(
         db_, QStringLiteral("SELECT grundfarve, skriftfarve, navn FROM plotfarver WHERE navn = ?"), {name});
     if (!q.next())
-        return {};
-    return {StripControlChars(q.value(0).toString()), StripControlChars(q.value(1).toString()),
-            StripControlChars(q.value(2).toString())};
+        return std::nullopt;
+    return SpineColour{StripControlChars(q.value(0).toString()), StripControlChars(q.value(1).toString()),
+                       StripControlChars(q.value(2).toString())};
 }

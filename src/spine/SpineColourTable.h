@@ -4,17 +4,19 @@
 
 #include <QSqlDatabase>
 #include <QStringList>
+#include <optional>
 
-// The spine colours of table plotfarver, as the colour group offers them.
+// The spine colours of table plotfarver, as the colour group offers them and the save rule of the
+// spine jobs applies them.
 class SpineColourTable {
 public:
     explicit SpineColourTable(const QSqlDatabase& db) : db_(db) {}
 
     // Every colour name in display order (by id).
     QStringList names() const;
-    // The colour with that name, its texts without control characters; empty texts when no
-    // colour has that name.
-    SpineColour colour(const QString& name) const;
+    // The colour with that name, its texts without control characters; none when no colour has
+    // that name.
+    std::optional<SpineColour> colour(const QString& name) const;
 
 private:
     QSqlDatabase db_;

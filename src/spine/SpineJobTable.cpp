@@ -1,8 +1,8 @@
 #include "SpineJobTable.h"
 
 #include "BoundQuery.h"
+#include "SpineColourTable.h"
 #include "StationError.h"
-#include "TextHelpers.h"
 
 #include <QSqlError>
 #include <QSqlField>
@@ -111,13 +111,12 @@ void SpineJobTable::tPlotRygBeforePost(QSqlRecord& job) const {
     if (fontSize.isValid())
         setColumn(job, QStringLiteral("skriftstorelse"), fontSize.toString());
 
-    QSqlQuery colour =
-        runBound(database(), QStringLiteral("SELECT grundfarve, skriftfarve FROM plotfarver WHERE navn = ?"),
-                 {job.value(QStringLiteral("farvenavn")).toString()});
-    if (!colour.next())
+    const std::optional<SpineColour> colour =
+        SpineColourTable(database()).colour(job.value(QStringLiteral("farvenavn")).toString());
+    if (!colour)
         return;
-    setColumn(job, QStringLiteral("rygfarve"), StripControlChars(colour.value(0).toString()));
-    setColumn(job, QStringLiteral("skriftfarve"), StripControlChars(colour.value(1).toString()));
+    setColumn(job, QStringLiteral("rygfarve"), colour->spineColour);
+    setColumn(job, QStringLiteral("skriftfarve"), colour->textColour);
 }
 
 bool SpineJobTable::applySaveRule(QSqlRecord& job) {

@@ -103,7 +103,7 @@ TEST_F(SpineColourTest, ColourTableListsNamesInIdOrderAndStripsControlCharacters
     EXPECT_EQ(colours.names(),
               (QStringList{QStringLiteral("Rød"), QStringLiteral("Blå"), QStringLiteral("Grøn")}));
     EXPECT_EQ(colours.colour(QStringLiteral("Blå")), blue);
-    EXPECT_EQ(colours.colour(QStringLiteral("Lilla")), SpineColour{});
+    EXPECT_EQ(colours.colour(QStringLiteral("Lilla")), std::nullopt);
 }
 
 TEST_F(SpineColourTest, FillingSelectsTheSecondColourAndAClickChangesTheCurrentColour) {

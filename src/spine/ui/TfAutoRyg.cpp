@@ -251,7 +251,7 @@ void TfAutoRyg::ColorClick() {
     // With no colours at all nothing is selected, and the current colour stays as it was.
     if (Color->itemIndex() < 0)
         return;
-    currentColour_ = SpineColourTable(dm_.connection()).colour(Color->selectedItem());
+    currentColour_ = SpineColourTable(dm_.connection()).colour(Color->selectedItem()).value_or(SpineColour{});
 }
 
 int TfAutoRyg::currentRow() const {
