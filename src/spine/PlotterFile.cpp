@@ -5,8 +5,16 @@
 #include "TDM.h"
 #include "TextHelpers.h"
 
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStringEncoder>
+#include <QTemporaryFile>
+#include <cerrno>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -43,6 +51,60 @@ QByteArray windows1252(const SpineJob& job, const QString& line) {
     return bytes;
 }
 
+// The setting names the folder with or without a separator at its end.
+QString inFolder(const QString& folder, const QString& name) {
+    if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
+        return folder + name;
+    return folder + u'/' + name;
+}
+
+// The path itself for the first file of a second, then "-2", "-3", ... before its ".TXT".
+QString numberedPath(const QString& path, int number) {
+    if (number == 1)
+        return path;
+    const qsizetype extension = path.lastIndexOf(u'.');
+    return path.left(extension) + u'-' + QString::number(number) + path.mid(extension);
+}
+
+[[noreturn]] void throwNotWritten(const QString& path, const QString& reason) {
+    throw StationError(QStringLiteral("Plotterfilen %1 kunne ikke skrives: %2").arg(path, reason));
+}
+
+// The bytes on the disk before the file gets its name, so that a power cut leaves no empty plotter file
+// under a name that the station reported as written.
+void syncToDisk(QFileDevice& file, const QString& path) {
+    if (!file.flush())
+        throwNotWritten(path, file.errorString());
+#ifdef Q_OS_WIN
+    const bool synced = _commit(file.handle()) == 0;
+#else
+    const bool synced = fsync(file.handle()) == 0;
+#endif
+    if (!synced)
+        throwNotWritten(path, qt_error_string(errno));
+}
+
+// Writes the content under a temporary name beside `path`, then gives it that name with a rename that
+// never replaces a file. False when another file took the name meanwhile; the temporary file goes
+// whatever happens.
+bool writeAsNewFile(const QString& path, const QByteArray& content) {
+    QTemporaryFile file(QFileInfo(path).path() + QStringLiteral("/.plotterfil-XXXXXX"));
+    if (!file.open() || file.write(content) != content.size())
+        throwNotWritten(path, file.errorString());
+    // Readable by the plotter's software, as the station's files are; a temporary file is the owner's.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                             QFileDevice::ReadOther))
+        throwNotWritten(path, file.errorString());
+    syncToDisk(file, path);
+    if (file.rename(path)) {
+        file.setAutoRemove(false);
+        return true;
+    }
+    if (QFileInfo::exists(path))
+        return false;
+    throwNotWritten(path, file.errorString());
+}
+
 } // namespace
 
 QString plotterJobLine(const SpineJob& job) {
@@ -76,18 +138,20 @@ QString plotterFileName(const QDateTime& sentAt) {
     return ReplaceChar(name + QStringLiteral(".TXT"), u':', u'-');
 }
 
-void writePlotterFile(const QString& path, const QByteArray& content) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw StationError(
-            QStringLiteral("Plotterfilen %1 kunne ikke skrives: %2").arg(path, file.errorString()));
+QString writePlotterFile(const QString& path, const QByteArray& content) {
+    for (int number = 1;; ++number) {
+        const QString candidate = numberedPath(path, number);
+        // A name seen taken is passed without writing; the rename settles a race for a free one.
+        if (!QFileInfo::exists(candidate) && writeAsNewFile(candidate, content))
+            return candidate;
+    }
 }
 
 QString sendPlotter(TDM& dm, const Clock& clock, std::span<const SpineJob> jobs) {
     QString folder;
-    dm.GetSetting(QStringLiteral("PlotSavePath"), folder);
+    if (!dm.GetSetting(QStringLiteral("PlotSavePath"), folder) || folder.isEmpty())
+        throw StationError(QStringLiteral(
+            "Indstillingen PlotSavePath mangler i tabellen setup; plotterfilen er ikke skrevet."));
     const QByteArray content = plotterFileContent(jobs);
-    const QString path = folder + plotterFileName(clock.now());
-    writePlotterFile(path, content);
-    return path;
+    return writePlotterFile(inFolder(folder, plotterFileName(clock.now())), content);
 }

@@ -18,20 +18,28 @@ class TDM;
 // sorting code, each followed by ";", nothing quoted or escaped.
 QString plotterJobLine(const SpineJob& job);
 
-// The whole file in Windows-1252, CR LF after every line, each job's record `antal` times. A job with
-// a character that Windows-1252 cannot hold raises a StationError naming the job and the character,
-// since the plotter would print something else than the operator sees.
+// The whole file in Windows-1252, CR LF after every line, each job's record `antal` times (none for 0
+// or less). A job with a character that Windows-1252 cannot hold raises a StationError naming the job
+// and the character, since the plotter would print something else than the operator sees. Jobs whose
+// texts would break a record (SpineJob::columnBreakingPlotterRecord) are refused before they get here.
 QByteArray plotterFileContent(std::span<const SpineJob> jobs);
 
 // The file's name from the date and time of the send: "14-12-2026 15-07-21.TXT"; at midnight exactly
 // the time is left out: "14-12-2026.TXT".
 QString plotterFileName(const QDateTime& sentAt);
 
-// Writes the content under a temporary name beside `path` and renames it to `path` once complete, so
-// that the plotter never picks up half a file; an existing file of that name is replaced. A file that
-// cannot be written raises a StationError naming the path and the system's reason, and leaves no file.
-void writePlotterFile(const QString& path, const QByteArray& content);
+// Writes the content as a new file and returns its path: `path` (a name ending in ".TXT") or, when a
+// file of that name is there already, the first free name of "-2", "-3", ... put before the ".TXT":
+// "14-12-2026 15-07-21-2.TXT" is the second send in that second, from this station or another on the
+// same folder. No file is ever replaced. The content is written in full under a temporary name in the
+// same folder and then renamed to the free name by a rename that refuses an existing file, so the
+// plotter never picks up half a file and two stations never take the same name. A file that cannot be
+// written raises a StationError naming the path and the system's reason, and leaves no file behind,
+// temporary or not.
+QString writePlotterFile(const QString& path, const QByteArray& content);
 
-// "SendPlotter": writes the jobs into a new file in the folder of the setting "PlotSavePath" (joined to
-// the name as it stands, so the setting ends with a separator) and returns its path.
+// "SendPlotter": writes the jobs into a new file in the folder of the setting "PlotSavePath", with or
+// without a separator at its end, and returns its path. Without the setting, or with an empty one,
+// nothing is written and a StationError says so: the file would land in whatever folder the program
+// was started from, where the plotter never looks.
 QString sendPlotter(TDM& dm, const Clock& clock, std::span<const SpineJob> jobs);

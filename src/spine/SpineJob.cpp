@@ -2,12 +2,36 @@
 
 #include <QSqlRecord>
 #include <QVariant>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// ";" ends a field of the record and CR or LF its line; a NUL ends the text for many a reader.
+bool breaksPlotterRecord(QChar character) {
+    return character == u';' || character == u'\r' || character == u'\n' || character == u'\0';
+}
+
+} // namespace
 
 bool SpineJob::missesPlotterFields() const {
     for (const QString* field : {&tykkelse, &hojde, &skriftfarve, &skriftstorelse, &rygfarve, &rygtekst})
         if (field->isEmpty())
             return true;
     return false;
+}
+
+QString SpineJob::columnBreakingPlotterRecord() const {
+    const std::pair<const char*, const QString*> recordColumns[] = {
+        {"faust", &faust},         {"rygfarve", &rygfarve},       {"hojde", &hojde},
+        {"tykkelse", &tykkelse},   {"skriftfarve", &skriftfarve}, {"skriftstorelse", &skriftstorelse},
+        {"signatur", &signatur},   {"forfatter", &forfatter},     {"rygtekst", &rygtekst},
+        {"sortering", &sortering},
+    };
+    for (const auto& [column, text] : recordColumns)
+        if (std::any_of(text->begin(), text->end(), breaksPlotterRecord))
+            return QString::fromLatin1(column);
+    return {};
 }
 
 SpineJob spineJobFromRecord(const QSqlRecord& record) {

@@ -63,6 +63,27 @@ int clearShelfMark(QSqlTableModel& model, int row, const SpineJob& job) {
     return savedRow;
 }
 
+// Why the job cannot go out as the check boxes ask; empty when it can.
+QString faultOf(const SpineJob& job, const SpinePrintPlotOptions& options) {
+    if (options.sendToPlotter) {
+        if (job.missesPlotterFields())
+            return SpinePrintPlot::faultyJobMessage();
+        const QString column = job.columnBreakingPlotterRecord();
+        if (!column.isEmpty())
+            return QStringLiteral("Feltet %1 i linien med faust %2 har et tegn, som plotteren ikke kan få "
+                                  "(; eller linjeskift). Ret og prøv igen.")
+                .arg(column, job.faust);
+    }
+    if ((options.sendToPlotter || options.printLabels) && job.antal > maxSpineJobCopies)
+        return QStringLiteral(
+                   "Antal i linien med faust %1 er %2, men der kan højst laves %3 eksemplarer af en "
+                   "linie. Ret og prøv igen.")
+            .arg(job.faust)
+            .arg(job.antal)
+            .arg(maxSpineJobCopies);
+    return {};
+}
+
 } // namespace
 
 SpinePrintPlot::SpinePrintPlot(TDM& dm, LabelReports& reports, LabelPrintTarget& printTarget,
@@ -89,9 +110,9 @@ SpinePrintPlotResult SpinePrintPlot::run(QSqlTableModel& model, const SpinePrint
             row = clearShelfMark(model, row, job);
             job = spineJobFromRecord(model.record(row));
         }
-        if (options.sendToPlotter && job.missesPlotterFields()) {
+        result.message = faultOf(job, options);
+        if (!result.message.isEmpty()) {
             result.faultyRow = row;
-            result.message = faultyJobMessage();
             return result;
         }
         jobs.push_back(job);

@@ -20,8 +20,8 @@ struct SpinePrintPlotOptions {
 
 // How a "Print/Plot" run ended when it raised no error.
 struct SpinePrintPlotResult {
-    // The model row of the first job that cannot go to the plotter, -1 when every job passed. The
-    // window makes that row current and shows `message`; nothing was sent or printed.
+    // The model row of the first job that cannot go out, -1 when every job passed. The window makes
+    // that row current and shows `message`, which says what is wrong; nothing was sent or printed.
     int faultyRow = -1;
     QString message;
     // The plotter file written, empty when "Send til plotter" was off.
@@ -44,15 +44,17 @@ public:
 
     // Orders the model (a QSqlTableModel on plotryg) by id and re-reads it, then walks every job: a
     // shelf mark "sk" (any case, with blanks or trailing underscores) is cleared and saved through the
-    // model, so the model's save rule runs; with "Send til plotter" on, the walk stops at the first
-    // job with an empty thickness, height, text colour, font size, spine colour or spine text and
-    // reports it. Otherwise writes the plotter file (when "Send til plotter" is on), then prints the
-    // labels (when "Print labels" is on), each job's label `antal` times.
-    // A database, file or print error raises a StationError (DatabaseError, LabelError) with its own
-    // text and ends the run there: what was done stays done.
+    // model, so the model's save rule runs. The walk stops at the first faulty job and reports it:
+    // with "Send til plotter" on, a job with an empty thickness, height, text colour, font size, spine
+    // colour or spine text, or with a ";", line break or NUL in a text of its plotter record; with
+    // "Send til plotter" or "Print labels" on, a job of more than maxSpineJobCopies copies. Otherwise
+    // writes the plotter file (when "Send til plotter" is on), then prints the labels (when "Print
+    // labels" is on), each job's label `antal` times.
+    // A database, file or print error, or a missing plotter folder setting, raises a StationError
+    // (DatabaseError, LabelError) with its own text and ends the run there: what was done stays done.
     SpinePrintPlotResult run(QSqlTableModel& jobs, const SpinePrintPlotOptions& options);
 
-    // The message for a faulty job.
+    // The message for a job that misses a field the plotter needs.
     static QString faultyJobMessage();
 
 private:

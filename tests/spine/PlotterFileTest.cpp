@@ -2,8 +2,12 @@
 #include "SpineOutputRig.h"
 #include "StationError.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <thread>
 
 // The plotter file as the plotter's software reads it: byte for byte, in Windows-1252 with CR LF.
 
@@ -13,19 +17,31 @@ SpinePrintPlotOptions plotterOnly() {
     return {.sendToPlotter = true, .printLabels = false};
 }
 
+// The process works in that folder while it lives.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const QString& folder) { QDir::setCurrent(folder); }
+    ~WorkingFolder() { QDir::setCurrent(previous_); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    QString previous_ = QDir::currentPath();
+};
+
 TEST(PlotterFile, TheStoredJobsGoOutByteForByteAsTheGoldenFile) {
     // The example job line; antal 3 and 0; a shelf mark with and without a blank, with trailing blanks
-    // and underscores, and the placeholder "sk"; an inverted author; ";" and a line break in a spine
-    // text; Danish letters as single bytes.
-    SpineOutputRig rig({QStringLiteral("plotter-jobs.sql")});
+    // and underscores, and the placeholder "sk"; an inverted author; Danish letters as single bytes.
+    SpineOutputRig rig(plottableJobs());
 
     const SpinePrintPlotResult result = rig.run(plotterOnly());
 
     ASSERT_TRUE(result.succeeded());
     EXPECT_EQ(result.plotterFile, rig.plotFolder() + QStringLiteral("14-12-2026 15-07-21.TXT"));
-    EXPECT_EQ(fileBytes(result.plotterFile),
-              fileBytes(TestOrderDatabase::fixturePath(QStringLiteral("spine-plotter.TXT"))));
+    EXPECT_EQ(fileBytes(result.plotterFile), plotterJobsFile());
     EXPECT_EQ(rig.plotFolderFiles(), QStringList{QStringLiteral("14-12-2026 15-07-21.TXT")});
+    // The plotter's software may run as another user.
+    EXPECT_TRUE(QFileInfo(result.plotterFile).permission(QFileDevice::ReadOther));
 }
 
 TEST(PlotterFile, NoJobsGiveAnEmptyFile) {
@@ -36,25 +52,62 @@ TEST(PlotterFile, NoJobsGiveAnEmptyFile) {
     EXPECT_EQ(fileBytes(result.plotterFile), QByteArray());
 }
 
-TEST(PlotterFile, ASecondSendInTheSameSecondReplacesTheFirstFile) {
-    SpineOutputRig rig({QStringLiteral("plotter-jobs.sql")});
-    const QString path = rig.plotFolder() + QStringLiteral("14-12-2026 15-07-21.TXT");
-    QFile earlier(path);
-    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-    earlier.write(QByteArray(5000, 'x'));
-    earlier.close();
+TEST(PlotterFile, ASendInTheSameSecondTakesTheNextNameAndReplacesNoFile) {
+    SpineOutputRig rig(plottableJobs());
+    const QString taken = rig.plotFolder() + QStringLiteral("14-12-2026 15-07-21.TXT");
+    const QByteArray earlier(5000, 'x');
+    QFile earlierFile(taken);
+    ASSERT_TRUE(earlierFile.open(QIODevice::WriteOnly));
+    earlierFile.write(earlier);
+    earlierFile.close();
 
-    rig.run(plotterOnly());
+    const SpinePrintPlotResult second = rig.run(plotterOnly());
+    const SpinePrintPlotResult third = rig.run(plotterOnly());
 
-    EXPECT_EQ(fileBytes(path),
-              fileBytes(TestOrderDatabase::fixturePath(QStringLiteral("spine-plotter.TXT"))));
-    EXPECT_EQ(rig.plotFolderFiles(), QStringList{QStringLiteral("14-12-2026 15-07-21.TXT")});
+    EXPECT_EQ(fileBytes(taken), earlier);
+    EXPECT_EQ(second.plotterFile, rig.plotFolder() + QStringLiteral("14-12-2026 15-07-21-2.TXT"));
+    EXPECT_EQ(third.plotterFile, rig.plotFolder() + QStringLiteral("14-12-2026 15-07-21-3.TXT"));
+    EXPECT_EQ(fileBytes(second.plotterFile), plotterJobsFile());
+    EXPECT_EQ(fileBytes(third.plotterFile), plotterJobsFile());
+    // Nothing else, no temporary file either.
+    EXPECT_EQ(rig.plotFolderFiles(), (QStringList{QStringLiteral("14-12-2026 15-07-21-2.TXT"),
+                                                  QStringLiteral("14-12-2026 15-07-21-3.TXT"),
+                                                  QStringLiteral("14-12-2026 15-07-21.TXT")}));
+}
+
+// Two stations on a shared folder sending in the same second, many times over.
+TEST(PlotterFile, TwoStationsWritingAtOnceNeverShareANameNorLoseAFile) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("14-12-2026 15-07-21.TXT"));
+    constexpr int sendsPerStation = 25;
+    const QByteArray contents[] = {QByteArray(100000, 'a'), QByteArray(100000, 'b')};
+    QStringList written[2];
+    QString errors[2];
+    std::thread stations[2];
+    for (int station = 0; station < 2; ++station)
+        stations[station] = std::thread([&, station] {
+            try {
+                for (int send = 0; send < sendsPerStation; ++send)
+                    written[station] << writePlotterFile(path, contents[station]);
+            } catch (const StationError& error) {
+                errors[station] = error.text();
+            }
+        });
+    for (std::thread& station : stations)
+        station.join();
+
+    for (int station = 0; station < 2; ++station) {
+        EXPECT_EQ(errors[station], QString());
+        for (const QString& file : written[station])
+            EXPECT_TRUE(fileBytes(file) == contents[station]) << file.toStdString();
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2 * sendsPerStation);
 }
 
 TEST(PlotterFile, AMissingFolderStopsTheRunWithThePathAndTheReasonAndLeavesNoFile) {
-    SpineOutputRig rig({QStringLiteral("plotter-jobs.sql")});
+    SpineOutputRig rig(plottableJobs());
     const QString missing = rig.plotFolder() + QStringLiteral("mangler/");
-    rig.db.sql(QStringLiteral("UPDATE setup SET setting = '%1' WHERE name = 'PlotSavePath'").arg(missing));
+    rig.setPlotSavePath(missing);
 
     try {
         rig.run({.sendToPlotter = true, .printLabels = true});
@@ -66,6 +119,49 @@ TEST(PlotterFile, AMissingFolderStopsTheRunWithThePathAndTheReasonAndLeavesNoFil
     }
     EXPECT_TRUE(rig.plotFolderFiles().isEmpty());
     EXPECT_TRUE(rig.printed.printed.empty());
+}
+
+// The content is written in full before the name is refused.
+TEST(PlotterFile, ANameTheSystemRefusesLeavesNoTemporaryFileBehind) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QString(300, u'n') + QStringLiteral(".TXT"));
+    EXPECT_THROW(writePlotterFile(path, QByteArray(1000, 'a')), StationError);
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// Without the setting the file would land in the folder the station was started from.
+TEST(PlotterFile, WithoutAFolderSettingNothingIsWrittenAnywhereNorPrinted) {
+    const char* settings[] = {
+        "DELETE FROM setup WHERE name = 'PlotSavePath'",
+        "UPDATE setup SET setting = '' WHERE name = 'PlotSavePath'",
+    };
+    for (const char* setting : settings) {
+        SpineOutputRig rig(plottableJobs());
+        rig.db.sql(QString::fromLatin1(setting));
+        QTemporaryDir workingFolder;
+        const WorkingFolder inWorkingFolder(workingFolder.path());
+
+        try {
+            rig.run({.sendToPlotter = true, .printLabels = true});
+            ADD_FAILURE() << "the run went on without a plotter folder: " << setting;
+        } catch (const StationError& error) {
+            EXPECT_EQ(error.text(), QStringLiteral("Indstillingen PlotSavePath mangler i tabellen setup; "
+                                                   "plotterfilen er ikke skrevet."));
+        }
+        EXPECT_TRUE(
+            QDir(workingFolder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            << setting;
+        EXPECT_TRUE(rig.plotFolderFiles().isEmpty()) << setting;
+        EXPECT_TRUE(rig.printed.printed.empty()) << setting;
+    }
+}
+
+TEST(PlotterFile, AFolderSettingWithoutASeparatorAtItsEndGetsOne) {
+    SpineOutputRig rig;
+    rig.setPlotSavePath(rig.folder.path());
+    const SpinePrintPlotResult result = rig.run(plotterOnly());
+    EXPECT_EQ(result.plotterFile, rig.folder.path() + QStringLiteral("/14-12-2026 15-07-21.TXT"));
+    EXPECT_EQ(rig.plotFolderFiles(), QStringList{QStringLiteral("14-12-2026 15-07-21.TXT")});
 }
 
 TEST(PlotterFile, NameIsTheDateAndTimeWithDashesAndLeavesMidnightOut) {

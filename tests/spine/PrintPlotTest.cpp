@@ -28,6 +28,100 @@ TEST(PrintPlot, StopsAtTheFirstFaultyJobBeforeAnythingGoesOut) {
     EXPECT_EQ(rig.stored(3, "signatur"), QStringLiteral("sk"));
 }
 
+// A ";" ends a field of the plotter record, a line break the record's line.
+TEST(PrintPlot, TheStoredSpineTextWithASemicolonStopsThePlotterButNotTheLabels) {
+    SpineOutputRig rig({QStringLiteral("plotter-jobs.sql")});
+
+    const SpinePrintPlotResult plotted = rig.run(plotAndPrint);
+
+    EXPECT_EQ(plotted.faultyRow, 3);
+    EXPECT_EQ(plotted.message,
+              QStringLiteral("Feltet rygtekst i linien med faust 27182818 har et tegn, som "
+                             "plotteren ikke kan få (; eller linjeskift). Ret og prøv igen."));
+    EXPECT_TRUE(rig.plotFolderFiles().isEmpty());
+    EXPECT_TRUE(rig.printed.printed.empty());
+
+    EXPECT_EQ(rig.run(printOnly).labelsPrinted, 7);
+}
+
+TEST(PrintPlot, ASemicolonLineBreakOrNulInAnyFieldOfTheRecordMakesTheJobFaulty) {
+    // Put into job 5, the second by id; the jobs after it do not matter.
+    const struct {
+        const char* column;
+        const char* value;
+    } cases[] = {
+        {"faust", "'2957;3105'"},
+        {"rygfarve", "CONCAT('255,0,0', CHAR(13))"},
+        {"hojde", "CONCAT('2', CHAR(10), '10')"},
+        {"tykkelse", "CONCAT('8', CHAR(0))"},
+        {"skriftfarve", "'0;0;0'"},
+        {"skriftstorelse", "CONCAT('1', CHAR(13), CHAR(10), '0')"},
+        {"signatur", "CONCAT('86.1 Ørsted', CHAR(10), 'Hansen')"},
+        {"forfatter", "'Holm; Anna'"},
+        {"rygtekst", "CONCAT('Havets', CHAR(0), ' bog')"},
+        {"sortering", "CONCAT('86.1', CHAR(13))"},
+    };
+    SpineOutputRig rig(plottableJobs());
+    rig.db.sql(QStringLiteral("CREATE TABLE job5 SELECT * FROM plotryg WHERE id = 5"));
+    for (const auto& c : cases) {
+        rig.db.sql(QStringLiteral("UPDATE plotryg SET %1 = %2 WHERE id = 5").arg(c.column, c.value));
+
+        const SpinePrintPlotResult result = rig.run(plotAndPrint);
+
+        ASSERT_EQ(result.faultyRow, 1) << c.column;
+        const QSqlRecord job = rig.jobs.record(result.faultyRow);
+        EXPECT_EQ(job.value(QStringLiteral("id")).toInt(), 5);
+        EXPECT_EQ(result.message,
+                  QStringLiteral("Feltet %1 i linien med faust %2 har et tegn, som plotteren "
+                                 "ikke kan få (; eller linjeskift). Ret og prøv igen.")
+                      .arg(QLatin1String(c.column), job.value(QStringLiteral("faust")).toString()));
+        EXPECT_TRUE(rig.plotFolderFiles().isEmpty()) << c.column;
+        EXPECT_TRUE(rig.printed.printed.empty()) << c.column;
+        rig.db.sql(
+            QStringLiteral("UPDATE plotryg p JOIN job5 k ON p.id = k.id SET p.%1 = k.%1").arg(c.column));
+    }
+}
+
+TEST(PrintPlot, AnAntalAboveTheBoundIsFaultyWheneverTheJobWouldGoOut) {
+    const SpinePrintPlotOptions nothingOut{.sendToPlotter = false, .printLabels = false};
+    const SpinePrintPlotOptions plotterOnly{.sendToPlotter = true, .printLabels = false};
+    const struct {
+        int antal;
+        SpinePrintPlotOptions options;
+        bool faulty;
+        int records;
+    } cases[] = {
+        {1000, plotterOnly, true, 0}, {1000, printOnly, true, 0},     {2000000, plotAndPrint, true, 0},
+        {1000, nothingOut, false, 0}, {999, plotterOnly, false, 999}, {-5, plotAndPrint, false, 0},
+    };
+    SpineOutputRig rig;
+    for (const auto& c : cases) {
+        rig.db.sql(
+            QStringLiteral("DELETE FROM plotryg; INSERT INTO plotryg (antal, faust, rygfarve, skriftfarve, "
+                           "hojde, tykkelse, skriftstorelse, signatur, rygtekst) VALUES "
+                           "(%1, '12345678', 'C1', 'C2', '240', '12', '14', '99.4', 'Havets bog')")
+                .arg(c.antal));
+        const QStringList filesBefore = rig.plotFolderFiles();
+
+        const SpinePrintPlotResult result = rig.run(c.options);
+
+        EXPECT_TRUE(rig.printed.printed.empty()) << c.antal;
+        if (c.faulty) {
+            EXPECT_EQ(result.faultyRow, 0) << c.antal;
+            EXPECT_EQ(result.message,
+                      QStringLiteral("Antal i linien med faust 12345678 er %1, men der kan højst "
+                                     "laves 999 eksemplarer af en linie. Ret og prøv igen.")
+                          .arg(c.antal));
+            EXPECT_EQ(rig.plotFolderFiles(), filesBefore) << c.antal;
+            continue;
+        }
+        ASSERT_TRUE(result.succeeded()) << c.antal;
+        if (c.options.sendToPlotter) {
+            EXPECT_EQ(fileBytes(result.plotterFile).count("*#\r\n"), c.records) << c.antal;
+        }
+    }
+}
+
 TEST(PrintPlot, WithoutThePlotterJobsWithEmptyFieldsPrintAndEveryPlaceholderIsSavedThroughTheModel) {
     SpineOutputRig rig({QStringLiteral("spine-faulty-jobs.sql")});
     // The window's save rule runs on every save of the model.

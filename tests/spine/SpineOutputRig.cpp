@@ -6,8 +6,8 @@
 
 SpineOutputRig::SpineOutputRig(const QStringList& fixtures) : db(fixtures) {
     dm.ConnectOrderDatabase(db.settings().host);
-    db.sql(
-        QStringLiteral("INSERT INTO setup (name, setting) VALUES ('PlotSavePath', '%1')").arg(plotFolder()));
+    db.sql(QStringLiteral("INSERT INTO setup (name, setting) VALUES ('PlotSavePath', '')"));
+    setPlotSavePath(plotFolder());
     jobs.setTable(QStringLiteral("plotryg"));
 }
 
@@ -19,6 +19,10 @@ QString SpineOutputRig::plotFolder() const {
     return folder.path() + QLatin1Char('/');
 }
 
+void SpineOutputRig::setPlotSavePath(const QString& folder) {
+    db.sql(QStringLiteral("UPDATE setup SET setting = '%1' WHERE name = 'PlotSavePath'").arg(folder));
+}
+
 QStringList SpineOutputRig::plotFolderFiles() const {
     return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
 }
@@ -26,6 +30,14 @@ QStringList SpineOutputRig::plotFolderFiles() const {
 QString SpineOutputRig::stored(int id, const char* column) const {
     return db.sql(QStringLiteral("SELECT %1 FROM plotryg WHERE id = %2").arg(QLatin1String(column)).arg(id))
         .trimmed();
+}
+
+QStringList plottableJobs() {
+    return {QStringLiteral("plotter-jobs.sql"), QStringLiteral("plotter-jobs-plottable.sql")};
+}
+
+QByteArray plotterJobsFile() {
+    return fileBytes(TestOrderDatabase::fixturePath(QStringLiteral("plotter-jobs-plottable.TXT")));
 }
 
 QByteArray fileBytes(const QString& path) {

@@ -29,6 +29,8 @@ public:
     SpinePrintPlotResult run(const SpinePrintPlotOptions& options);
     // The plotter folder, ending with a separator as the setting does.
     QString plotFolder() const;
+    // Points the setting "PlotSavePath" somewhere else.
+    void setPlotSavePath(const QString& folder);
     QStringList plotFolderFiles() const;
     // A column of the job with that id, as stored.
     QString stored(int id, const char* column) const;
@@ -42,5 +44,10 @@ public:
     QSqlTableModel jobs{nullptr, dm.connection()};
     SpinePrintPlot printPlot{dm, reports, printed, clock};
 };
+
+// The jobs of plotter-jobs.sql with spine texts that a plotter record can hold, so that all of them go
+// out; the file they give is plotterJobsFile().
+QStringList plottableJobs();
+QByteArray plotterJobsFile();
 
 QByteArray fileBytes(const QString& path);
