@@ -1,5 +1,6 @@
 #include "CopySearches.h"
 
+#include "BoundQuery.h"
 #include "CopyList.h"
 
 #include <algorithm>
@@ -29,15 +30,24 @@ void findCopiesBySalesOrderNumber(const QSqlDatabase& db, CopyList& copies, cons
                 {salesOrderNumber});
 }
 
-void findCopiesByGoodsFlowCode(const QSqlDatabase& db, CopyList& copies, const QString& code) {
-    copies.fill(db, fullShape + QStringLiteral("WHERE e.vksbarcode = ?"), {code});
+GoodsFlowProgress goodsFlowProgress(const QSqlDatabase& db, const QString& code) {
+    QSqlQuery counts = runBound(
+        db,
+        QStringLiteral(
+            "SELECT COUNT(*), COALESCE(SUM(klargjort IS NULL), 0) FROM eksemplar WHERE vksbarcode = ?"),
+        {code});
+    counts.next();
+    return {counts.value(0).toInt(), counts.value(1).toInt()};
 }
 
-void findCopiesWithoutGoodsFlowCode(const QSqlDatabase& db, CopyList& copies, const QString& orderNumber,
-                                    const QString& orderLine, int limit) {
-    // A label for no copies (or a count below that) finds none.
+void findGoodsFlowCopiesToLabel(const QSqlDatabase& db, CopyList& copies, const QString& code,
+                                const QString& orderNumber, const QString& orderLine, int freeLimit) {
+    // A label for no copies (or a count below that) finds no free copy.
     copies.fill(db,
-                fullShape + QStringLiteral("WHERE e.ordrenr = ? AND e.ordrelinie = ? "
-                                           "AND (e.vksbarcode = '' OR e.vksbarcode IS NULL) LIMIT ?"),
-                {orderNumber, orderLine, std::max(limit, 0)});
+                QStringLiteral("(") + fullShape +
+                    QStringLiteral("WHERE e.vksbarcode = ? AND e.klargjort IS NULL) UNION ALL (") +
+                    fullShape +
+                    QStringLiteral("WHERE e.ordrenr = ? AND e.ordrelinie = ? "
+                                   "AND (e.vksbarcode = '' OR e.vksbarcode IS NULL) LIMIT ?)"),
+                {code, orderNumber, orderLine, std::max(freeLimit, 0)});
 }

@@ -7,6 +7,7 @@
 #include "GoodsFlowLabel.h"
 #include "MainWindowSurface.h"
 #include "Operator.h"
+#include "SessionLock.h"
 #include "TDM.h"
 #include "TextHelpers.h"
 
@@ -18,6 +19,8 @@ constexpr qsizetype shortestWorkNote = 5;
 constexpr qsizetype longestWorkNote = 7;
 // A catalogued title has at least a title of this length.
 constexpr qsizetype shortestCataloguedTitle = 3;
+// How long a scan waits for another station that is labelling the same goods-flow label.
+constexpr int goodsFlowWaitSeconds = 5;
 
 } // namespace
 
@@ -58,16 +61,24 @@ void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
     if (!label)
         return;
 
-    findCopiesByGoodsFlowCode(dm_.connection(), copies_, code);
-    if (!copies_.isEmpty()) {
-        operator_.showMessage(QStringLiteral("Der er allerede udskrevet etiketter til dette materiale."));
+    // One station at a time labels a goods-flow label; the other waits a moment, then sees what the
+    // first one did.
+    const SessionLock turn(dm_.connection(), QStringLiteral("vareflow:") + code, goodsFlowWaitSeconds);
+    if (!turn.held()) {
+        operator_.showMessage(
+            QStringLiteral("Denne VM label behandles på en anden station. Prøv igen om lidt."));
         return;
     }
-    findCopiesWithoutGoodsFlowCode(dm_.connection(), copies_, label->orderNumber, label->orderLine,
-                                   label->copies);
+    // Copies claimed under the label but whose label never came out are finished first, with the
+    // numbers they carry; free copies are taken only up to the label's count.
+    const GoodsFlowProgress progress = goodsFlowProgress(dm_.connection(), code);
+    findGoodsFlowCopiesToLabel(dm_.connection(), copies_, code, label->orderNumber, label->orderLine,
+                               label->copies - progress.claimed);
     if (copies_.isEmpty()) {
         operator_.showMessage(
-            QStringLiteral("Ingen eksemplardata fundet. Måske ikke etiketpost materiale ??"));
+            progress.claimed > 0
+                ? QStringLiteral("Der er allerede udskrevet etiketter til dette materiale.")
+                : QStringLiteral("Ingen eksemplardata fundet. Måske ikke etiketpost materiale ??"));
         return;
     }
     const QString title = dm_.TitleLabelText(copies_.value(QStringLiteral("faust")), true,

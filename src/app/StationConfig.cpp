@@ -29,6 +29,15 @@ StationConfig StationConfig::load(const QString& iniPath) {
     db.user = text(QStringLiteral("OrderDatabase/User"), db.user);
     db.password = text(QStringLiteral("OrderDatabase/Password"), db.password);
     db.socket = text(QStringLiteral("OrderDatabase/Socket"), db.socket);
+    const auto seconds = [&text](const QString& key, int fallback) {
+        return ToInteger(text(key, QString::number(fallback)));
+    };
+    db.connectTimeoutSeconds =
+        seconds(QStringLiteral("OrderDatabase/ConnectTimeout"), db.connectTimeoutSeconds);
+    db.readTimeoutSeconds = seconds(QStringLiteral("OrderDatabase/ReadTimeout"), db.readTimeoutSeconds);
+    db.writeTimeoutSeconds = seconds(QStringLiteral("OrderDatabase/WriteTimeout"), db.writeTimeoutSeconds);
+    db.lockWaitTimeoutSeconds =
+        seconds(QStringLiteral("OrderDatabase/LockWaitTimeout"), db.lockWaitTimeoutSeconds);
     config.readerPlugin = text(QStringLiteral("Rfid/Plugin"), config.readerPlugin);
     MailFileSettings& mail = config.mailFiles;
     mail.inputFile = text(QStringLiteral("Mail/InputFile"), mail.inputFile);

@@ -1,23 +1,45 @@
 #include "BoundQuery.h"
 
+#include "OrderDatabaseConnection.h"
 #include "StationError.h"
+#include "TextHelpers.h"
 
 #include <QSqlError>
+
+namespace {
+
+bool isLookUp(const QString& statement) {
+    return statement.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+}
+
+[[noreturn]] void fail(const QSqlDatabase& db, const QSqlError& error) {
+    if (isConnectionLost(error))
+        QSqlDatabase(db).close();
+    const QString text = error.text().trimmed();
+    throw DatabaseError(text.isEmpty() ? QStringLiteral("Ordredatabasen svarer ikke.") : text);
+}
+
+} // namespace
 
 QSqlQuery runBound(const QSqlDatabase& db, const QString& statement, const QVariantList& values) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(statement))
-        throw DatabaseError(query.lastError().text());
+        fail(db, query.lastError());
+    const bool lookUp = isLookUp(statement);
     for (const QVariant& value : values) {
+        const bool isText = value.typeId() == QMetaType::QString;
         // A text the station never filled is an empty text to the database, not NULL.
-        if (value.typeId() == QMetaType::QString && value.toString().isNull())
+        if (isText && value.toString().isNull())
             query.addBindValue(QString(""));
+        // NULL equals nothing, as such a text equals nothing stored.
+        else if (isText && lookUp && !firstCharacterOutsideWindows1252(value.toString()).isEmpty())
+            query.addBindValue(QVariant(QMetaType::fromType<QString>()));
         else
             query.addBindValue(value);
     }
     if (!query.exec())
-        throw DatabaseError(query.lastError().text());
+        fail(db, query.lastError());
     return query;
 }
 

@@ -8,23 +8,36 @@
 
 namespace {
 
+// A statement of the series connection that failed, with the server's error.
+struct SeriesStatementFailed {
+    QSqlError error;
+};
+
+bool isLockWaitTimeout(const QSqlError& error) {
+    return error.nativeErrorCode() == QStringLiteral("1205");
+}
+
 void execOrThrow(QSqlQuery& query) {
     if (!query.exec())
-        throw DatabaseError(query.lastError().text());
+        throw SeriesStatementFailed{query.lastError()};
 }
 
 void execOrThrow(const QSqlDatabase& db, const QString& statement) {
     QSqlQuery query(db);
     if (!query.exec(statement))
-        throw DatabaseError(query.lastError().text());
+        throw SeriesStatementFailed{query.lastError()};
 }
 
 QSqlQuery prepareOrThrow(const QSqlDatabase& db, const QString& statement) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(statement))
-        throw DatabaseError(query.lastError().text());
+        throw SeriesStatementFailed{query.lastError()};
     return query;
+}
+
+TakenNumber failed(TakenNumber::Failure failure, const QString& serverText = {}) {
+    return {QString(), failure, serverText};
 }
 
 } // namespace
@@ -46,13 +59,16 @@ QSqlDatabase MaterialNumberSeries::connection() {
     try {
         openOrderDatabase(db, settings_);
         execOrThrow(db, QStringLiteral("SET autocommit = 0"));
+        // LOCK TABLES waits on the table's metadata lock, its InnoDB part on the row-lock time-out.
+        execOrThrow(db, QStringLiteral("SET SESSION lock_wait_timeout = %1, innodb_lock_wait_timeout = %1")
+                            .arg(settings_.lockWaitTimeoutSeconds));
         pick_ = prepareOrThrow(db, QStringLiteral("SELECT id, naeste FROM sekvensnr WHERE status = 'aktiv' "
                                                   "AND naeste < slut AND name = ? ORDER BY id LIMIT 1"));
         increment_ =
             prepareOrThrow(db, QStringLiteral("UPDATE sekvensnr SET naeste = naeste + 1 WHERE id = ?"));
-    } catch (const StationError&) {
+    } catch (const SeriesStatementFailed& failure) {
         forgetConnection(); // half set up: the next call starts over
-        throw;
+        throw DatabaseError(failure.error.text());
     }
     return db;
 }
@@ -63,51 +79,60 @@ void MaterialNumberSeries::forgetConnection() {
     QSqlDatabase::database(name_, false).close();
 }
 
-QString MaterialNumberSeries::take(const QString& seriesName) {
+TakenNumber MaterialNumberSeries::take(const QString& seriesName) {
     // A connection the server has dropped (an idle night) is opened afresh once.
+    TakenNumber taken;
     for (int attempt = 0; attempt < 2; ++attempt) {
         bool connectionLost = false;
-        const QString number = takeOnce(seriesName, connectionLost);
+        taken = takeOnce(seriesName, connectionLost);
         if (!connectionLost)
-            return number;
+            break;
     }
-    return {};
+    return taken;
 }
 
-QString MaterialNumberSeries::takeOnce(const QString& seriesName, bool& connectionLost) {
+TakenNumber MaterialNumberSeries::takeOnce(const QString& seriesName, bool& connectionLost) {
     QSqlDatabase db;
-    QString number;
     try {
         db = connection();
-        number = takeUnderLock(seriesName);
-    } catch (const StationError&) {
-        number.clear();
-        if (db.isOpen())
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    } catch (const DatabaseError& error) {
+        return failed(TakenNumber::Failure::ServerError, error.text());
     }
-    if (!db.isOpen())
-        return {};
+    TakenNumber taken;
+    try {
+        taken = takeUnderLock(seriesName);
+    } catch (const SeriesStatementFailed& failure) {
+        taken = isLockWaitTimeout(failure.error)
+                    ? failed(TakenNumber::Failure::LockTimeout)
+                    : failed(TakenNumber::Failure::ServerError, failure.error.text());
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    } catch (const StationError& error) { // a series whose next number is no number
+        taken = failed(TakenNumber::Failure::ServerError, error.text());
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    }
     // Unlocking commits the increment before the next station can read the row. When it fails the
     // server has lost the connection and rolled the increment back: the number was never taken.
     QSqlQuery unlock(db);
     if (!unlock.exec(QStringLiteral("UNLOCK TABLES"))) {
         forgetConnection();
         connectionLost = true;
-        return {};
+        return failed(TakenNumber::Failure::ServerError, unlock.lastError().text());
     }
-    return number;
+    return taken;
 }
 
-QString MaterialNumberSeries::takeUnderLock(const QString& seriesName) {
+TakenNumber MaterialNumberSeries::takeUnderLock(const QString& seriesName) {
     execOrThrow(QSqlDatabase::database(name_, false), QStringLiteral("LOCK TABLES sekvensnr WRITE"));
     if (!pickUsable(seriesName) && !pickUsable(QString(""))) // the customer's own, else the shared one
-        return {};
+        return failed(TakenNumber::Failure::UsedUp);
     const QVariant id = pick_->value(0);
     const QString number = pick_->value(1).toString();
     pick_->finish();
     increment_->bindValue(0, id);
     execOrThrow(*increment_);
-    return number.size() == 9 ? number + MaterialCheckDigit(number) : number;
+    TakenNumber taken;
+    taken.number = number.size() == 9 ? number + MaterialCheckDigit(number) : number;
+    return taken;
 }
 
 bool MaterialNumberSeries::pickUsable(const QString& seriesName) {

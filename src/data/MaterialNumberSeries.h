@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrderDatabaseSettings.h"
+#include "TakenNumber.h"
 
 #include <QSqlQuery>
 #include <QString>
@@ -8,7 +9,8 @@
 
 // Takes material numbers from the series table under its write lock, on a server connection of its
 // own (without auto-commit), so that two stations never hand out the same number. The connection and
-// its two prepared statements are made on first use and kept.
+// its two prepared statements are made on first use and kept. The connection waits for the lock only
+// as long as the settings say, so a station frozen while holding it cannot stop the others for long.
 class MaterialNumberSeries {
 public:
     // The settings are read when the connection is opened; they must outlive this object.
@@ -17,14 +19,14 @@ public:
     MaterialNumberSeries(const MaterialNumberSeries&) = delete;
     MaterialNumberSeries& operator=(const MaterialNumberSeries&) = delete;
 
-    // The next number of the named series, else of the shared one, with its check digit; empty when
-    // none could be taken. Never leaves the table locked, and never throws.
-    QString take(const QString& seriesName);
+    // The next number of the named series, else of the shared one, with its check digit; or why none
+    // could be taken. Never leaves the table locked, and never throws.
+    TakenNumber take(const QString& seriesName);
 
 private:
     QSqlDatabase connection();
-    QString takeOnce(const QString& seriesName, bool& connectionLost);
-    QString takeUnderLock(const QString& seriesName);
+    TakenNumber takeOnce(const QString& seriesName, bool& connectionLost);
+    TakenNumber takeUnderLock(const QString& seriesName);
     bool pickUsable(const QString& seriesName);
     void forgetConnection();
 

@@ -3,21 +3,29 @@
 #include "StationError.h"
 
 #include <QAtomicInteger>
-#include <QSqlError>
+#include <QSqlQuery>
 #include <QStringList>
+
+namespace {
+
+// The server's own default modes, with strictness for every table.
+const QString strictSqlMode = QStringLiteral(
+    "SET SESSION sql_mode = 'STRICT_ALL_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'");
+
+} // namespace
 
 QString uniqueConnectionName(const QString& role) {
     static QAtomicInteger<int> counter;
     return QStringLiteral("etiketpost-%1-%2").arg(role).arg(counter.fetchAndAddRelaxed(1));
 }
 
-void openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& settings, Reconnect reconnect) {
+void openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& settings) {
     db.setDatabaseName(settings.database);
     db.setUserName(settings.user);
     db.setPassword(settings.password);
-    QStringList options;
-    if (reconnect == Reconnect::AfterDrop)
-        options << QStringLiteral("MYSQL_OPT_RECONNECT=1");
+    QStringList options{QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(settings.connectTimeoutSeconds),
+                        QStringLiteral("MYSQL_OPT_READ_TIMEOUT=%1").arg(settings.readTimeoutSeconds),
+                        QStringLiteral("MYSQL_OPT_WRITE_TIMEOUT=%1").arg(settings.writeTimeoutSeconds)};
     if (!settings.socket.isEmpty()) {
         options << QStringLiteral("UNIX_SOCKET=%1").arg(settings.socket);
         db.setHostName(QStringLiteral("localhost"));
@@ -28,4 +36,18 @@ void openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& settings, 
     db.setConnectOptions(options.join(u';'));
     if (!db.open())
         throw DatabaseError(db.lastError().text());
+    QSqlQuery session(db);
+    if (!session.exec(strictSqlMode)) {
+        const QString text = session.lastError().text();
+        db.close();
+        throw DatabaseError(text);
+    }
+}
+
+bool isConnectionLost(const QSqlError& error) {
+    // The client's codes: server gone away, lost during a statement (a read time-out too), lost at
+    // connecting, and a connection that is not open at all.
+    static const QStringList lost{QStringLiteral("2006"), QStringLiteral("2013"), QStringLiteral("2055"),
+                                  QStringLiteral("2002"), QStringLiteral("2003")};
+    return lost.contains(error.nativeErrorCode());
 }

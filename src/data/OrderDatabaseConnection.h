@@ -3,14 +3,20 @@
 #include "OrderDatabaseSettings.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 // A connection name of its own for each connection the station opens.
 QString uniqueConnectionName(const QString& role);
-enum class Reconnect { No, AfterDrop };
 
 // Opens the connection to the order database as the settings say (the socket when one is set, else
-// host and port); a refusal throws DatabaseError with the client's text. With Reconnect::AfterDrop
-// the client opens the connection again when the server has dropped it (an idle night); a connection
-// that holds session state, such as a table lock, must not.
-void openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& settings, Reconnect reconnect = Reconnect::No);
+// host and port), with the settings' time-outs, and sets up its session: text in utf8mb4 and a strict
+// sql_mode, so that a text a column cannot hold is refused, never bent, whatever the server's global
+// setting. A refusal throws DatabaseError with the client's text. The client never reconnects by
+// itself, since a new session would lose that setup (and any lock): a dropped connection is closed
+// and opened again by its owner.
+void openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& settings);
+
+// True when the error says the connection to the server is gone (dropped, server stopped or not
+// answering within the time-out); the connection is then no use until it is opened again.
+bool isConnectionLost(const QSqlError& error);

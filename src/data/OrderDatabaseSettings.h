@@ -11,4 +11,11 @@ struct OrderDatabaseSettings {
     QString user = QStringLiteral("registrering");
     QString password = QStringLiteral("Hapkrum");
     QString socket; // a local socket path; when set it is used instead of host and port
+
+    // A server that does not answer ends the command with a message instead of freezing the station.
+    int connectTimeoutSeconds = 5;
+    int readTimeoutSeconds = 30; // longer than any statement the station runs, lock waits included
+    int writeTimeoutSeconds = 30;
+    // How long a station waits for the series lock that another station holds.
+    int lockWaitTimeoutSeconds = 5;
 };

@@ -10,6 +10,14 @@
 namespace {
 
 const QChar CR(13);
+// After a pause this long (between commands, not within one) the main connection is asked whether it
+// still answers before it is used: the server may have dropped it (an idle night, a restart), and a
+// new session must be set up again.
+constexpr qint64 idleCheckMs = 1000;
+
+bool answers(const QSqlDatabase& db) {
+    return QSqlQuery(db).exec(QStringLiteral("DO 0"));
+}
 
 } // namespace
 
@@ -26,13 +34,21 @@ TDM::~TDM() {
 
 bool TDM::ConnectOrderDatabase(const QString& host) {
     settings_.host = host.left(255);
-    QSqlDatabase db = QSqlDatabase::database(mainName_, false);
-    if (!db.isOpen())
-        openOrderDatabase(db, settings_, Reconnect::AfterDrop);
+    connection();
     return true;
 }
 
 QSqlDatabase TDM::connection() const {
+    QSqlDatabase db = QSqlDatabase::database(mainName_, false);
+    if (db.isOpen() && idle_.isValid() && idle_.hasExpired(idleCheckMs) && !answers(db))
+        db.close();
+    if (!db.isOpen())
+        openOrderDatabase(db, settings_);
+    idle_.start();
+    return db;
+}
+
+QSqlDatabase TDM::connectionHandle() const {
     return QSqlDatabase::database(mainName_, false);
 }
 
@@ -123,7 +139,7 @@ QString TDM::InvertName(const QString& name) {
     return TrimBlanks(name.mid(p + 2, 99) + u' ' + name.left(p));
 }
 
-QString TDM::TakeMaterialNumber(const QString& seriesName) {
+TakenNumber TDM::TakeMaterialNumber(const QString& seriesName) {
     return series_.take(seriesName);
 }
 
@@ -134,8 +150,6 @@ qint64 TDM::RemainingNumbers() {
 }
 
 bool TDM::GetSetting(const QString& name, QString& value) {
-    if (!connection().isOpen())
-        ConnectOrderDatabase(settings_.host);
     QSqlQuery q = runBound(connection(), QStringLiteral("SELECT setting FROM setup WHERE name = ?"), {name});
     if (!q.next())
         return false;

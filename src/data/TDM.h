@@ -3,6 +3,7 @@
 #include "MaterialNumberSeries.h"
 #include "OrderDatabaseSettings.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
@@ -21,8 +22,13 @@ public:
     // Sets the host (at most 255 characters) and opens the connection if it is not open yet.
     // Returns true; a failed connection throws DatabaseError with the client's text.
     bool ConnectOrderDatabase(const QString& host);
-    // The main (auto-commit) connection, for every query of the program.
+    // The main (auto-commit) connection, for every query of the program. A connection that failed at
+    // start-up, was found lost by a statement, or no longer answers after a pause is opened again
+    // here; when that fails, DatabaseError with the client's text.
     QSqlDatabase connection() const;
+    // The same connection as it stands, open or not, for a model that keeps it from the start; the
+    // next connection() opens it again when needed.
+    QSqlDatabase connectionHandle() const;
 
     QString CopyBibText(const QString& copyId);
     QString TitleLabelText(const QString& faust, bool withDk5, bool with245g, bool withBornekode,
@@ -33,9 +39,9 @@ public:
     QString GetTitle(const QString& faust);
     QString GetAuthor(const QString& faust);
     static QString InvertName(const QString& name);
-    // The next number of the named series (else the shared one) with its check digit, or empty.
-    // Never leaves the series table locked, and never throws.
-    QString TakeMaterialNumber(const QString& seriesName);
+    // The next number of the named series (else the shared one) with its check digit, or why there
+    // is none. Never leaves the series table locked, and never throws.
+    TakenNumber TakeMaterialNumber(const QString& seriesName);
     // Numbers left in the shared series (several series can hold more than 32 bits count).
     qint64 RemainingNumbers();
     // True and value set when the setting exists; otherwise value keeps the caller's default.
@@ -47,5 +53,7 @@ private:
 
     OrderDatabaseSettings settings_;
     QString mainName_;
+    // Time since the main connection last served a statement.
+    mutable QElapsedTimer idle_;
     MaterialNumberSeries series_;
 };

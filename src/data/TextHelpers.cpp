@@ -2,6 +2,9 @@
 
 #include "StationError.h"
 
+#include <QList>
+#include <QStringEncoder>
+
 QString EscapeSql(const QString& text) {
     QString result;
     result.reserve(text.size() * 2);
@@ -77,4 +80,19 @@ QString FoldAsciiLower(const QString& text) {
         if (c >= u'A' && c <= u'Z')
             c = QChar(c.unicode() + 32);
     return result;
+}
+
+QString firstCharacterOutsideWindows1252(const QString& text) {
+    QStringEncoder whole("Windows-1252");
+    const QByteArray bytes = whole.encode(text); // encodes only when converted
+    if (!whole.hasError())
+        return {};
+    for (const char32_t codePoint : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        QStringEncoder encoder("Windows-1252");
+        const QByteArray byte = encoder.encode(character);
+        if (encoder.hasError())
+            return character;
+    }
+    return {};
 }

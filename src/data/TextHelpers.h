@@ -23,3 +23,6 @@ QString ReplaceChar(const QString& text, QChar from, QChar to);
 QString FoldAsciiLower(const QString& text);
 // The text as a whole number, or ConversionError with the conversion's own wording.
 int ToInteger(const QString& text);
+// The first character that Windows-1252 has no byte for, empty when there is none. The order
+// database's latin1 columns, the plotter file and the reader plug-in all hold Windows-1252 text.
+QString firstCharacterOutsideWindows1252(const QString& text);

@@ -25,7 +25,11 @@ CopyPreparationEngine::CopyPreparationEngine(TDM& dm, Operator& op, Station& sta
 
 void CopyPreparationEngine::PrepareCopy(const QString& copyId, const QString& scannedCode,
                                         bool useCustomerTitleInfo, const QString& customerNo) {
-    numbers_.AssignMaterialNumber(copyId, scannedCode);
+    // No label without a number, and none for a copy that another station is labelling.
+    const MaterialNumberAssignment::Outcome numbered = numbers_.AssignMaterialNumber(copyId, scannedCode);
+    if (numbered == MaterialNumberAssignment::Outcome::NoNumber ||
+        numbered == MaterialNumberAssignment::Outcome::ClaimedElsewhere)
+        return;
     const std::optional<CopyLabelRecord> record = readCopyLabelRecord(dm_.connection(), copyId, customerNo);
     if (!record)
         return;
@@ -54,6 +58,8 @@ bool CopyPreparationEngine::PrintCopyLabel(const QString& type, const CopyLabelR
                              useCustomerTitleInfo);
         rule->fill(layout, content);
         printTarget_.print(layout);
+        // The label is out: only now does the copy count as prepared.
+        numbers_.StampPrepared(record.id);
         if (rule->writesTag)
             tags_.WriteTagVerified(record.materialenr, tagMinimumMs);
     }

@@ -24,7 +24,10 @@ public:
                           LabelReports& reports, LabelPrintTarget& printTarget);
 
     // Numbers, labels and (with "RFID labels" ticked) tags one copy. With a customer number the copy
-    // is read without its order and labelled for that customer. Database and print errors end it.
+    // is read without its order and labelled for that customer. A copy that gets no number, or that
+    // another station has claimed, gets no label. The copy is stamped as prepared once the print
+    // system has taken its label; a refused label leaves it numbered and unstamped, to be finished
+    // by the next scan. Database and print errors end it.
     void PrepareCopy(const QString& copyId, const QString& scannedCode, bool useCustomerTitleInfo,
                      const QString& customerNo);
     // Fills and prints the layout of the first rule that takes the type, writes the tag where the rule

@@ -6,17 +6,30 @@
 
 #include <QString>
 
-// Gives a copy its material number the first time it is prepared, and keeps the station's
-// display of the numbers left in the shared series.
+// Gives a copy its material number the first time it is prepared, stamps it as prepared once its
+// label is out, and keeps the station's display of the numbers left in the shared series.
 class MaterialNumberAssignment {
 public:
+    enum class Outcome {
+        Assigned,         // the copy received a number in this call
+        AlreadyNumbered,  // the copy keeps the number it has
+        NoOrderCopy,      // no copy with a library order: never numbered here
+        NoNumber,         // no number could be taken; the operator has been told why
+        ClaimedElsewhere, // another station claimed the copy first: it is that station's to label
+    };
+
     MaterialNumberAssignment(TDM& dm, Operator& op, Station& station);
 
-    // True when the copy received a number in this call. A copy that already has one, or that has
-    // no library order, is left as it is. The number, the prepared stamp and (when given) the
-    // goods-flow code are stored in one update; a database error there reaches the caller, and
-    // the number taken for it stays used.
-    bool AssignMaterialNumber(const QString& copyId, const QString& scannedCode);
+    // Takes a number for a copy of a library order that has none and claims the copy with it: number
+    // and (when given) goods-flow code are stored only while the copy still has neither, checked by
+    // the rows the update changed, so that two stations never label one copy. A number taken for a
+    // copy another station claimed meanwhile is left unused. A copy that has its number but no
+    // goods-flow code is claimed for the code the same way. The prepared stamp waits for the label
+    // (StampPrepared). A database error reaches the caller.
+    Outcome AssignMaterialNumber(const QString& copyId, const QString& scannedCode);
+    // The copy counts as prepared from now on: the server's time in klargjort, unless the copy was
+    // stamped before or has no library order. Called once the print system has taken its label.
+    void StampPrepared(const QString& copyId);
     // Shows how many numbers are left in the shared series, in red below a thousand.
     void ShowRemainingNumbers();
 

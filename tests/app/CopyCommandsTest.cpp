@@ -105,13 +105,13 @@ TEST(Reprint, AnEmptyOrClosedCopyListPrintsNothing) {
     EXPECT_TRUE(rig.searchAndPrintButtonsEnabled());
 }
 
-TEST(MaterialNumberCommand, NumbersTheCurrentCopyWithoutPrinting) {
+TEST(MaterialNumberCommand, NumbersTheCurrentCopyWithoutPrintingOrCountingIt) {
     StationRig rig;
     rig.type(QStringLiteral("700002"));
     rig.click("bVarenr");
     rig.click("Button2");
     rig.click("Button2");
-    EXPECT_EQ(rig.copyState(7), "1000000007||stamped");
+    EXPECT_EQ(rig.copyState(7), "1000000007||unstamped");
     EXPECT_EQ(rig.copyState(6), "||unstamped") << "the cursor stays";
     EXPECT_TRUE(rig.printed.printed.empty());
     const CopyList& copies = rig.window.copyList();

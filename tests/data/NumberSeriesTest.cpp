@@ -2,6 +2,7 @@
 #include "TDM.h"
 #include "TestOrderDatabase.h"
 
+#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -55,7 +56,7 @@ TEST_P(SeriesRules, TakesFromTheRightSeriesAndLetsGoOfTheTable) {
     const SeriesCase& c = GetParam();
     series(c.rows);
     for (const QString& expected : c.takes)
-        EXPECT_EQ(dm_->TakeMaterialNumber(c.seriesName), expected);
+        EXPECT_EQ(dm_->TakeMaterialNumber(c.seriesName).number, expected);
     EXPECT_EQ(nextNumbers(), c.nextAfter);
     EXPECT_FALSE(seriesTableHeldElsewhere(db_->settings()));
 }
@@ -119,17 +120,17 @@ TEST_F(NumberSeries, AFailedUpdateGivesNothingAndLetsGoOfTheTable) {
         "DELIMITER //\n"
         "CREATE TRIGGER sekvensnr_refused BEFORE UPDATE ON sekvensnr FOR EACH ROW "
         "IF NEW.naeste <> OLD.naeste THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF //\n");
-    EXPECT_EQ(dm_->TakeMaterialNumber(""), "");
+    EXPECT_EQ(dm_->TakeMaterialNumber("").number, "");
     EXPECT_FALSE(seriesTableHeldElsewhere(db_->settings()));
     db_->sql("DROP TRIGGER sekvensnr_refused");
 
-    EXPECT_EQ(dm_->TakeMaterialNumber(""), "1000000007");
+    EXPECT_EQ(dm_->TakeMaterialNumber("").number, "1000000007");
     EXPECT_EQ(nextNumbers(), "1:100000001");
 }
 
 TEST_F(NumberSeries, AConnectionTheServerDroppedIsOpenedAfreshWithoutAGap) {
     series(shared);
-    EXPECT_EQ(dm_->TakeMaterialNumber(""), "1000000007");
+    EXPECT_EQ(dm_->TakeMaterialNumber("").number, "1000000007");
     // The station's two connections: the main one and the one that takes numbers.
     ASSERT_EQ(db_->sql("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
                        "WHERE db = DATABASE() AND user = 'registrering'")
@@ -139,10 +140,11 @@ TEST_F(NumberSeries, AConnectionTheServerDroppedIsOpenedAfreshWithoutAGap) {
              "FOR station IN (SELECT id FROM information_schema.PROCESSLIST "
              "WHERE db = DATABASE() AND user = 'registrering') DO KILL CONNECTION station.id; END FOR //\n");
 
-    EXPECT_EQ(dm_->TakeMaterialNumber(""), "1000000015");
+    EXPECT_EQ(dm_->TakeMaterialNumber("").number, "1000000015");
     EXPECT_EQ(nextNumbers(), "1:100000002");
     EXPECT_FALSE(seriesTableHeldElsewhere(db_->settings()));
-    // The main connection comes back by itself for the next query.
+    // The main connection, asked after a pause whether it still answers, comes back by itself.
+    QThread::msleep(1100);
     EXPECT_EQ(dm_->RemainingNumbers(), 100001000 - 100000002);
 }
 

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     }
     const QString seriesName = parser.value(series);
     for (int i = parser.value(count).toInt(); i > 0; --i) {
-        const QString number = dm.TakeMaterialNumber(seriesName);
+        const QString number = dm.TakeMaterialNumber(seriesName).number;
         if (number.isEmpty())
             break;
         std::printf("%s\n", qPrintable(number));

@@ -37,11 +37,15 @@ protected:
     MaterialNumberAssignment assignment_{dm_, operator_, station_};
 };
 
-TEST_F(MaterialNumbers, AnUnnumberedCopyGetsTheNextNumberAndTheServersStamp) {
+using Outcome = MaterialNumberAssignment::Outcome;
+
+TEST_F(MaterialNumbers, AnUnnumberedCopyGetsTheNextNumberAndIsStampedOnlyOnceItsLabelIsOut) {
     // Stored numbers of nothing, blanks, and blanks with underscores all count as none.
     const QStringList expected = {"1000000007", "1000000015", "1000000023"};
     for (int id = 1; id <= 3; ++id) {
-        EXPECT_TRUE(assignment_.AssignMaterialNumber(QString::number(id), ""));
+        EXPECT_EQ(assignment_.AssignMaterialNumber(QString::number(id), ""), Outcome::Assigned);
+        EXPECT_EQ(copy(id), expected[id - 1] + "||unstamped");
+        assignment_.StampPrepared(QString::number(id));
         EXPECT_EQ(copy(id), expected[id - 1] + "||stamped");
     }
     EXPECT_EQ(db_.sql("SELECT COUNT(*) FROM eksemplar WHERE id <= 3 AND ABS(TIMESTAMPDIFF(SECOND, klargjort, "
@@ -52,21 +56,29 @@ TEST_F(MaterialNumbers, AnUnnumberedCopyGetsTheNextNumberAndTheServersStamp) {
 }
 
 TEST_F(MaterialNumbers, TheGoodsFlowCodeIsStoredWithTheNumber) {
-    EXPECT_TRUE(assignment_.AssignMaterialNumber("1", "I000123456"));
-    EXPECT_EQ(copy(1), "1000000007|I000123456|stamped");
+    EXPECT_EQ(assignment_.AssignMaterialNumber("1", "I000123456"), Outcome::Assigned);
+    EXPECT_EQ(copy(1), "1000000007|I000123456|unstamped");
+    // Scanned again before its label was out, the copy keeps its number for that label.
+    EXPECT_EQ(assignment_.AssignMaterialNumber("1", "I000123456"), Outcome::AlreadyNumbered);
+    EXPECT_EQ(copy(1), "1000000007|I000123456|unstamped");
+    EXPECT_EQ(nextNumbers(), "1:100000001,2:300000000");
 }
 
 TEST_F(MaterialNumbers, ACustomerWithASeriesOfItsOwnTakesFromIt) {
-    EXPECT_TRUE(assignment_.AssignMaterialNumber("6", ""));
-    EXPECT_EQ(copy(6), "3000000001||stamped");
+    EXPECT_EQ(assignment_.AssignMaterialNumber("6", ""), Outcome::Assigned);
+    EXPECT_EQ(copy(6), "3000000001||unstamped");
     EXPECT_EQ(nextNumbers(), "1:100000000,2:300000001");
 }
 
 TEST_F(MaterialNumbers, CopiesThatCannotBeNumberedHereAreLeftAlone) {
     const QString numberedBefore = copy(4);
-    EXPECT_FALSE(assignment_.AssignMaterialNumber("4", "I999999999")) << "already numbered";
-    EXPECT_FALSE(assignment_.AssignMaterialNumber("5", "")) << "no library order";
-    EXPECT_FALSE(assignment_.AssignMaterialNumber("99", "")) << "no such copy";
+    EXPECT_EQ(assignment_.AssignMaterialNumber("4", ""), Outcome::AlreadyNumbered) << "reprint";
+    EXPECT_EQ(assignment_.AssignMaterialNumber("4", "I999999999"), Outcome::ClaimedElsewhere)
+        << "prepared under another goods-flow label";
+    EXPECT_EQ(assignment_.AssignMaterialNumber("5", ""), Outcome::NoOrderCopy) << "no library order";
+    EXPECT_EQ(assignment_.AssignMaterialNumber("99", ""), Outcome::NoOrderCopy) << "no such copy";
+    assignment_.StampPrepared("4");
+    assignment_.StampPrepared("5");
 
     EXPECT_EQ(copy(4), numberedBefore);
     EXPECT_EQ(db_.sql("SELECT klargjort FROM eksemplar WHERE id = 4").trimmed(), "2019-05-01 10:00:00");
@@ -75,9 +87,28 @@ TEST_F(MaterialNumbers, CopiesThatCannotBeNumberedHereAreLeftAlone) {
     EXPECT_TRUE(operator_.messages.isEmpty());
 }
 
+TEST_F(MaterialNumbers, ANumberedCopyWithoutGoodsFlowCodeIsClaimedForTheLabelWithoutANewNumber) {
+    db_.sql(
+        "UPDATE eksemplar SET materialenr = '1234567892', klargjort = NULL, vksbarcode = '' WHERE id = 4");
+    EXPECT_EQ(assignment_.AssignMaterialNumber("4", "I000123456"), Outcome::AlreadyNumbered);
+    EXPECT_EQ(copy(4), "1234567892|I000123456|unstamped");
+    EXPECT_EQ(nextNumbers(), "1:100000000,2:300000000");
+}
+
+// Another station claims copy 1 while this one takes its number (under the series lock, which
+// locks the tables of the series' triggers with it).
+TEST_F(MaterialNumbers, ACopyAnotherStationClaimedFirstIsLeftToItAndTheNumberIsAGap) {
+    db_.sql("CREATE TRIGGER other_station AFTER UPDATE ON sekvensnr FOR EACH ROW "
+            "UPDATE eksemplar SET materialenr = '9999999990', vksbarcode = 'I000000777' WHERE id = 1");
+    EXPECT_EQ(assignment_.AssignMaterialNumber("1", "I000123456"), Outcome::ClaimedElsewhere);
+    EXPECT_EQ(copy(1), "9999999990|I000000777|unstamped");
+    EXPECT_EQ(nextNumbers(), "1:100000001,2:300000000");
+    EXPECT_EQ(db_.sql("SELECT COUNT(*) FROM eksemplar WHERE materialenr = '1000000007'").trimmed(), "0");
+}
+
 TEST_F(MaterialNumbers, NoNumbersLeftIsToldAndTheCopyStaysUnnumbered) {
     db_.sql("UPDATE sekvensnr SET naeste = slut");
-    EXPECT_FALSE(assignment_.AssignMaterialNumber("1", "I000123456"));
+    EXPECT_EQ(assignment_.AssignMaterialNumber("1", "I000123456"), Outcome::NoNumber);
     EXPECT_EQ(operator_.messages, QStringList{noNumbersLeft});
     EXPECT_EQ(copy(1), "||unstamped");
 }

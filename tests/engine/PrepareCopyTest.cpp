@@ -30,10 +30,10 @@ TEST_F(PrepareCopy, NumbersStampsPrintsAndShowsTheNumbersLeft) {
     EXPECT_TRUE(rig.op.messages.isEmpty());
 }
 
-TEST_F(PrepareCopy, ACopyWithoutItsOrderLineIsNumberedButNotLabelled) {
+TEST_F(PrepareCopy, ACopyWithoutItsOrderLineIsNumberedButNotLabelledNorCounted) {
     rig.prepare(140);
 
-    EXPECT_EQ(copy(140), "1000000007||stamped");
+    EXPECT_EQ(copy(140), "1000000007||unstamped");
     EXPECT_TRUE(rig.printed.printed.empty());
     EXPECT_TRUE(rig.op.messages.isEmpty());
     EXPECT_TRUE(rig.station.remainingText.isEmpty());

@@ -2,10 +2,9 @@
 
 #include "BoundQuery.h"
 #include "StationError.h"
+#include "TextHelpers.h"
 
-void WorkNoteCopyTable::removeWorkNote(const QString& workNote) {
-    runBound(db_, QStringLiteral("DELETE FROM eksemplar WHERE ordrenr = ?"), {workNote});
-}
+#include <QSqlError>
 
 std::optional<QString> WorkNoteCopyTable::labelType(const QString& customerNo) {
     const QVariant type = firstValue(
@@ -14,6 +13,61 @@ std::optional<QString> WorkNoteCopyTable::labelType(const QString& customerNo) {
     if (!type.isValid())
         return std::nullopt;
     return type.toString();
+}
+
+QHash<QString, QString> WorkNoteCopyTable::earlierNumbers(const QString& workNote) {
+    QSqlQuery rows = runBound(db_,
+                              QStringLiteral("SELECT copynr, materialenr FROM eksemplar WHERE ordrenr = ? "
+                                             "AND copynr <> '' ORDER BY id"),
+                              {workNote});
+    QHash<QString, QString> numbers;
+    while (rows.next()) {
+        const QString number = TrimBlanks(rows.value(1).toString());
+        if (!number.isEmpty() && !numbers.contains(rows.value(0).toString()))
+            numbers.insert(rows.value(0).toString(), number);
+    }
+    return numbers;
+}
+
+QString WorkNoteCopyTable::problem(const WorkNoteCopy& copy) {
+    if (!limits_)
+        limits_.emplace(db_, QStringLiteral("eksemplar"));
+    const std::pair<const char*, const QString*> texts[] = {
+        {"ordrenr", &copy.workNote},
+        {"copynr", &copy.erp.materialNo},
+        {"materialenr", &copy.materialNumber},
+        {"filial", &copy.erp.collectionCode10},
+        {"afdeling", &copy.erp.collectionCode20},
+        {"opstilling", &copy.erp.collectionCode30},
+        {"delopstilling", &copy.erp.collectionCode40},
+        {"faust", &copy.erp.faust},
+        {"brugtkundenr", &copy.erp.sellToCustomerNo},
+        {"brugtkundenavn", &copy.branchText},
+        {"brugtlabeltype", &copy.labelType},
+    };
+    for (const auto& [column, text] : texts) {
+        const QString problem = limits_->problem(QString::fromLatin1(column), *text);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return {};
+}
+
+QStringList WorkNoteCopyTable::replaceWorkNote(const QString& workNote, const QList<WorkNoteCopy>& copies) {
+    if (!db_.transaction())
+        throw DatabaseError(db_.lastError().text());
+    try {
+        runBound(db_, QStringLiteral("DELETE FROM eksemplar WHERE ordrenr = ?"), {workNote});
+        QStringList ids;
+        for (const WorkNoteCopy& copy : copies)
+            ids << insert(copy);
+        if (!db_.commit())
+            throw DatabaseError(db_.lastError().text());
+        return ids;
+    } catch (const StationError&) {
+        db_.rollback();
+        throw;
+    }
 }
 
 QString WorkNoteCopyTable::insert(const WorkNoteCopy& copy) {

@@ -4,9 +4,9 @@
 #include "ErpQueries.h"
 #include "Operator.h"
 #include "Station.h"
+#include "StationError.h"
 #include "TDM.h"
 #include "TextHelpers.h"
-#include "WorkNoteCopyTable.h"
 
 WorkNoteImport::WorkNoteImport(TDM& dm, ErpQueries& erp, CopyPreparationEngine& engine, Operator& op,
                                Station& station)
@@ -20,42 +20,69 @@ void WorkNoteImport::importWorkNote(const QString& scanFieldText, bool useCustom
     station_.appendProgressLine(QStringLiteral("Svar fra Nav"));
     station_.appendProgressLine(QString::number(rows.size()) + QStringLiteral(" poster funder"));
 
-    int labelled = 0;
-    if (!rows.isEmpty()) {
-        WorkNoteCopyTable copies(dm_.connection());
-        copies.removeWorkNote(workNote);
-        for (int i = 0; i < rows.size(); ++i) {
-            const WorkNoteCopyRow& row = rows[i];
-            const int position = i + 1;
-            station_.appendProgressLine(QStringLiteral("Hit: ") + QString::number(position) +
-                                        QStringLiteral(" Kunde: ") + row.sellToCustomerNo);
-            const std::optional<QString> labelType = copies.labelType(row.sellToCustomerNo);
-            if (!labelType)
-                continue;
-            ++labelled;
-            station_.appendProgressLine(QStringLiteral("Labeltype fundet"));
-            const QString branch = branchText(row.sellToCustomerNo);
-            QString barCode = row.barCode;
-            if (barCode.isEmpty()) {
-                barCode = dm_.TakeMaterialNumber(QString());
-                // The copy is still created and labelled, but the operator learns why it has no number.
-                if (barCode.isEmpty())
-                    operator_.showMessage(
-                        QStringLiteral("Kan ikke tildele materialenummer. Måske ikke flere ledige numre ?"));
+    if (rows.isEmpty()) {
+        operator_.showMessage(QStringLiteral("Ingen labels defineret for denne arbejdsseddel"));
+    } else {
+        WorkNoteCopyTable table(dm_.connection());
+        const std::optional<QList<WorkNoteCopy>> copies = readCopies(table, workNote, rows);
+        if (!copies) {
+            station_.appendProgressLine(QStringLiteral("Intet er ændret."));
+        } else {
+            const QStringList ids = table.replaceWorkNote(workNote, *copies);
+            if (copies->isEmpty())
+                operator_.showMessage(QStringLiteral("Ingen labels defineret for denne arbejdsseddel"));
+            for (qsizetype i = 0; i < copies->size(); ++i) {
+                const WorkNoteCopy& copy = copies->at(i);
+                station_.appendProgressLine(QStringLiteral("Udskriver eksemplar nr: ") +
+                                            QString::number(copy.position) + QStringLiteral("  Materiale: ") +
+                                            copy.materialNumber + QStringLiteral("   Kunde: ") +
+                                            copy.erp.sellToCustomerNo);
+                engine_.PrepareCopy(ids[i], copy.materialNumber, useCustomerTitleInfo,
+                                    copy.erp.sellToCustomerNo);
             }
-            // Found again by the id its insert gave it: a material number may be empty, and so not
-            // tell this copy from others without one.
-            const QString copyId = copies.insert({workNote, position, row, barCode, branch, *labelType});
-            station_.appendProgressLine(QStringLiteral("Udskriver eksemplar nr: ") +
-                                        QString::number(position) + QStringLiteral("  Materiale: ") +
-                                        barCode + QStringLiteral("   Kunde: ") + row.sellToCustomerNo);
-            engine_.PrepareCopy(copyId, barCode, useCustomerTitleInfo, row.sellToCustomerNo);
         }
     }
-    if (labelled == 0)
-        operator_.showMessage(QStringLiteral("Ingen labels defineret for denne arbejdsseddel"));
     station_.appendProgressLine(QStringLiteral("Lukker Nav forespørgsel."));
     station_.appendProgressLine(QStringLiteral("Færdig."));
+}
+
+std::optional<QList<WorkNoteCopy>> WorkNoteImport::readCopies(WorkNoteCopyTable& table,
+                                                              const QString& workNote,
+                                                              const QList<WorkNoteCopyRow>& rows) {
+    const QHash<QString, QString> earlierNumbers = table.earlierNumbers(workNote);
+    QList<WorkNoteCopy> copies;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const WorkNoteCopyRow& row = rows[i];
+        const int position = static_cast<int>(i) + 1;
+        station_.appendProgressLine(QStringLiteral("Hit: ") + QString::number(position) +
+                                    QStringLiteral(" Kunde: ") + row.sellToCustomerNo);
+        const std::optional<QString> labelType = table.labelType(row.sellToCustomerNo);
+        if (!labelType)
+            continue;
+        station_.appendProgressLine(QStringLiteral("Labeltype fundet"));
+        WorkNoteCopy copy{workNote, position, row, row.barCode, branchText(row.sellToCustomerNo), *labelType};
+        if (copy.materialNumber.isEmpty())
+            copy.materialNumber = earlierNumbers.value(row.materialNo);
+        const QString problem = table.problem(copy);
+        if (!problem.isEmpty())
+            throw StationError(QStringLiteral("Arbejdsseddel %1 kan ikke indlæses. Række %2: %3")
+                                   .arg(workNote)
+                                   .arg(position)
+                                   .arg(problem));
+        copies << copy;
+    }
+    // Numbers are taken only for a work note that can be stored whole.
+    for (WorkNoteCopy& copy : copies) {
+        if (!copy.materialNumber.isEmpty())
+            continue;
+        const TakenNumber taken = dm_.TakeMaterialNumber(QString());
+        if (!taken.taken()) {
+            operator_.showMessage(taken.message());
+            return std::nullopt;
+        }
+        copy.materialNumber = taken.number;
+    }
+    return copies;
 }
 
 QString WorkNoteImport::branchText(const QString& customerNo) {

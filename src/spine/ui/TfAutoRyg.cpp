@@ -49,8 +49,8 @@ bool isEnter(const QKeyEvent* key) {
 TfAutoRyg::TfAutoRyg(TDM& dm, const ErpSettings& erp, LabelReports& reports, LabelPrintTarget& printTarget,
                      const Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Window), dm_(dm), erp_(erp), erpQueries_(erp_),
-      tPlotRyg(new SpineJobTable(dm.connection(), this)), enrichment_(dm, erpQueries_, *tPlotRyg, clock),
-      printPlot_(dm, reports, printTarget, clock) {
+      tPlotRyg(new SpineJobTable(dm.connectionHandle(), this)),
+      enrichment_(dm, erpQueries_, *tPlotRyg, clock), printPlot_(dm, reports, printTarget, clock) {
     setObjectName(QStringLiteral("fAutoRyg"));
     setWindowTitle(QStringLiteral("Rygplotter 09-06-2026"));
     resize(1180, 680);

@@ -1,3 +1,4 @@
+#include "StationError.h"
 #include "TextHelpers.h"
 #include "WorkNoteImportRig.h"
 
@@ -35,9 +36,9 @@ TEST(WorkNoteImportTest, CreatesAndLabelsTheCopiesOfCustomersWithALabelType) {
               QStringList({QStringLiteral("Søger i Navision...."), rig.erp.statements().workNoteCopies(),
                            QStringLiteral("Svar fra Nav"), QStringLiteral("3 poster funder"),
                            QStringLiteral("Hit: 1 Kunde: 1002"), QStringLiteral("Labeltype fundet"),
-                           QStringLiteral("Udskriver eksemplar nr: 1  Materiale: 3965120032   Kunde: 1002"),
                            QStringLiteral("Hit: 2 Kunde: 3001"), QStringLiteral("Hit: 3 Kunde: 2008"),
                            QStringLiteral("Labeltype fundet"),
+                           QStringLiteral("Udskriver eksemplar nr: 1  Materiale: 3965120032   Kunde: 1002"),
                            QStringLiteral("Udskriver eksemplar nr: 3  Materiale: ") + number +
                                QStringLiteral("   Kunde: 2008"),
                            QStringLiteral("Lukker Nav forespørgsel."), QStringLiteral("Færdig.")}));
@@ -51,19 +52,83 @@ TEST(WorkNoteImportTest, CreatesAndLabelsTheCopiesOfCustomersWithALabelType) {
     EXPECT_EQ(untouchedCopies(rig), before);
 }
 
-TEST(WorkNoteImportTest, ImportingAgainReplacesTheWorkNotesCopies) {
+TEST(WorkNoteImportTest, ImportingAgainReplacesTheWorkNotesCopiesAndACopyKeepsItsNumber) {
     WorkNoteImportRig rig;
     rig.db.sql(QStringLiteral("INSERT INTO eksemplar (ordrenr, ordrelinie, materialenr, klargjort) "
                               "VALUES ('AS20417', 7, '3965100000', NOW())"));
     rig.importWorkNote(QStringLiteral("AS20417"));
     rig.importWorkNote(QStringLiteral("AS20417"));
 
+    // The copy without an ERP bar code is found again by its ERP copy number and keeps the number
+    // its first label carries; the series moved once.
     EXPECT_EQ(
-        rig.db.sql(QStringLiteral("SELECT ordrelinie FROM eksemplar WHERE ordrenr = 'AS20417' ORDER BY id")),
-        QStringLiteral("1\n3\n"));
+        rig.db.sql(QStringLiteral(
+            "SELECT ordrelinie, copynr, materialenr FROM eksemplar WHERE ordrenr = 'AS20417' ORDER BY id")),
+        QStringLiteral("1\tEX-0045104\t3965120032\n3\tEX-0045106\t%1\n").arg(firstSharedNumber()));
+    EXPECT_EQ(rig.db.sql(QStringLiteral("SELECT naeste FROM sekvensnr WHERE name = ''")),
+              QStringLiteral("100000001\n"));
+    EXPECT_EQ(rig.printedLabels().mid(2), rig.printedLabels().mid(0, 2));
     EXPECT_EQ(rig.printed.printed.size(), 4u);
     EXPECT_EQ(rig.db.sql(QStringLiteral("SELECT COUNT(*) FROM eksemplar WHERE id IN (500, 501)")),
               QStringLiteral("2\n"));
+}
+
+// An error before the rows are stored changes nothing: not the earlier import, not the series.
+TEST(WorkNoteImportTest, AnErrorAtTheSecondRowLeavesTheEarlierImportAsItWas) {
+    struct FailureCase {
+        const char* what;
+        QStringList erpFixtures;
+        QString workNote;
+        QString erpSetup;
+        QString orderDatabaseSetup;
+        QString expectedError;
+    };
+    const FailureCase cases[] = {
+        {"Greek letters from the ERP",
+         {QStringLiteral("greek-work-note.sql")},
+         QStringLiteral("20888"),
+         {},
+         {},
+         QStringLiteral(
+             "Arbejdsseddel 20888 kan ikke indlæses. Række 2: Feltet materialenr har tegnet \"α\", "
+             "som databasen ikke kan gemme.")},
+        {"a text longer than its column",
+         {},
+         QStringLiteral("AS20417"),
+         QStringLiteral("UPDATE \"QX PROD$QX Copy Detail Line\" SET \"Collection Code 10\" = "
+                        "'%1' WHERE \"Material No_\" = 'EX-0045106'")
+             .arg(QString(60, u'x')),
+         {},
+         QStringLiteral("Arbejdsseddel AS20417 kan ikke indlæses. Række 3: Feltet filial har 60 tegn; "
+                        "der er kun plads til 50.")},
+        {"the server refusing the second insert",
+         {},
+         QStringLiteral("AS20417"),
+         {},
+         QStringLiteral("CREATE TRIGGER second_refused BEFORE INSERT ON eksemplar FOR EACH ROW "
+                        "IF NEW.ordrelinie = 3 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'anden raekke "
+                        "afvist'; END IF"),
+         QStringLiteral("anden raekke afvist")},
+    };
+    for (const FailureCase& c : cases) {
+        WorkNoteImportRig rig(c.erpFixtures);
+        rig.db.sql(QStringLiteral("INSERT INTO eksemplar (ordrenr, ordrelinie, copynr, materialenr) VALUES "
+                                  "('%1', 1, 'EX-OLD1', '3965100001'), ('%1', 2, 'EX-OLD2', '3965100002')")
+                       .arg(c.workNote));
+        if (!c.erpSetup.isEmpty())
+            rig.erpDemo.sql(c.erpSetup);
+        if (!c.orderDatabaseSetup.isEmpty())
+            rig.db.sql(QStringLiteral("DELIMITER //\n") + c.orderDatabaseSetup + QStringLiteral(" //\n"));
+        const QString before = rig.copyRows(QStringLiteral("1"));
+        try {
+            rig.importWorkNote(c.workNote);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const StationError& e) {
+            EXPECT_TRUE(e.text().contains(c.expectedError)) << c.what << ": " << e.text().toStdString();
+        }
+        EXPECT_EQ(rig.copyRows(QStringLiteral("1")), before) << c.what;
+        EXPECT_TRUE(rig.printed.printed.empty()) << c.what;
+    }
 }
 
 TEST(WorkNoteImportTest, AWorkNoteWithoutCopiesToPrepareDeletesNothing) {
@@ -84,23 +149,23 @@ TEST(WorkNoteImportTest, AWorkNoteWithoutCopiesToPrepareDeletesNothing) {
     }
 }
 
-// With the shared series used up, each copy is created without a number and labelled as itself,
-// never as another copy that has no number either.
-TEST(WorkNoteImportTest, CopiesWithoutANumberAreEachLabelledOnce) {
+// No label without a number: with the shared series used up, the work note is not imported at all.
+TEST(WorkNoteImportTest, WithoutNumbersForItsCopiesTheWorkNoteIsLeftAsItWas) {
     WorkNoteImportRig rig({QStringLiteral("numberless-work-note.sql")});
     rig.db.sql(QStringLiteral("UPDATE sekvensnr SET naeste = slut"));
+    rig.db.sql(QStringLiteral("INSERT INTO eksemplar (ordrenr, ordrelinie, copynr, materialenr) "
+                              "VALUES ('20999', 1, 'EX-N1', '')"));
+    const QString before = rig.copyRows(QStringLiteral("1"));
     rig.importWorkNote(QStringLiteral("20999"));
 
-    EXPECT_EQ(rig.db.sql(QStringLiteral("SELECT ordrelinie, copynr, materialenr, filial FROM eksemplar "
-                                        "WHERE ordrenr = '20999' ORDER BY id")),
-              QStringLiteral("1\tEX-N1\t\tFØRSTE\n2\tEX-N2\t\tANDEN\n"));
-    const QStringList labels = rig.printedLabels();
-    ASSERT_EQ(labels.size(), 2);
-    EXPECT_TRUE(labels[0].startsWith(u"FØRSTE") && labels[0].endsWith(u'|')) << labels[0].toStdString();
-    EXPECT_TRUE(labels[1].startsWith(u"ANDEN") && labels[1].endsWith(u'|')) << labels[1].toStdString();
-    EXPECT_EQ(rig.op.messages, QStringList({noNumber, noNumber}));
-    EXPECT_EQ(rig.station.progress.value(6),
-              QStringLiteral("Udskriver eksemplar nr: 1  Materiale:    Kunde: 1001"));
+    EXPECT_EQ(rig.copyRows(QStringLiteral("1")), before);
+    EXPECT_TRUE(rig.printed.printed.empty());
+    EXPECT_EQ(rig.op.messages, QStringList{noNumber});
+    EXPECT_EQ(rig.station.progress.mid(4),
+              QStringList({QStringLiteral("Hit: 1 Kunde: 1001"), QStringLiteral("Labeltype fundet"),
+                           QStringLiteral("Hit: 2 Kunde: 1001"), QStringLiteral("Labeltype fundet"),
+                           QStringLiteral("Intet er ændret."), QStringLiteral("Lukker Nav forespørgsel."),
+                           QStringLiteral("Færdig.")}));
 }
 
 TEST(WorkNoteImportTest, QuotesAndSemicolonsInValuesChangeNoStatement) {

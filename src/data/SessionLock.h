@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// A named lock on the order database's server, held by one connection until it is released or the
+// connection ends, so a station that stops lets go by itself. Stations use it to take turns on one
+// piece of work without a table of their own in the shared database.
+class SessionLock {
+public:
+    // Waits at most `waitSeconds` for the lock named `name`. Throws DatabaseError.
+    SessionLock(const QSqlDatabase& db, const QString& name, int waitSeconds);
+    ~SessionLock();
+    SessionLock(const SessionLock&) = delete;
+    SessionLock& operator=(const SessionLock&) = delete;
+
+    // False when another connection held the lock for the whole wait.
+    bool held() const { return held_; }
+
+private:
+    QSqlDatabase db_;
+    QString name_;
+    bool held_ = false;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// What taking a material number from the series gave: the number, or why there is none.
+struct TakenNumber {
+    enum class Failure {
+        None,
+        UsedUp,      // no usable series for the customer and none shared
+        LockTimeout, // another station held the series lock longer than the station waits
+        ServerError, // the server refused or did not answer
+    };
+
+    QString number;
+    Failure failure = Failure::None;
+    QString serverText; // the server's own text, with ServerError
+
+    bool taken() const { return failure == Failure::None; }
+    // What the operator is told when no number was taken; empty when one was.
+    QString message() const;
+};

@@ -1,0 +1,29 @@
+#include "TextColumnLimits.h"
+
+#include "BoundQuery.h"
+#include "TextHelpers.h"
+
+TextColumnLimits::TextColumnLimits(const QSqlDatabase& db, const QString& table) {
+    QSqlQuery columns =
+        runBound(db,
+                 QStringLiteral("SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH FROM "
+                                "information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                                "AND TABLE_NAME = ? AND CHARACTER_MAXIMUM_LENGTH IS NOT NULL"),
+                 {table});
+    while (columns.next())
+        longest_.insert(columns.value(0).toString().toLower(), columns.value(1).toLongLong());
+}
+
+QString TextColumnLimits::problem(const QString& column, const QString& text) const {
+    const QString character = firstCharacterOutsideWindows1252(text);
+    if (!character.isEmpty())
+        return QStringLiteral("Feltet %1 har tegnet \"%2\", som databasen ikke kan gemme.")
+            .arg(column, character);
+    const qint64 longest = longest_.value(column.toLower(), -1);
+    if (longest >= 0 && text.size() > longest)
+        return QStringLiteral("Feltet %1 har %2 tegn; der er kun plads til %3.")
+            .arg(column)
+            .arg(text.size())
+            .arg(longest);
+    return {};
+}
