@@ -29,25 +29,13 @@ QString spineField(const SpineJob& job) {
     return TDM::InvertName(job.forfatter) + QStringLiteral(": ") + job.rygtekst;
 }
 
-// The first character of the text that Windows-1252 has no byte for.
-QString firstUnencodable(const QString& text) {
-    for (const char32_t codePoint : text.toUcs4()) {
-        const QString character = QString::fromUcs4(&codePoint, 1);
-        QStringEncoder encoder("Windows-1252");
-        const QByteArray bytes = encoder.encode(character);
-        if (encoder.hasError())
-            return character;
-    }
-    return {};
-}
-
 QByteArray windows1252(const SpineJob& job, const QString& line) {
     QStringEncoder encoder("Windows-1252");
     QByteArray bytes = encoder.encode(line);
     if (encoder.hasError())
         throw StationError(QStringLiteral("Linien med faust %1 har tegnet \"%2\", som plotteren ikke kan få. "
                                           "Ret linien og prøv igen.")
-                               .arg(job.faust, firstUnencodable(line)));
+                               .arg(job.faust, firstCharacterOutsideWindows1252(line)));
     return bytes;
 }
 
