@@ -19,8 +19,6 @@ constexpr qsizetype shortestWorkNote = 5;
 constexpr qsizetype longestWorkNote = 7;
 // A catalogued title has at least a title of this length.
 constexpr qsizetype shortestCataloguedTitle = 3;
-// How long a scan waits for another station that is labelling the same goods-flow label.
-constexpr int goodsFlowWaitSeconds = 5;
 
 } // namespace
 
@@ -63,7 +61,8 @@ void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
 
     // One station at a time labels a goods-flow label; the other waits a moment, then sees what the
     // first one did.
-    const SessionLock turn(dm_.connection(), QStringLiteral("vareflow:") + code, goodsFlowWaitSeconds);
+    const SessionLock turn(dm_.connection(), QStringLiteral("vareflow:") + code,
+                           dm_.settings().lockWaitTimeoutSeconds);
     if (!turn.held()) {
         operator_.showMessage(
             QStringLiteral("Denne VM label behandles på en anden station. Prøv igen om lidt."));

@@ -16,6 +16,7 @@ struct OrderDatabaseSettings {
     int connectTimeoutSeconds = 5;
     int readTimeoutSeconds = 30; // longer than any statement the station runs, lock waits included
     int writeTimeoutSeconds = 30;
-    // How long a station waits for the series lock that another station holds.
+    // How long a station waits for a lock that another station holds: the number series, a goods-flow
+    // label being labelled.
     int lockWaitTimeoutSeconds = 5;
 };

@@ -27,8 +27,12 @@ struct Destination {
     std::unique_ptr<cups_dinfo_t, DestinationInfoDeleter> info;
 };
 
+// CUPS's own text, without the full stop the station's message puts after it.
 QString cupsReason() {
-    return QString::fromUtf8(cupsLastErrorString());
+    QString reason = QString::fromUtf8(cupsLastErrorString()).trimmed();
+    while (reason.endsWith(u'.'))
+        reason.chop(1);
+    return reason;
 }
 
 // Labels print from the user-interface thread only.

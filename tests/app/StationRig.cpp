@@ -9,8 +9,29 @@
 #include <QTest>
 #include <stdexcept>
 
-StationRig::StationRig(const QStringList& arguments)
-    : window(dm, reader, CommandLineSwitches::parse(arguments)) {
+namespace {
+
+OrderDatabaseSettings settingsFor(const TestOrderDatabase& db, const StationRigSetup& setup) {
+    OrderDatabaseSettings settings = db.settings();
+    if (setup.timeoutSeconds > 0) {
+        settings.connectTimeoutSeconds = setup.timeoutSeconds;
+        settings.lockWaitTimeoutSeconds = setup.timeoutSeconds;
+        // A statement may wait that long for a lock, and must be allowed to.
+        settings.readTimeoutSeconds = 3 * setup.timeoutSeconds;
+        settings.writeTimeoutSeconds = 3 * setup.timeoutSeconds;
+    }
+    return settings;
+}
+
+} // namespace
+
+StationRig::StationRig(const QStringList& arguments) : StationRig(StationRigSetup{.arguments = arguments}) {}
+
+StationRig::StationRig(const StationRigSetup& setup)
+    : db({QStringLiteral("main-window-copies.sql")}, setup.serverSocket), dm(settingsFor(db, setup)),
+      window(dm, reader, CommandLineSwitches::parse(setup.arguments)),
+      engine(dm, op, window.station(), clock, reader, reports,
+             setup.printThroughPrintSystem ? static_cast<LabelPrintTarget&>(printSystem) : printed) {
     qputenv("TVPLUGIN_SIM_DIR", QFile::encodeName(readerFolder.path()));
     dm.ConnectOrderDatabase(db.settings().host);
     control<QCheckBox>("cbRfid")->setChecked(false);

@@ -5,6 +5,7 @@
 #include "LabelReports.h"
 #include "ReaderPlugin.h"
 #include "StationFakes.h"
+#include "SystemLabelPrintTarget.h"
 #include "TDM.h"
 #include "TestOrderDatabase.h"
 #include "TfAutoModt.h"
@@ -22,12 +23,22 @@ public:
     int customerPrompts = 0;
 };
 
+// How a station rig differs from the plain one.
+struct StationRigSetup {
+    QStringList arguments;
+    QString serverSocket;                 // a server of the test's own instead of the test server
+    bool printThroughPrintSystem = false; // labels to the print system instead of kept
+    int timeoutSeconds = 0; // the order database's connect and lock-wait time-outs (reads may take three
+                            // times that); 0: the station's own
+};
+
 // The main window as the operator uses it, on a fresh test database of the main window's copies, with
 // the simulated reader (RFID labels off), labels kept instead of printed, and the operator's boxes
 // answered at once. Errors that reach the error box are collected.
 class StationRig {
 public:
     explicit StationRig(const QStringList& arguments = {});
+    explicit StationRig(const StationRigSetup& setup);
     ~StationRig();
 
     // The scanner: types the code over the scan field's selected text and ends with Enter.
@@ -45,8 +56,8 @@ public:
     QStringList printedNumbers() const;
     void writeReaderFile(const QString& name, const QByteArray& content);
 
-    TestOrderDatabase db{{QStringLiteral("main-window-copies.sql")}};
-    TDM dm{db.settings()};
+    TestOrderDatabase db;
+    TDM dm;
     QTemporaryDir readerFolder;
     ReaderPlugin reader{QStringLiteral(ETIKETPOST_BIN_DIR "/tvplugin")};
     TfAutoModt window;
@@ -54,6 +65,7 @@ public:
     FakeClock clock{QDateTime(QDate(2019, 5, 22), QTime(10, 0))};
     LabelReports reports;
     CapturingPrintTarget printed;
-    CopyPreparationEngine engine{dm, op, window.station(), clock, reader, reports, printed};
+    SystemLabelPrintTarget printSystem;
+    CopyPreparationEngine engine;
     QStringList errors;
 };

@@ -9,11 +9,12 @@
 
 namespace {
 
-QString runClient(const QStringList& args, const QByteArray& input) {
+QString runClient(const QString& socket, const QStringList& args, const QByteArray& input) {
     QProcess client;
     client.start(QStringLiteral("mariadb"),
-                 QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + TestOrderDatabase::socketPath(),
-                             QStringLiteral("-uroot"), QStringLiteral("--batch"), QStringLiteral("--skip-column-names"),
+                 QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket,
+                             QStringLiteral("-uroot"), QStringLiteral("--batch"),
+                             QStringLiteral("--skip-column-names"),
                              QStringLiteral("--default-character-set=utf8mb4")} +
                      args);
     client.write(input);
@@ -40,23 +41,26 @@ QString TestOrderDatabase::socketPath() {
 }
 
 QString TestOrderDatabase::fixturePath(const QString& file) {
-    return QDir::isAbsolutePath(file) ? file : QStringLiteral(ETIKETPOST_SOURCE_DIR "/tests/fixtures/") + file;
+    return QDir::isAbsolutePath(file) ? file
+                                      : QStringLiteral(ETIKETPOST_SOURCE_DIR "/tests/fixtures/") + file;
 }
 
-TestOrderDatabase::TestOrderDatabase(const QStringList& fixtureFiles)
-    : name_(QStringLiteral("vks_t%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(16))) {
-    runClient({QStringLiteral("-e"),
-               QStringLiteral("CREATE DATABASE `%1` CHARACTER SET latin1").arg(name_)},
+TestOrderDatabase::TestOrderDatabase(const QStringList& fixtureFiles, const QString& serverSocket)
+    : socket_(serverSocket.isEmpty() ? socketPath() : serverSocket),
+      name_(QStringLiteral("vks_t%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(16))) {
+    runClient(socket_,
+              {QStringLiteral("-e"), QStringLiteral("CREATE DATABASE `%1` CHARACTER SET latin1").arg(name_)},
               {});
     QByteArray script = readFile(QStringLiteral(ETIKETPOST_SOURCE_DIR "/db/schema.sql"));
     for (const QString& file : fixtureFiles)
         script += "\n" + readFile(fixturePath(file));
-    runClient({name_}, script);
+    runClient(socket_, {name_}, script);
 }
 
 TestOrderDatabase::~TestOrderDatabase() {
     try {
-        runClient({QStringLiteral("-e"), QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name_)}, {});
+        runClient(socket_, {QStringLiteral("-e"), QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name_)},
+                  {});
     } catch (const std::exception&) {
         // The server may already be gone at the end of a failed run; nothing to clean then.
     }
@@ -65,9 +69,11 @@ TestOrderDatabase::~TestOrderDatabase() {
 OrderDatabaseSettings TestOrderDatabase::settings() const {
     OrderDatabaseSettings settings;
     settings.database = name_;
-    settings.socket = socketPath();
+    settings.socket = socket_;
     settings.host = QStringLiteral("localhost");
     return settings;
 }
 
-QString TestOrderDatabase::sql(const QString& statements) const { return runClient({name_}, statements.toUtf8()); }
+QString TestOrderDatabase::sql(const QString& statements) const {
+    return runClient(socket_, {name_}, statements.toUtf8());
+}

@@ -7,10 +7,11 @@
 
 // A fresh order database on the private test server, made from db/schema.sql and the given SQL
 // files (paths relative to tests/fixtures, or absolute), dropped again at the end of the test.
-// The server's socket comes from ETIKETPOST_TEST_SOCKET, which scripts/test sets.
+// The server's socket comes from ETIKETPOST_TEST_SOCKET, which scripts/test sets, unless another
+// server's socket is given.
 class TestOrderDatabase {
 public:
-    explicit TestOrderDatabase(const QStringList& fixtureFiles = {});
+    explicit TestOrderDatabase(const QStringList& fixtureFiles = {}, const QString& serverSocket = {});
     ~TestOrderDatabase();
     TestOrderDatabase(const TestOrderDatabase&) = delete;
     TestOrderDatabase& operator=(const TestOrderDatabase&) = delete;
@@ -26,5 +27,6 @@ public:
     static QString fixturePath(const QString& file);
 
 private:
+    QString socket_;
     QString name_;
 };

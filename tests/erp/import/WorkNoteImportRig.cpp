@@ -1,6 +1,7 @@
 #include "WorkNoteImportRig.h"
 
-WorkNoteImportRig::WorkNoteImportRig(const QStringList& erpFixtures) : erpDemo(erpFixtures) {
+WorkNoteImportRig::WorkNoteImportRig(const QStringList& erpFixtures, const QString& serverSocket)
+    : erpDemo(erpFixtures), db({QStringLiteral("work-note-customers.sql")}, serverSocket) {
     dm.ConnectOrderDatabase(db.settings().host);
 }
 

@@ -18,7 +18,8 @@
 // of the work notes' customers, RFID off, labels kept by a capturing print target.
 class WorkNoteImportRig {
 public:
-    explicit WorkNoteImportRig(const QStringList& erpFixtures = {});
+    // On the test server, or on the server of that socket.
+    explicit WorkNoteImportRig(const QStringList& erpFixtures = {}, const QString& serverSocket = {});
 
     void importWorkNote(const QString& scanFieldText) { import.importWorkNote(scanFieldText, false); }
     // The work note's copy rows as the server returns them, one tab-separated line per row.
@@ -29,7 +30,7 @@ public:
     ErpDemoDatabase erpDemo;
     ErpConnection erpConnection{erpDemo.settings()};
     ErpQueries erp{erpConnection};
-    TestOrderDatabase db{{QStringLiteral("work-note-customers.sql")}};
+    TestOrderDatabase db;
     TDM dm{db.settings()};
     FakeOperator op;
     FakeStation station;

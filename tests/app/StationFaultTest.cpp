@@ -1,0 +1,212 @@
+#include "OrderDatabaseConnection.h"
+#include "OutputTools.h"
+#include "PrinterSettingsSandbox.h"
+#include "PrivateServices.h"
+#include "QStringPrinting.h"
+#include "StationError.h"
+#include "StationRig.h"
+#include "WorkNoteImportRig.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The station meeting its real parts failing: a private MariaDB server and a private CUPS of this test
+// program's own, refused, stopped, frozen or locked while the station works. Each test says what the
+// database and the printer hold afterwards, and that the next command works once the fault is gone.
+
+namespace {
+
+const QString goodsFlowCode = QStringLiteral("I000000011"); // two of order line 700001/1's copies
+const QString defaultQueue = QStringLiteral("Godex-G500");
+const QString firstNumber = QStringLiteral("1000000007");
+const QString secondNumber = QStringLiteral("1000000015");
+const QString alreadyPrinted = QStringLiteral("Der er allerede udskrevet etiketter til dette materiale.");
+constexpr int shortTimeoutSeconds = 2;
+
+// The servers every test here shares, started once for the program.
+class FaultServices : public ::testing::Environment {
+public:
+    void SetUp() override {
+        printSystem = std::make_unique<OwnPrintSystem>(QStringLiteral("fault-cups"));
+        orderServer = std::make_unique<OwnOrderServer>(QStringLiteral("fault-db"));
+    }
+    void TearDown() override {
+        orderServer.reset();
+        printSystem.reset();
+    }
+    static inline std::unique_ptr<OwnOrderServer> orderServer;
+    static inline std::unique_ptr<OwnPrintSystem> printSystem;
+};
+[[maybe_unused]] const auto* const services = ::testing::AddGlobalTestEnvironment(new FaultServices);
+
+OwnOrderServer& server() {
+    return *FaultServices::orderServer;
+}
+OwnPrintSystem& printer() {
+    return *FaultServices::printSystem;
+}
+
+// The main window on the private server, printing through the private CUPS with short time-outs.
+class StationUnderFault : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server().thaw();
+        server().start();
+        printer().start();
+        printer().accept(defaultQueue);
+        rig = std::make_unique<StationRig>(StationRigSetup{.serverSocket = server().socket(),
+                                                           .printThroughPrintSystem = true,
+                                                           .timeoutSeconds = shortTimeoutSeconds});
+    }
+    void TearDown() override {
+        rig.reset();
+        server().thaw();
+    }
+
+    // The labels the queue has put out, once it has finished every job it took.
+    int labelsOut() const {
+        printer().waitUntilIdle();
+        return static_cast<int>(QDir(printer().outputFolder(defaultQueue))
+                                    .entryList({QStringLiteral("*.pdf")}, QDir::Files)
+                                    .size());
+    }
+    QString seriesNext() const {
+        return rig->db.sql(QStringLiteral("SELECT naeste FROM sekvensnr")).trimmed();
+    }
+    // The goods-flow label once the fault is gone: its copies are finished and counted with the numbers
+    // they carry, the first one's label read back from the printer.
+    void expectFinishedByScanningAgain() {
+        rig->errors.clear();
+        rig->op.messages.clear();
+        rig->scan(goodsFlowCode);
+        EXPECT_TRUE(rig->errors.isEmpty()) << rig->errors.join(u'\n').toStdString();
+        EXPECT_EQ(rig->copyState(1), firstNumber + "|" + goodsFlowCode + "|stamped");
+        EXPECT_EQ(rig->copyState(2), secondNumber + "|" + goodsFlowCode + "|stamped");
+        EXPECT_FALSE(printedLabel(defaultQueue, firstNumber).isEmpty())
+            << "no label for " << firstNumber.toStdString();
+        EXPECT_FALSE(printedLabel(defaultQueue, secondNumber).isEmpty());
+        EXPECT_EQ(seriesNext(), "100000002") << "no number taken twice, none wasted";
+        rig->scan(goodsFlowCode);
+        EXPECT_EQ(rig->op.messages, QStringList{alreadyPrinted});
+    }
+
+    PrinterSettingsSandbox printerChoices; // no stored printer: the default queue
+    std::unique_ptr<StationRig> rig;
+};
+
+TEST_F(StationUnderFault, AQueueThatRefusesJobsLeavesTheCopyNumberedButNotCounted) {
+    const int before = labelsOut();
+    printer().reject(defaultQueue, QStringLiteral("Etiketrullen er tom"));
+    rig->scan(goodsFlowCode);
+
+    ASSERT_EQ(rig->errors.size(), 1);
+    EXPECT_TRUE(rig->errors[0].startsWith(QStringLiteral("Printeren Godex-G500 tog ikke imod etiketten: ")))
+        << rig->errors[0].toStdString();
+    EXPECT_EQ(rig->copyState(1), firstNumber + "|" + goodsFlowCode + "|unstamped");
+    EXPECT_EQ(rig->copyState(2), "||unstamped") << "the command ended at the refused label";
+    EXPECT_EQ(labelsOut(), before);
+    EXPECT_TRUE(rig->searchAndPrintButtonsEnabled());
+
+    printer().accept(defaultQueue);
+    expectFinishedByScanningAgain();
+}
+
+TEST_F(StationUnderFault, APrintSystemThatIsDownLeavesTheCopyNumberedButNotCounted) {
+    printer().stop();
+    rig->scan(goodsFlowCode);
+
+    ASSERT_EQ(rig->errors.size(), 1);
+    EXPECT_FALSE(rig->errors[0].trimmed().isEmpty());
+    EXPECT_EQ(rig->copyState(1), firstNumber + "|" + goodsFlowCode + "|unstamped");
+    EXPECT_TRUE(rig->searchAndPrintButtonsEnabled());
+
+    printer().start();
+    expectFinishedByScanningAgain();
+}
+
+TEST_F(StationUnderFault, AServerStoppedEndsTheCommandWithItsTextAndTheNextCommandAfterItsStartWorks) {
+    server().stop();
+    rig->scan(goodsFlowCode);
+    ASSERT_EQ(rig->errors.size(), 1);
+    EXPECT_FALSE(rig->errors[0].trimmed().isEmpty());
+    EXPECT_TRUE(rig->searchAndPrintButtonsEnabled());
+
+    server().start();
+    expectFinishedByScanningAgain();
+}
+
+TEST_F(StationUnderFault, AServerDownAtStartUpIsReachedByTheNextCommand) {
+    TDM late(rig->db.settings());
+    server().stop();
+    EXPECT_THROW(late.ConnectOrderDatabase(QString()), DatabaseError);
+    server().start();
+    EXPECT_GT(late.RemainingNumbers(), 0);
+}
+
+TEST_F(StationUnderFault, AFrozenServerEndsTheCommandWithAMessageAndTheStationGoesOnOnceItThaws) {
+    rig->click("bCheckStat"); // the connection is in use when the server freezes
+    rig->op.messages.clear();
+    rig->errors.clear();
+    server().freeze();
+    QElapsedTimer waited;
+    waited.start();
+    rig->scan(goodsFlowCode);
+    const qint64 seconds = waited.elapsed() / 1000;
+    RecordProperty("secondsUntilTheMessage", static_cast<int>(seconds));
+    ASSERT_EQ(rig->errors.size(), 1);
+    EXPECT_FALSE(rig->errors[0].trimmed().isEmpty());
+    // Not the server's day-long waits: the command ends within a few of the station's time-outs.
+    EXPECT_LT(seconds, 10 * shortTimeoutSeconds);
+    EXPECT_TRUE(rig->searchAndPrintButtonsEnabled());
+
+    server().thaw();
+    expectFinishedByScanningAgain();
+}
+
+TEST_F(StationUnderFault, ASeriesLockHeldByAnotherStationGivesNoLabelAndItsOwnMessage) {
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("lock-holder"));
+    openOrderDatabase(holder, rig->db.settings());
+    ASSERT_TRUE(QSqlQuery(holder).exec(QStringLiteral("LOCK TABLES sekvensnr WRITE")));
+    const int before = labelsOut();
+    rig->scan(goodsFlowCode);
+
+    EXPECT_EQ(rig->op.messages.value(0),
+              QStringLiteral("Kan ikke tildele materialenummer: nummerserien er optaget af en anden station. "
+                             "Prøv igen om lidt."));
+    EXPECT_EQ(rig->copyState(1), "||unstamped");
+    EXPECT_EQ(rig->copyState(2), "||unstamped");
+    EXPECT_EQ(labelsOut(), before) << "no label without a number";
+
+    QSqlQuery(holder).exec(QStringLiteral("UNLOCK TABLES"));
+    holder.close();
+    holder = {};
+    QSqlDatabase::removeDatabase(QStringLiteral("lock-holder"));
+    expectFinishedByScanningAgain();
+}
+
+// A server whose global sql_mode is not strict: the station's own sessions still are, so text is
+// refused, never bent into "?" or cut.
+TEST(ServerWithoutStrictMode, TextTheColumnsCannotHoldIsRefusedNotBent) {
+    server().start();
+    server().sql(QStringLiteral("SET GLOBAL sql_mode = ''"));
+    WorkNoteImportRig rig({QStringLiteral("greek-work-note.sql")}, server().socket());
+    EXPECT_THROW(rig.importWorkNote(QStringLiteral("20888")), StationError);
+
+    QSqlQuery write(rig.dm.connection());
+    EXPECT_FALSE(
+        write.exec(QStringLiteral("UPDATE eksemplar SET filial = 'ΑΘΗΝΑ 🙂' WHERE id = 500")));
+    EXPECT_FALSE(
+        write.exec(QStringLiteral("UPDATE eksemplar SET materialenr = REPEAT('1', 30) WHERE id = 500")));
+    server().sql(QStringLiteral("SET GLOBAL sql_mode = DEFAULT"));
+
+    EXPECT_EQ(
+        rig.db.sql(QStringLiteral("SELECT COUNT(*) FROM eksemplar WHERE ordrenr = '20888' OR "
+                                  "filial LIKE '%?%' OR materialenr LIKE '%?%' OR LENGTH(materialenr) > 10")),
+        QStringLiteral("0\n"));
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+#include "PrivateServices.h"
+
+#include "TestOrderDatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <csignal>
+#include <stdexcept>
+
+namespace {
+
+const QString scripts = QStringLiteral(ETIKETPOST_SOURCE_DIR "/scripts/");
+
+// A folder of the build, open to every user on the way, so that cupsd's filters (user lp) reach it.
+QString servicesFolder(const QString& name) {
+    QDir folder(QStringLiteral(ETIKETPOST_BIN_DIR "/.."));
+    const QString path = folder.absoluteFilePath(
+        QStringLiteral("test-services/%1-%2").arg(name).arg(QCoreApplication::applicationPid()));
+    QDir().mkpath(path);
+    for (QString level = path; level.startsWith(folder.absolutePath()) && level != folder.absolutePath();
+         level = QFileInfo(level).absolutePath())
+        QFile::setPermissions(level, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                         QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                         QFile::ExeOther);
+    return path;
+}
+
+} // namespace
+
+QByteArray runTool(const QString& program, const QStringList& arguments, const QByteArray& input) {
+    QProcess process;
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(180000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        throw std::runtime_error((program + u' ' + arguments.join(u' ')).toStdString() +
+                                 " failed: " + process.readAllStandardError().toStdString());
+    return process.readAllStandardOutput();
+}
+
+OwnOrderServer::OwnOrderServer(const QString& name) : dir_(servicesFolder(name)) {
+    start();
+}
+
+OwnOrderServer::~OwnOrderServer() {
+    try {
+        thaw();
+        stop();
+    } catch (const std::exception&) {
+        // Already gone.
+    }
+}
+
+QString OwnOrderServer::socket() const {
+    return dir_ + QStringLiteral("/mariadb/mysqld.sock");
+}
+
+void OwnOrderServer::start() {
+    runTool(QStringLiteral("bash"), {scripts + QStringLiteral("order-db"), QStringLiteral("start"),
+                                     dir_ + QStringLiteral("/mariadb"), QStringLiteral("socket")});
+}
+
+void OwnOrderServer::stop() {
+    runTool(QStringLiteral("bash"), {scripts + QStringLiteral("order-db"), QStringLiteral("stop"),
+                                     dir_ + QStringLiteral("/mariadb")});
+    // The script asks the server to shut down; wait until it has.
+    for (int i = 0; i < 300 && QFile::exists(dir_ + QStringLiteral("/mariadb/mysqld.pid")); ++i)
+        QThread::msleep(100);
+}
+
+void OwnOrderServer::freeze() {
+    signal(SIGSTOP);
+}
+
+void OwnOrderServer::thaw() {
+    signal(SIGCONT);
+}
+
+void OwnOrderServer::signal(int number) const {
+    QFile pidFile(dir_ + QStringLiteral("/mariadb/mysqld.pid"));
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return;
+    const pid_t pid = pidFile.readAll().trimmed().toInt();
+    if (pid > 0)
+        ::kill(pid, number);
+}
+
+QString OwnOrderServer::sql(const QString& statements) const {
+    return QString::fromUtf8(
+        runTool(QStringLiteral("mariadb"),
+                {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket(),
+                 QStringLiteral("-uroot"), QStringLiteral("--batch"), QStringLiteral("--skip-column-names")},
+                statements.toUtf8()));
+}
+
+OwnPrintSystem::OwnPrintSystem(const QString& name) : dir_(servicesFolder(name)) {
+    start();
+    qputenv("CUPS_SERVER", QFile::encodeName(dir_ + QStringLiteral("/cups/cups.sock")));
+    qputenv("ETIKETPOST_TEST_PRINT_OUTPUT", QFile::encodeName(dir_ + QStringLiteral("/cups/pdf")));
+}
+
+OwnPrintSystem::~OwnPrintSystem() {
+    try {
+        stop();
+    } catch (const std::exception&) {
+        // Already gone.
+    }
+}
+
+void OwnPrintSystem::start() {
+    runTool(QStringLiteral("bash"), {scripts + QStringLiteral("print-system"), QStringLiteral("start"),
+                                     dir_ + QStringLiteral("/cups")});
+}
+
+void OwnPrintSystem::stop() {
+    runTool(QStringLiteral("bash"), {scripts + QStringLiteral("print-system"), QStringLiteral("stop"),
+                                     dir_ + QStringLiteral("/cups")});
+}
+
+void OwnPrintSystem::reject(const QString& queue, const QString& reason) {
+    runTool(QStringLiteral("cupsreject"), {QStringLiteral("-h"), dir_ + QStringLiteral("/cups/cups.sock"),
+                                           QStringLiteral("-r"), reason, queue});
+}
+
+void OwnPrintSystem::accept(const QString& queue) {
+    runTool(QStringLiteral("cupsaccept"),
+            {QStringLiteral("-h"), dir_ + QStringLiteral("/cups/cups.sock"), queue});
+}
+
+void OwnPrintSystem::waitUntilIdle() const {
+    for (int i = 0; i < 600; ++i) {
+        QProcess lpstat;
+        lpstat.start(QStringLiteral("lpstat"),
+                     {QStringLiteral("-h"), dir_ + QStringLiteral("/cups/cups.sock"), QStringLiteral("-o")});
+        // A print system that is down has no jobs either.
+        if (!lpstat.waitForFinished(10000) || lpstat.readAllStandardOutput().trimmed().isEmpty())
+            return;
+        QThread::msleep(100);
+    }
+    throw std::runtime_error("the print system never finished its jobs");
+}
+
+QString OwnPrintSystem::outputFolder(const QString& queue) const {
+    return dir_ + QStringLiteral("/cups/pdf/") + queue;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+// Servers of a test program's own, started by the project's scripts in a folder of the build, so
+// that a test can stop, start or freeze them without disturbing the other test programs. The folder
+// is reachable by the print system's filter user (lp), as a folder under /tmp would not be.
+
+// A private MariaDB server (scripts/order-db) with the station's user.
+class OwnOrderServer {
+public:
+    explicit OwnOrderServer(const QString& name);
+    ~OwnOrderServer(); // stops it, thawed first
+
+    QString socket() const;
+    void start();
+    void stop();
+    // SIGSTOP: the server keeps its connections but answers nothing, as a frozen machine.
+    void freeze();
+    void thaw();
+    // Runs SQL as the server's administrator, outside any database.
+    QString sql(const QString& statements) const;
+
+private:
+    void signal(int number) const;
+    QString dir_;
+};
+
+// A private CUPS (scripts/print-system) with its cups-pdf label queues. Made the print system of this
+// whole process (CUPS_SERVER, ETIKETPOST_TEST_PRINT_OUTPUT) before any label is printed.
+class OwnPrintSystem {
+public:
+    explicit OwnPrintSystem(const QString& name);
+    ~OwnPrintSystem();
+
+    void start();
+    void stop();
+    // cupsreject / cupsaccept on one queue.
+    void reject(const QString& queue, const QString& reason);
+    void accept(const QString& queue);
+    // Returns when no job is waiting or printing any more.
+    void waitUntilIdle() const;
+    // Where the queue leaves the PDF of each job.
+    QString outputFolder(const QString& queue) const;
+
+private:
+    QString dir_;
+};
+
+// Runs a program and returns its standard output; throws std::runtime_error when it fails.
+QByteArray runTool(const QString& program, const QStringList& arguments, const QByteArray& input = {});
