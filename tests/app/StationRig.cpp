@@ -25,7 +25,17 @@ OrderDatabaseSettings settingsFor(const TestOrderDatabase& db, const StationRigS
 
 } // namespace
 
-StationRig::StationRig(const QStringList& arguments) : StationRig(StationRigSetup{.arguments = arguments}) {}
+namespace {
+
+StationRigSetup withArguments(const QStringList& arguments) {
+    StationRigSetup setup;
+    setup.arguments = arguments;
+    return setup;
+}
+
+} // namespace
+
+StationRig::StationRig(const QStringList& arguments) : StationRig(withArguments(arguments)) {}
 
 StationRig::StationRig(const StationRigSetup& setup)
     : db({QStringLiteral("main-window-copies.sql")}, setup.serverSocket), dm(settingsFor(db, setup)),
