@@ -9,7 +9,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 #include <memory>
@@ -58,9 +60,11 @@ protected:
         server().start();
         printer().start();
         printer().accept(defaultQueue);
-        rig = std::make_unique<StationRig>(StationRigSetup{.serverSocket = server().socket(),
-                                                           .printThroughPrintSystem = true,
-                                                           .timeoutSeconds = shortTimeoutSeconds});
+        StationRigSetup setup;
+        setup.serverSocket = server().socket();
+        setup.printThroughPrintSystem = true;
+        setup.timeoutSeconds = shortTimeoutSeconds;
+        rig = std::make_unique<StationRig>(setup);
     }
     void TearDown() override {
         rig.reset();
@@ -207,6 +211,56 @@ TEST(ServerWithoutStrictMode, TextTheColumnsCannotHoldIsRefusedNotBent) {
         rig.db.sql(QStringLiteral("SELECT COUNT(*) FROM eksemplar WHERE ordrenr = '20888' OR "
                                   "filial LIKE '%?%' OR materialenr LIKE '%?%' OR LENGTH(materialenr) > 10")),
         QStringLiteral("0\n"));
+}
+
+// Two stations, each a process of its own, scan the same goods-flow labels at the same moment.
+TEST(TwoStations, ScanningTheSameGoodsFlowLabelsAtOnceLabelEveryCopyExactlyOnce) {
+    server().start();
+    printer().start();
+    printer().accept(defaultQueue);
+    PrinterSettingsSandbox printerChoices;
+    TestOrderDatabase db({QStringLiteral("two-copy-goods-flow-labels.sql")}, server().socket());
+    QStringList codes;
+    for (int label = 1; label <= 50; ++label)
+        codes << QStringLiteral("I%1").arg(label, 9, 10, QLatin1Char('0'));
+    printer().waitUntilIdle();
+    const QDir output(printer().outputFolder(defaultQueue));
+    const QStringList before = output.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+
+    QList<QProcess*> stations;
+    for (int station = 0; station < 2; ++station) {
+        auto* process = new QProcess;
+        process->start(QStringLiteral(ETIKETPOST_BIN_DIR "/goods_flow_station"),
+                       QStringList{server().socket(), db.name()} + codes);
+        stations << process;
+    }
+    for (QProcess* process : stations) {
+        ASSERT_TRUE(process->waitForFinished(300000));
+        EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+        for (const QString& line :
+             QString::fromUtf8(process->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+            EXPECT_EQ(line, alreadyPrinted) << "the only thing a station may meet is the other's work";
+        delete process;
+    }
+
+    EXPECT_EQ(db.sql(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT materialenr), SUM(klargjort IS NULL) "
+                                    "FROM eksemplar WHERE materialenr <> ''")),
+              QStringLiteral("100\t100\t0\n"));
+    // Every label that came out carries the number of exactly one copy, and every copy has one label.
+    printer().waitUntilIdle();
+    QStringList printedNumbers;
+    for (const QString& name : output.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+        if (before.contains(name))
+            continue;
+        QFile pdf(output.filePath(name));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        printedNumbers << readBarcodes(rasterizePdf(pdf.readAll(), 203));
+    }
+    printedNumbers.sort();
+    QStringList storedNumbers =
+        db.sql(QStringLiteral("SELECT materialenr FROM eksemplar ORDER BY materialenr"))
+            .split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(printedNumbers, storedNumbers);
 }
 
 } // namespace

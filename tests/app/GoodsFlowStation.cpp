@@ -1,0 +1,55 @@
+#include "CopyPreparationEngine.h"
+#include "ErrorBox.h"
+#include "LabelReports.h"
+#include "ReaderPlugin.h"
+#include "StationFakes.h"
+#include "SystemLabelPrintTarget.h"
+#include "TDM.h"
+#include "TfAutoModt.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdio>
+
+// A station of its own process that scans goods-flow labels as an operator would, through the main
+// window, printing on the print system of CUPS_SERVER; the tests run several at once on one database.
+//   goods_flow_station SOCKET DATABASE CODE...
+// Prints one line per message or error it met.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() < 3) {
+        std::fputs("usage: goods_flow_station SOCKET DATABASE CODE...\n", stderr);
+        return 2;
+    }
+    OrderDatabaseSettings settings;
+    settings.socket = arguments[1];
+    settings.database = arguments[2];
+
+    TDM dm(settings);
+    ReaderPlugin reader(QStringLiteral("tvplugin")); // never loaded: RFID labels are off
+    TfAutoModt window(dm, reader, CommandLineSwitches::parse({QStringLiteral("norfid")}));
+    FakeOperator op;
+    FakeClock clock(QDateTime::currentDateTime());
+    LabelReports reports;
+    SystemLabelPrintTarget printSystem;
+    CopyPreparationEngine engine(dm, op, window.station(), clock, reader, reports, printSystem);
+    QStringList errors;
+    ErrorBox::setPresenter([&errors](const QString& text) { errors << text; });
+    dm.ConnectOrderDatabase(QString());
+    window.findChild<QCheckBox*>(QStringLiteral("cbRfid"))->setChecked(false);
+    window.connectCommands(engine, op, MailFileSettings{});
+
+    auto* scanField = window.findChild<QLineEdit*>(QStringLiteral("eStregkode"));
+    auto* scanButton = window.findChild<QPushButton*>(QStringLiteral("bVMLabel"));
+    for (const QString& code : arguments.mid(3)) {
+        scanField->setText(code);
+        scanButton->click();
+    }
+    for (const QString& line : op.messages + errors)
+        std::puts(line.toUtf8().constData());
+    return 0;
+}
