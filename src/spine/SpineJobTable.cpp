@@ -128,10 +128,24 @@ bool SpineJobTable::applySaveRule(QSqlRecord& job) {
     }
     try {
         tPlotRygBeforePost(job);
+        refuseTextTheTableCannotHold(job);
         return true;
-    } catch (const DatabaseError& error) {
+    } catch (const StationError& error) {
         setLastError(QSqlError(error.text(), QString(), QSqlError::StatementError));
         return false;
+    }
+}
+
+void SpineJobTable::refuseTextTheTableCannotHold(const QSqlRecord& job) {
+    if (!limits_)
+        limits_.emplace(database(), QStringLiteral("plotryg"));
+    for (int column = 0; column < job.count(); ++column) {
+        if (!job.isGenerated(column) || job.value(column).typeId() != QMetaType::QString)
+            continue;
+        const QString problem = limits_->problem(job.fieldName(column), job.value(column).toString());
+        if (!problem.isEmpty())
+            throw StationError(QStringLiteral("Linien med faust %1 kan ikke gemmes. %2")
+                                   .arg(job.value(QStringLiteral("faust")).toString(), problem));
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "SpineColour.h"
+#include "TextColumnLimits.h"
 
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QSqlTableModel>
+#include <optional>
 
 // The spine jobs of table plotryg, shared by every station, ordered by id (the order of adding). A
 // changed job is saved when another job becomes current; the save rule runs before every save,
@@ -50,6 +52,11 @@ protected:
 
 private:
     bool applySaveRule(QSqlRecord& job);
+    // A text the order database cannot hold (a character outside Windows-1252, or too long for its
+    // column) is refused with a StationError naming the job and the field, never stored bent.
+    void refuseTextTheTableCannotHold(const QSqlRecord& job);
     // Saves the changes; on failure drops them when asked and throws the server's text.
     void submitOrThrow(bool dropChangesOnFailure);
+
+    std::optional<TextColumnLimits> limits_; // read at the first save
 };

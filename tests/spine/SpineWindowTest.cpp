@@ -1,6 +1,7 @@
 #include "CapturingPrintTarget.h"
 #include "ErpDemoDatabase.h"
 #include "LabelReports.h"
+#include "QStringPrinting.h"
 #include "RadioGroup.h"
 #include "SpineColourTable.h"
 #include "StationFakes.h"
@@ -211,6 +212,36 @@ TEST_F(SpineWindowTest, ACellEditedInTheGridIsSavedOnLeavingTheRowWithTheSaveRul
     // The font size is derived: its cell opens no editor.
     goTo(1, "skriftstorelse");
     EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+}
+
+// Text typed into the grid that the order database cannot hold is refused with its reason, and the
+// stored job stays as it was.
+TEST_F(SpineWindowTest, AGridTextTheDatabaseCannotHoldIsRefusedNamingTheField) {
+    const struct {
+        QString typed;
+        QString reason;
+    } cases[] = {
+        {QStringLiteral("Ωmega"),
+         QStringLiteral("Feltet rygtekst har tegnet \"Ω\", som databasen ikke kan gemme.")},
+        {QString(300, u'x'), QStringLiteral("Feltet rygtekst har 300 tegn; der er kun plads til 255.")},
+    };
+    db.sql(QStringLiteral("INSERT INTO plotryg (id, faust, rygtekst) VALUES (1, '11111111', 'Havets sang'), "
+                          "(2, '22222222', '');"));
+    showJobs();
+    for (const auto& c : cases) {
+        messages.clear();
+        goTo(0, "rygtekst");
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        editor->insert(c.typed); // a scanner or the clipboard, not keys: the test keyboard is ASCII
+        goTo(1, "rygtekst");
+
+        EXPECT_EQ(messages,
+                  QStringList{QStringLiteral("Linien med faust 11111111 kan ikke gemmes. ") + c.reason});
+        EXPECT_EQ(column("rygtekst"), QStringLiteral("Havets sang\n\n"));
+        jobs()->revertAll(); // the operator gives the edit up, else each row change tries it again
+    }
 }
 
 TEST_F(SpineWindowTest, TheMemosShowAndSaveTheCurrentJobsShelfMarkAndLabelText) {

@@ -203,6 +203,9 @@ void TfAutoRyg::connectCommands() {
 
 void TfAutoRyg::reporting(const std::function<void()>& command) {
     try {
+        // The job table shares the main connection: one lost since the last command is opened again
+        // before the table uses it.
+        dm_.connection();
         command();
     } catch (const StationError& error) {
         dialogs_.showMessage(error.text());
