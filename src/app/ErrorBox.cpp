@@ -30,9 +30,11 @@ void ErrorBox::show(const QString& text) {
 }
 
 QString ErrorBox::textOf(const std::exception& error) {
-    if (const auto* stationError = dynamic_cast<const StationError*>(&error))
-        return stationError->text();
-    return QString::fromLocal8Bit(error.what());
+    const auto* stationError = dynamic_cast<const StationError*>(&error);
+    const QString text = stationError ? stationError->text() : QString::fromLocal8Bit(error.what());
+    // An empty box tells the operator nothing, not even that the command stopped.
+    return text.trimmed().isEmpty() ? QStringLiteral("Kommandoen stoppede på en fejl uden forklaring.")
+                                    : text;
 }
 
 void ErrorBox::runReporting(const std::function<void()>& action) {

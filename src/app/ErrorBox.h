@@ -13,7 +13,7 @@ using Presenter = std::function<void(const QString& text)>;
 // Replaces the modal box (tests listen instead); an empty presenter puts the box back.
 void setPresenter(Presenter presenter);
 void show(const QString& text);
-// The error's own text: a station error's text, or what any other exception says.
+// The error's own text: a station error's text, or what any other exception says; never empty.
 QString textOf(const std::exception& error);
 
 // Runs the action; an error it throws is shown in the box instead of travelling further.

@@ -38,6 +38,8 @@ TEST(ErrorBoxTest, AnUnhandledErrorReachesTheBoxWithItsTextAndTheStationGoesOn) 
         {[] { throw ConversionError(QStringLiteral("'12345678x' is not a valid integer value")); },
          QStringLiteral("'12345678x' is not a valid integer value")},
         {[] { throw std::runtime_error("bad file"); }, QStringLiteral("bad file")},
+        {[] { throw DatabaseError(QString()); },
+         QStringLiteral("Kommandoen stoppede på en fejl uden forklaring.")},
     };
     FailingReceiver receiver;
     for (const auto& c : cases) {
@@ -52,7 +54,7 @@ TEST(ErrorBoxTest, AnUnhandledErrorReachesTheBoxWithItsTextAndTheStationGoesOn) 
         QCoreApplication::sendEvent(&receiver, &next);
         EXPECT_EQ(shown.size(), 1) << "the next event is handled normally";
     }
-    EXPECT_EQ(receiver.handled, 6);
+    EXPECT_EQ(receiver.handled, 8);
     ErrorBox::setPresenter({});
 }
 

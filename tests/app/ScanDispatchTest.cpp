@@ -55,12 +55,14 @@ TEST(ScanDispatch, GoodsFlowLabelsThatLabelNothing) {
         {"I000000033", {noCopies}},      // a label for no copies
         {"I000000044", {}},              // two labels carry the code
         {"I000000099", {}},              // no label carries it
+        {"IΩ00000011", {}},              // a letter the order database cannot hold: no label has it
     };
     StationRig rig;
     for (const auto& c : cases) {
         rig.op.messages.clear();
-        rig.scan(QString::fromLatin1(c.code));
+        rig.scan(QString::fromUtf8(c.code));
         EXPECT_EQ(rig.op.messages, c.messages) << c.code;
+        EXPECT_TRUE(rig.errors.isEmpty()) << c.code << ": " << rig.errors.join(u'\n').toStdString();
         EXPECT_TRUE(rig.searchAndPrintButtonsEnabled()) << c.code;
     }
     EXPECT_TRUE(rig.printed.printed.empty());
@@ -81,12 +83,15 @@ TEST(ScanDispatch, MaterialNumbersAreFoundAndPrintedAgain) {
         {"1234567892__", "1234567892__", {}, 2},
         // A small i is no goods-flow label: a material number nobody has.
         {"i000000011", "i000000011", {}, 2},
+        // A letter the order database cannot hold: a material number nobody has, not a server error.
+        {"12345678Ω2", "12345678Ω2", {}, 2},
     };
     for (const auto& c : cases) {
         StationRig rig;
-        rig.scan(QString::fromLatin1(c.scanned));
-        EXPECT_EQ(rig.control<QLineEdit>("eStregkode")->text(), QString::fromLatin1(c.scanFieldAfter))
+        rig.scan(QString::fromUtf8(c.scanned));
+        EXPECT_EQ(rig.control<QLineEdit>("eStregkode")->text(), QString::fromUtf8(c.scanFieldAfter))
             << c.scanned;
+        EXPECT_TRUE(rig.errors.isEmpty()) << c.scanned << ": " << rig.errors.join(u'\n').toStdString();
         EXPECT_EQ(rig.printedNumbers(), c.printed) << c.scanned;
         EXPECT_EQ(rig.window.copyList().columnCount(), c.listColumns) << c.scanned;
         EXPECT_TRUE(rig.op.messages.isEmpty()) << c.scanned;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -57,10 +58,13 @@ StationRig::~StationRig() {
 void StationRig::type(const QString& text) {
     auto* field = control<QLineEdit>("eStregkode");
     field->selectAll();
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
     if (text.isEmpty())
         QTest::keyClick(field, Qt::Key_Delete);
-    else
+    else if (ascii)
         QTest::keyClicks(field, text);
+    else
+        field->insert(text); // the test keyboard has ASCII keys only; a scanner sends any character
 }
 
 void StationRig::scan(const QString& code) {
