@@ -13,3 +13,10 @@ ini_get() {
   fi
   printf '%s' "${value:-$default}"
 }
+
+# write_private FILE: standard input into FILE, readable by its owner only from the first byte (the
+# station's INI file holds passwords).
+write_private() {
+  (umask 077 && cat >"$1")
+  chmod 600 "$1"
+}
