@@ -1,0 +1,168 @@
+// A soak of the station against a print system that falls behind: 1 500 scans of two-copy goods-flow
+// labels, as fast as the station goes, through the private CUPS with its limit of active jobs as it
+// is. CUPS refuses labels once its queue is full ("Too many active jobs"); a refused label must leave
+// its copy numbered but not counted, and scanning the label again once the queue has drained must
+// finish it. Reports labels printed, copies counted, copies numbered but not counted, and resident
+// memory, after the first pass and after the labels that met a refusal were scanned again.
+// scripts/bench starts the services and sets ETIKETPOST_BENCH_SOCKET, ETIKETPOST_BENCH_DATABASE,
+// CUPS_SERVER and ETIKETPOST_BENCH_PRINT_OUTPUT.
+#include "BenchSupport.h"
+#include "BoundQuery.h"
+#include "CopyPreparationEngine.h"
+#include "ErrorBox.h"
+#include "LabelReports.h"
+#include "ReaderPlugin.h"
+#include "StationFakes.h"
+#include "SystemClock.h"
+#include "SystemLabelPrintTarget.h"
+#include "TDM.h"
+#include "TfAutoModt.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
+#include <set>
+
+namespace {
+
+constexpr int labels = 1500;
+const QString defaultQueue = QStringLiteral("Godex-G500");
+
+const char* const orderDatabase[] = {
+    "DELETE FROM kunder",
+    "DELETE FROM titler",
+    "DELETE FROM biblioteksordre",
+    "DELETE FROM biblioteksordrelinie",
+    "DELETE FROM eksemplar",
+    "DELETE FROM bibilinier",
+    "DELETE FROM vareflow",
+    "DELETE FROM sekvensnr",
+    "INSERT INTO kunder (kundenummer, bibnavn, labeltype) VALUES ('K1', 'Nordby Bibliotek', '1')",
+    "INSERT INTO titler (faust, dk5, forfatter, titel1) VALUES ('20000001', '79.41', 'Bjørnsen, Åse', "
+    "'Skyggernes hus')",
+    "INSERT INTO biblioteksordre (ordrenr, kundenr) VALUES ('900000', 'K1')",
+    "INSERT INTO biblioteksordrelinie (ordrenr, linie, titel, isbn, faust) "
+    "SELECT '900000', seq, 'Skyggernes hus', '9788700000011', '20000001' FROM seq_1_to_1500",
+    "INSERT INTO eksemplar (ordrenr, ordrelinie, faust) "
+    "SELECT '900000', line.seq, '20000001' FROM seq_1_to_1500 line CROSS JOIN seq_1_to_2 copy",
+    "INSERT INTO bibilinier (id, isbn, biblioteksordrenr, biblioteksordrelinie) "
+    "SELECT seq, '9788700000011', 900000, seq FROM seq_1_to_1500",
+    "INSERT INTO vareflow (barcode, bibilinieid, antal) SELECT CONCAT('I', LPAD(seq, 9, '0')), seq, 2 "
+    "FROM seq_1_to_1500",
+    "INSERT INTO sekvensnr (id, name, status, naeste, slut) VALUES (1, '', 'aktiv', 100000000, 199999999)",
+};
+
+QString code(int label) {
+    return QStringLiteral("I%1").arg(label, 9, 10, QLatin1Char('0'));
+}
+
+double residentMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
+}
+
+// Waits until the print system has no job left, so that every label it took has come out.
+void waitForThePrintSystem() {
+    for (;;) {
+        const QString jobs = runProgram(QStringLiteral("lpstat"), {QStringLiteral("-o")});
+        if (jobs.isEmpty())
+            return;
+        QThread::msleep(500);
+    }
+}
+
+class Soak {
+public:
+    Soak() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, printerChoices_.path());
+        dm_ = std::make_unique<TDM>(benchOrderDatabase());
+        dm_->ConnectOrderDatabase(dm_->settings().host);
+        for (const char* statement : orderDatabase)
+            runBound(dm_->connection(), QString::fromUtf8(statement));
+        window_ = std::make_unique<TfAutoModt>(*dm_, reader_, CommandLineSwitches::parse({"norfid"}));
+        window_->findChild<QCheckBox*>(QStringLiteral("cbRfid"))->setChecked(false);
+        engine_ = std::make_unique<CopyPreparationEngine>(*dm_, op_, window_->station(), clock_, reader_,
+                                                          reports_, printSystem_);
+        window_->connectCommands(*engine_, op_, MailFileSettings{});
+        ErrorBox::setPresenter([this](const QString& text) { errors_ << text; });
+    }
+
+    // Scans the label; true when the station met no error doing so.
+    bool scan(int label) {
+        const qsizetype before = errors_.size();
+        window_->findChild<QLineEdit*>(QStringLiteral("eStregkode"))->setText(code(label));
+        window_->findChild<QPushButton*>(QStringLiteral("bVMLabel"))->click();
+        return errors_.size() == before;
+    }
+
+    void report(const char* when) {
+        const QDir output(benchSetting("ETIKETPOST_BENCH_PRINT_OUTPUT") + u'/' + defaultQueue);
+        const qsizetype printed = output.entryList({QStringLiteral("*.pdf")}, QDir::Files).size();
+        QSqlQuery counts = runBound(dm_->connection(),
+                                    QStringLiteral("SELECT SUM(klargjort IS NOT NULL), "
+                                                   "SUM(materialenr <> '' AND klargjort IS NULL), "
+                                                   "COUNT(DISTINCT NULLIF(materialenr, '')) FROM eksemplar"));
+        counts.next();
+        std::printf("%s: labels printed %lld, copies counted %d, numbered but not counted %d, distinct "
+                    "numbers %d; labels refused %lld; resident memory %.1f MB\n",
+                    when, static_cast<long long>(printed), counts.value(0).toInt(), counts.value(1).toInt(),
+                    counts.value(2).toInt(), static_cast<long long>(errors_.size()), residentMegabytes());
+        std::fflush(stdout);
+    }
+
+    const QStringList& errors() const { return errors_; }
+
+private:
+    QTemporaryDir printerChoices_;
+    std::unique_ptr<TDM> dm_;
+    ReaderPlugin reader_{QStringLiteral("tvplugin")}; // never loaded: RFID labels are off
+    FakeOperator op_;
+    SystemClock clock_;
+    LabelReports reports_;
+    SystemLabelPrintTarget printSystem_;
+    std::unique_ptr<TfAutoModt> window_;
+    std::unique_ptr<CopyPreparationEngine> engine_;
+    QStringList errors_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    useOffscreenPlatformUnlessSet();
+    QApplication app(argc, argv);
+    Soak soak;
+    std::set<int> refused;
+    for (int label = 1; label <= labels; ++label)
+        if (!soak.scan(label))
+            refused.insert(label);
+    std::printf("first pass: %zu of %d scans met a refusal, e.g. \"%s\"\n", refused.size(), labels,
+                soak.errors().isEmpty() ? "" : qPrintable(soak.errors().first()));
+    waitForThePrintSystem();
+    soak.report("after the first pass");
+
+    // The operator scans each label that met a refusal again, once the queue has drained.
+    std::set<int> stillRefused;
+    int scanned = 0;
+    for (int label : refused) {
+        if (!soak.scan(label))
+            stillRefused.insert(label);
+        if (++scanned % 200 == 0) // an operator's pace, not a burst that fills the queue again
+            waitForThePrintSystem();
+    }
+    waitForThePrintSystem();
+    soak.report("after scanning those labels again");
+    std::printf("labels still refused on the second scan: %zu\n", stillRefused.size());
+    return 0;
+}
