@@ -1,9 +1,11 @@
 #pragma once
 
+#include "BoundQuery.h"
 #include "OrderDatabaseSettings.h"
 #include "StationError.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -55,6 +57,24 @@ inline double percentile99(const std::vector<double>& measured) {
     const auto at = samples.begin() + std::max<std::ptrdiff_t>(rank, 0);
     std::nth_element(samples.begin(), at, samples.end());
     return *at;
+}
+
+// Empties the tables a goods-flow scan reads, in the order they are filled again.
+inline void emptyGoodsFlowTables(const QSqlDatabase& db) {
+    for (const char* table : {"kunder", "titler", "biblioteksordre", "biblioteksordrelinie", "eksemplar",
+                              "bibilinier", "vareflow", "sekvensnr"})
+        runBound(db, QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
+}
+
+// The resident set of this process, in megabytes, from the kernel's own account.
+inline double residentMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
 }
 
 // Windows and labels draw without a display unless the caller chose a platform.

@@ -40,15 +40,6 @@ constexpr int warmUpScans = 5;
 // copies each (100 000 copies), and a goods-flow label for every line. The second half of the lines was
 // labelled before, so the goods-flow codes already stored are as many as those still to come.
 const char* const orderDatabase[] = {
-    // Emptied in the order they are filled.
-    "DELETE FROM kunder",
-    "DELETE FROM titler",
-    "DELETE FROM biblioteksordre",
-    "DELETE FROM biblioteksordrelinie",
-    "DELETE FROM eksemplar",
-    "DELETE FROM bibilinier",
-    "DELETE FROM vareflow",
-    "DELETE FROM sekvensnr",
     "INSERT INTO kunder (kundenummer, bibnavn, labeltype) VALUES ('K1', 'Nordby Bibliotek', '1')",
     "INSERT INTO titler (faust, dk5, forfatter, titel1, `245g`, del_af_serie, lixlet, dbfuge, alt) "
     "SELECT 20000000 + seq, '79.41', CONCAT('Bjørnsen', seq, ', Åse'), "
@@ -103,6 +94,7 @@ struct Station {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, printerChoices.path());
         dm = std::make_unique<TDM>(benchOrderDatabase());
         dm->ConnectOrderDatabase(dm->settings().host);
+        emptyGoodsFlowTables(dm->connection());
         for (const char* statement : orderDatabase)
             runBound(dm->connection(), QString::fromUtf8(statement));
         window = std::make_unique<TfAutoModt>(*dm, reader, CommandLineSwitches::parse({"norfid"}));
@@ -173,17 +165,6 @@ void ScanTwoCopyGoodsFlowLabelWithoutPrinting(benchmark::State& state) {
     station().labels.toPrintSystem = true;
 }
 BENCHMARK(ScanTwoCopyGoodsFlowLabelWithoutPrinting)->Apply(singleScans);
-
-// The resident set of the station process, in megabytes, from the kernel's own account.
-double residentMegabytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
-}
 
 // The copies that the scans have labelled: two for each label.
 int labelledCopies() {

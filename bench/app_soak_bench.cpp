@@ -36,14 +36,6 @@ constexpr int labels = 1500;
 const QString defaultQueue = QStringLiteral("Godex-G500");
 
 const char* const orderDatabase[] = {
-    "DELETE FROM kunder",
-    "DELETE FROM titler",
-    "DELETE FROM biblioteksordre",
-    "DELETE FROM biblioteksordrelinie",
-    "DELETE FROM eksemplar",
-    "DELETE FROM bibilinier",
-    "DELETE FROM vareflow",
-    "DELETE FROM sekvensnr",
     "INSERT INTO kunder (kundenummer, bibnavn, labeltype) VALUES ('K1', 'Nordby Bibliotek', '1')",
     "INSERT INTO titler (faust, dk5, forfatter, titel1) VALUES ('20000001', '79.41', 'Bjørnsen, Åse', "
     "'Skyggernes hus')",
@@ -63,16 +55,6 @@ QString code(int label) {
     return QStringLiteral("I%1").arg(label, 9, 10, QLatin1Char('0'));
 }
 
-double residentMegabytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
-}
-
 // Waits until the print system has no job left, so that every label it took has come out.
 void waitForThePrintSystem() {
     for (;;) {
@@ -89,6 +71,7 @@ public:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, printerChoices_.path());
         dm_ = std::make_unique<TDM>(benchOrderDatabase());
         dm_->ConnectOrderDatabase(dm_->settings().host);
+        emptyGoodsFlowTables(dm_->connection());
         for (const char* statement : orderDatabase)
             runBound(dm_->connection(), QString::fromUtf8(statement));
         window_ = std::make_unique<TfAutoModt>(*dm_, reader_, CommandLineSwitches::parse({"norfid"}));
@@ -107,9 +90,14 @@ public:
         return errors_.size() == before;
     }
 
-    void report(const char* when) {
+    // The labels the default queue has put out so far, of this run and earlier ones.
+    static qsizetype labelsOut() {
         const QDir output(benchSetting("ETIKETPOST_BENCH_PRINT_OUTPUT") + u'/' + defaultQueue);
-        const qsizetype printed = output.entryList({QStringLiteral("*.pdf")}, QDir::Files).size();
+        return output.entryList({QStringLiteral("*.pdf")}, QDir::Files).size();
+    }
+
+    void report(const char* when) {
+        const qsizetype printed = labelsOut() - labelsBefore_;
         QSqlQuery counts = runBound(dm_->connection(),
                                     QStringLiteral("SELECT SUM(klargjort IS NOT NULL), "
                                                    "SUM(materialenr <> '' AND klargjort IS NULL), "
@@ -125,6 +113,7 @@ public:
     const QStringList& errors() const { return errors_; }
 
 private:
+    qsizetype labelsBefore_ = labelsOut();
     QTemporaryDir printerChoices_;
     std::unique_ptr<TDM> dm_;
     ReaderPlugin reader_{QStringLiteral("tvplugin")}; // never loaded: RFID labels are off

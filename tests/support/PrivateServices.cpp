@@ -1,6 +1,7 @@
 #include "PrivateServices.h"
 
 #include "TestOrderDatabase.h"
+#include "ToolRun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,18 +30,6 @@ QString servicesFolder(const QString& name) {
 }
 
 } // namespace
-
-QByteArray runTool(const QString& program, const QStringList& arguments, const QByteArray& input) {
-    QProcess process;
-    process.start(program, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(180000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        throw std::runtime_error((program + u' ' + arguments.join(u' ')).toStdString() +
-                                 " failed: " + process.readAllStandardError().toStdString());
-    return process.readAllStandardOutput();
-}
 
 OwnOrderServer::OwnOrderServer(const QString& name) : dir_(servicesFolder(name)) {
     start();
@@ -90,11 +79,7 @@ void OwnOrderServer::signal(int number) const {
 }
 
 QString OwnOrderServer::sql(const QString& statements) const {
-    return QString::fromUtf8(
-        runTool(QStringLiteral("mariadb"),
-                {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket(),
-                 QStringLiteral("-uroot"), QStringLiteral("--batch"), QStringLiteral("--skip-column-names")},
-                statements.toUtf8()));
+    return TestOrderDatabase::serverSql(socket(), statements);
 }
 
 OwnPrintSystem::OwnPrintSystem(const QString& name) : dir_(servicesFolder(name)) {

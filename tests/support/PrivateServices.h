@@ -46,6 +46,3 @@ public:
 private:
     QString dir_;
 };
-
-// Runs a program and returns its standard output; throws std::runtime_error when it fails.
-QByteArray runTool(const QString& program, const QStringList& arguments, const QByteArray& input = {});

@@ -1,27 +1,24 @@
 #include "TestOrderDatabase.h"
 
+#include "ToolRun.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QUuid>
 #include <stdexcept>
 
 namespace {
 
 QString runClient(const QString& socket, const QStringList& args, const QByteArray& input) {
-    QProcess client;
-    client.start(QStringLiteral("mariadb"),
-                 QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket,
-                             QStringLiteral("-uroot"), QStringLiteral("--batch"),
-                             QStringLiteral("--skip-column-names"),
-                             QStringLiteral("--default-character-set=utf8mb4")} +
-                     args);
-    client.write(input);
-    client.closeWriteChannel();
-    if (!client.waitForFinished(120000) || client.exitCode() != 0)
-        throw std::runtime_error("mariadb client failed: " + client.readAllStandardError().toStdString());
-    return QString::fromUtf8(client.readAllStandardOutput());
+    return QString::fromUtf8(
+        runTool(QStringLiteral("mariadb"),
+                QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket,
+                            QStringLiteral("-uroot"), QStringLiteral("--batch"),
+                            QStringLiteral("--skip-column-names"),
+                            QStringLiteral("--default-character-set=utf8mb4")} +
+                    args,
+                input));
 }
 
 QByteArray readFile(const QString& path) {
@@ -76,4 +73,8 @@ OrderDatabaseSettings TestOrderDatabase::settings() const {
 
 QString TestOrderDatabase::sql(const QString& statements) const {
     return runClient(socket_, {name_}, statements.toUtf8());
+}
+
+QString TestOrderDatabase::serverSql(const QString& socket, const QString& statements) {
+    return runClient(socket, {}, statements.toUtf8());
 }

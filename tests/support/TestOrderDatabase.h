@@ -23,6 +23,8 @@ public:
     // tab-separated output without column names.
     QString sql(const QString& statements) const;
 
+    // Runs SQL as the administrator of the server on that socket, outside any database.
+    static QString serverSql(const QString& socket, const QString& statements);
     static QString socketPath();
     static QString fixturePath(const QString& file);
 
