@@ -1,5 +1,6 @@
 #include "PlotterFile.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -45,8 +46,13 @@ void BM_PlotterFileWritten(benchmark::State& state) {
     const std::vector<SpineJob> send = jobs(static_cast<int>(state.range(0)));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("14-12-2026 15-07-21.TXT"));
-    for (auto _ : state)
-        writePlotterFile(path, plotterFileContent(send));
+    for (auto _ : state) {
+        const QString written = writePlotterFile(path, plotterFileContent(send));
+        // The plotter takes each file away; left, they would make every later send look for a free name.
+        state.PauseTiming();
+        QFile::remove(written);
+        state.ResumeTiming();
+    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PlotterFileWritten)->Arg(100)->Arg(10000);
