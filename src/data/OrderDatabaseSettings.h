@@ -14,8 +14,8 @@ struct OrderDatabaseSettings {
 
     // A server that does not answer ends the command with a message instead of freezing the station.
     int connectTimeoutSeconds = 5;
-    int readTimeoutSeconds = 30; // longer than any statement the station runs, lock waits included
-    int writeTimeoutSeconds = 30;
+    int readTimeoutSeconds = 15; // longer than any statement the station runs, lock waits included
+    int writeTimeoutSeconds = 15;
     // How long a station waits for a lock that another station holds: the number series, a goods-flow
     // label being labelled.
     int lockWaitTimeoutSeconds = 5;

@@ -36,6 +36,8 @@ TEST(StationConfigTest, KeysOfTheFileReplaceTheDefaults) {
                                                                    "TestHost=ordretest.vks.local\n"
                                                                    "Port=3307\n"
                                                                    "Password=Ha,pk rum\n"
+                                                                   "ReadTimeout=20\n"
+                                                                   "LockWaitTimeout=3\n"
                                                                    "[Rfid]\n"
                                                                    "Plugin=/opt/reader/libtvplugin.so\n"
                                                                    "[Mail]\n"
@@ -46,6 +48,9 @@ TEST(StationConfigTest, KeysOfTheFileReplaceTheDefaults) {
     EXPECT_EQ(config.orderDatabase.port, 3307);
     EXPECT_EQ(config.orderDatabase.password, QStringLiteral("Ha,pk rum"));
     EXPECT_EQ(config.orderDatabase.user, QStringLiteral("registrering"));
+    EXPECT_EQ(config.orderDatabase.readTimeoutSeconds, 20);
+    EXPECT_EQ(config.orderDatabase.lockWaitTimeoutSeconds, 3);
+    EXPECT_EQ(config.orderDatabase.connectTimeoutSeconds, 5) << "a key left out keeps its default";
     EXPECT_EQ(config.readerPlugin, QStringLiteral("/opt/reader/libtvplugin.so"));
     EXPECT_EQ(config.mailFiles.inputFile, QStringLiteral("l:/post/mail.ind"));
     EXPECT_EQ(config.mailFiles.outputFolder, QStringLiteral("m:\\mail\\"));
