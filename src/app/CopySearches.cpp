@@ -30,14 +30,9 @@ void findCopiesBySalesOrderNumber(const QSqlDatabase& db, CopyList& copies, cons
                 {salesOrderNumber});
 }
 
-GoodsFlowProgress goodsFlowProgress(const QSqlDatabase& db, const QString& code) {
-    QSqlQuery counts = runBound(
-        db,
-        QStringLiteral(
-            "SELECT COUNT(*), COALESCE(SUM(klargjort IS NULL), 0) FROM eksemplar WHERE vksbarcode = ?"),
-        {code});
-    counts.next();
-    return {counts.value(0).toInt(), counts.value(1).toInt()};
+int countClaimedCopies(const QSqlDatabase& db, const QString& code) {
+    return firstValue(db, QStringLiteral("SELECT COUNT(*) FROM eksemplar WHERE vksbarcode = ?"), {code})
+        .toInt();
 }
 
 void findGoodsFlowCopiesToLabel(const QSqlDatabase& db, CopyList& copies, const QString& code,

@@ -14,13 +14,8 @@ void findCopiesByMaterialNumber(const QSqlDatabase& db, CopyList& copies, const 
 void findCopiesByOrderNumber(const QSqlDatabase& db, CopyList& copies, const QString& orderNumber);
 // Full shape, by order line: the copies of the sales order.
 void findCopiesBySalesOrderNumber(const QSqlDatabase& db, CopyList& copies, const QString& salesOrderNumber);
-// How far the copies of a goods-flow label have come: claimed under its code (numbered for it), and
-// of those the ones whose label is not out yet.
-struct GoodsFlowProgress {
-    int claimed = 0;
-    int unfinished = 0;
-};
-GoodsFlowProgress goodsFlowProgress(const QSqlDatabase& db, const QString& code);
+// How many copies have been claimed under the goods-flow code (numbered for it), labelled or not.
+int countClaimedCopies(const QSqlDatabase& db, const QString& code);
 // Full shape: the copies claimed under the goods-flow code whose label is not out yet, then at most
 // `freeLimit` copies of the order line that no goods-flow label has claimed.
 void findGoodsFlowCopiesToLabel(const QSqlDatabase& db, CopyList& copies, const QString& code,

@@ -70,14 +70,13 @@ void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
     }
     // Copies claimed under the label but whose label never came out are finished first, with the
     // numbers they carry; free copies are taken only up to the label's count.
-    const GoodsFlowProgress progress = goodsFlowProgress(dm_.connection(), code);
+    const int claimed = countClaimedCopies(dm_.connection(), code);
     findGoodsFlowCopiesToLabel(dm_.connection(), copies_, code, label->orderNumber, label->orderLine,
-                               label->copies - progress.claimed);
+                               label->copies - claimed);
     if (copies_.isEmpty()) {
         operator_.showMessage(
-            progress.claimed > 0
-                ? QStringLiteral("Der er allerede udskrevet etiketter til dette materiale.")
-                : QStringLiteral("Ingen eksemplardata fundet. Måske ikke etiketpost materiale ??"));
+            claimed > 0 ? QStringLiteral("Der er allerede udskrevet etiketter til dette materiale.")
+                        : QStringLiteral("Ingen eksemplardata fundet. Måske ikke etiketpost materiale ??"));
         return;
     }
     const QString title = dm_.TitleLabelText(copies_.value(QStringLiteral("faust")), true,
