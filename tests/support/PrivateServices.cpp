@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <csignal>
@@ -15,17 +16,13 @@ namespace {
 
 const QString scripts = QStringLiteral(ETIKETPOST_SOURCE_DIR "/scripts/");
 
-// A folder of the build, open to every user on the way, so that cupsd's filters (user lp) reach it.
+// A folder of the build of this program's own.
 QString servicesFolder(const QString& name) {
-    QDir folder(QStringLiteral(ETIKETPOST_BIN_DIR "/.."));
-    const QString path = folder.absoluteFilePath(
-        QStringLiteral("test-services/%1-%2").arg(name).arg(QCoreApplication::applicationPid()));
+    const QString path =
+        QDir(QStringLiteral(ETIKETPOST_BIN_DIR "/.."))
+            .absoluteFilePath(
+                QStringLiteral("test-services/%1-%2").arg(name).arg(QCoreApplication::applicationPid()));
     QDir().mkpath(path);
-    for (QString level = path; level.startsWith(folder.absolutePath()) && level != folder.absolutePath();
-         level = QFileInfo(level).absolutePath())
-        QFile::setPermissions(level, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                         QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                                         QFile::ExeOther);
     return path;
 }
 
@@ -42,6 +39,7 @@ OwnOrderServer::~OwnOrderServer() {
     } catch (const std::exception&) {
         // Already gone.
     }
+    QDir(dir_).removeRecursively(); // a data folder of several hundred megabytes
 }
 
 QString OwnOrderServer::socket() const {
@@ -94,6 +92,11 @@ OwnPrintSystem::~OwnPrintSystem() {
     } catch (const std::exception&) {
         // Already gone.
     }
+    // The spool and the labels, where the script keeps them for this folder, then the folder.
+    const QString output = QFileInfo(dir_ + QStringLiteral("/cups/pdf")).symLinkTarget();
+    if (!output.isEmpty())
+        QDir(QFileInfo(output).absolutePath()).removeRecursively();
+    QDir(dir_).removeRecursively();
 }
 
 void OwnPrintSystem::start() {

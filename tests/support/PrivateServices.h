@@ -3,8 +3,7 @@
 #include <QString>
 
 // Servers of a test program's own, started by the project's scripts in a folder of the build, so
-// that a test can stop, start or freeze them without disturbing the other test programs. The folder
-// is reachable by the print system's filter user (lp), as a folder under /tmp would not be.
+// that a test can stop, start or freeze them without disturbing the other test programs.
 
 // A private MariaDB server (scripts/order-db) with the station's user.
 class OwnOrderServer {
