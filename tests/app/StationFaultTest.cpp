@@ -81,6 +81,12 @@ protected:
     QString seriesNext() const {
         return rig->db.sql(QStringLiteral("SELECT naeste FROM sekvensnr")).trimmed();
     }
+    // The command ended with one error box that says something, and the window is usable again.
+    void expectOneErrorAndTheWindowBack() const {
+        ASSERT_EQ(rig->errors.size(), 1);
+        EXPECT_FALSE(rig->errors[0].trimmed().isEmpty());
+        EXPECT_TRUE(rig->searchAndPrintButtonsEnabled());
+    }
     // The goods-flow label once the fault is gone: its copies are finished and counted with the numbers
     // they carry, the first one's label read back from the printer.
     void expectFinishedByScanningAgain() {
@@ -107,13 +113,13 @@ TEST_F(StationUnderFault, AQueueThatRefusesJobsLeavesTheCopyNumberedButNotCounte
     printer().reject(defaultQueue, QStringLiteral("Etiketrullen er tom"));
     rig->scan(goodsFlowCode);
 
-    ASSERT_EQ(rig->errors.size(), 1);
-    EXPECT_TRUE(rig->errors[0].startsWith(QStringLiteral("Printeren Godex-G500 tog ikke imod etiketten: ")))
-        << rig->errors[0].toStdString();
+    expectOneErrorAndTheWindowBack();
+    EXPECT_TRUE(
+        rig->errors.value(0).startsWith(QStringLiteral("Printeren Godex-G500 tog ikke imod etiketten: ")))
+        << rig->errors.value(0).toStdString();
     EXPECT_EQ(rig->copyState(1), firstNumber + "|" + goodsFlowCode + "|unstamped");
     EXPECT_EQ(rig->copyState(2), "||unstamped") << "the command ended at the refused label";
     EXPECT_EQ(labelsOut(), before);
-    EXPECT_TRUE(rig->searchAndPrintButtonsEnabled());
 
     printer().accept(defaultQueue);
     expectFinishedByScanningAgain();
@@ -123,10 +129,8 @@ TEST_F(StationUnderFault, APrintSystemThatIsDownLeavesTheCopyNumberedButNotCount
     printer().stop();
     rig->scan(goodsFlowCode);
 
-    ASSERT_EQ(rig->errors.size(), 1);
-    EXPECT_FALSE(rig->errors[0].trimmed().isEmpty());
+    expectOneErrorAndTheWindowBack();
     EXPECT_EQ(rig->copyState(1), firstNumber + "|" + goodsFlowCode + "|unstamped");
-    EXPECT_TRUE(rig->searchAndPrintButtonsEnabled());
 
     printer().start();
     expectFinishedByScanningAgain();
@@ -135,9 +139,7 @@ TEST_F(StationUnderFault, APrintSystemThatIsDownLeavesTheCopyNumberedButNotCount
 TEST_F(StationUnderFault, AServerStoppedEndsTheCommandWithItsTextAndTheNextCommandAfterItsStartWorks) {
     server().stop();
     rig->scan(goodsFlowCode);
-    ASSERT_EQ(rig->errors.size(), 1);
-    EXPECT_FALSE(rig->errors[0].trimmed().isEmpty());
-    EXPECT_TRUE(rig->searchAndPrintButtonsEnabled());
+    expectOneErrorAndTheWindowBack();
 
     server().start();
     expectFinishedByScanningAgain();
@@ -161,11 +163,9 @@ TEST_F(StationUnderFault, AFrozenServerEndsTheCommandWithAMessageAndTheStationGo
     rig->scan(goodsFlowCode);
     const qint64 seconds = waited.elapsed() / 1000;
     RecordProperty("secondsUntilTheMessage", static_cast<int>(seconds));
-    ASSERT_EQ(rig->errors.size(), 1);
-    EXPECT_FALSE(rig->errors[0].trimmed().isEmpty());
+    expectOneErrorAndTheWindowBack();
     // Not the server's day-long waits: the command ends within a few of the station's time-outs.
     EXPECT_LT(seconds, 10 * shortTimeoutSeconds);
-    EXPECT_TRUE(rig->searchAndPrintButtonsEnabled());
 
     server().thaw();
     expectFinishedByScanningAgain();
