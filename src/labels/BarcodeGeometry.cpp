@@ -51,19 +51,20 @@ QString barcodeValue(const QString& text) {
 }
 
 BarcodePlacement placeBarcode(const Code39Symbol& symbol, const QString& value,
-                              const LabelComponent& component, double fontPoints, double printableWidth) {
+                              const LabelComponent& component, double fontPoints, double printableWidth,
+                              double dotMm) {
     const int modules = symbol.moduleCount();
     const double fontWidth = fontAdvancePerPointMm * fontPoints * value.size();
-    const int fontDots = std::max(minReadableDots, static_cast<int>(fontWidth / modules / printerDotMm));
+    const int fontDots = std::max(minReadableDots, static_cast<int>(fontWidth / modules / dotMm));
     const Room room = roomFor(component, printableWidth);
-    const int roomDots = static_cast<int>(std::floor((room.right - room.left) / (modules * printerDotMm)));
+    const int roomDots = static_cast<int>(std::floor((room.right - room.left) / (modules * dotMm)));
     const int dots = std::min(fontDots, roomDots);
     if (dots < 1)
         throw LabelError(
             QStringLiteral("Stregkoden \"%1\" er for lang til feltet %2").arg(value, component.name));
 
     BarcodePlacement placement;
-    placement.module = dots * printerDotMm;
+    placement.module = dots * dotMm;
     const double width = modules * placement.module;
     double left = room.left;
     if (component.alignment == TextAlignment::Right)
@@ -75,7 +76,7 @@ BarcodePlacement placeBarcode(const Code39Symbol& symbol, const QString& value,
     return placement;
 }
 
-std::vector<PlacedBarcode> placeBarcodes(const LabelLayout& layout) {
+std::vector<PlacedBarcode> placeBarcodes(const LabelLayout& layout, double printerDpi) {
     const double printableWidth = layout.pageSize().width() - layout.margins().left - layout.margins().right;
     std::vector<PlacedBarcode> placed;
     for (const LabelComponent& c : layout.components()) {
@@ -83,8 +84,8 @@ std::vector<PlacedBarcode> placeBarcodes(const LabelLayout& layout) {
         if (!c.visible || !isBarcode(layout, c) || value.isEmpty())
             continue;
         Code39Symbol symbol(value);
-        const BarcodePlacement placement =
-            placeBarcode(symbol, value, c, layout.fontOf(c).pointSizeF(), printableWidth);
+        const BarcodePlacement placement = placeBarcode(symbol, value, c, layout.fontOf(c).pointSizeF(),
+                                                        printableWidth, dotMmAt(printerDpi));
         placed.push_back({std::move(symbol), placement});
     }
     return placed;

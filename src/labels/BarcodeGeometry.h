@@ -9,8 +9,13 @@
 
 class LabelLayout;
 
-// The label printers print 203 dots per inch; bars are whole dots wide so that a scanner reads them.
-constexpr double printerDotMm = 25.4 / 203;
+// The label printers print 203 dots per inch unless their driver says otherwise; bars are whole dots
+// wide so that a scanner reads them.
+constexpr double labelPrinterDpi = 203;
+
+constexpr double dotMmAt(double dpi) {
+    return 25.4 / dpi;
+}
 
 // A text component whose font name ends in "-code39" prints its text as a Code 39 bar code.
 bool isBarcode(const LabelLayout& layout, const LabelComponent& component);
@@ -24,19 +29,21 @@ struct BarcodePlacement {
     double module = 0; // millimetres, a whole number of printer dots
 };
 
-// Sizes the symbol as the printer's bar-code font would print the value at this size, in whole printer
-// dots and never narrower than two dots when room allows; the room is the component's box (from its
-// anchor to the page's printable edge for an auto-size box) within the printable width of the page.
+// Sizes the symbol as the printer's bar-code font would print the value at this size, in whole dots of
+// the printer (dotMm wide) and never narrower than two dots when room allows; the room is the component's box
+// (from its anchor to the page's printable edge for an auto-size box) within the printable width of the page.
 // Bars are as tall as the font's ascent (0.8 em), at most the box. A symbol that cannot fit raises a
 // LabelError.
 BarcodePlacement placeBarcode(const Code39Symbol& symbol, const QString& value,
-                              const LabelComponent& component, double fontPoints, double printableWidth);
+                              const LabelComponent& component, double fontPoints, double printableWidth,
+                              double dotMm);
 
 struct PlacedBarcode {
     Code39Symbol symbol;
     BarcodePlacement placement;
 };
 
-// Every bar code the layout prints as its components now stand; raises the LabelError of the first one
-// that cannot print, so that a label is refused before its print job starts.
-std::vector<PlacedBarcode> placeBarcodes(const LabelLayout& layout);
+// Every bar code the layout prints as its components now stand, on a printer of the given resolution;
+// raises the LabelError of the first one that cannot print, so that a label is refused before its print
+// job starts.
+std::vector<PlacedBarcode> placeBarcodes(const LabelLayout& layout, double printerDpi = labelPrinterDpi);

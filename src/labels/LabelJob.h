@@ -7,5 +7,9 @@ class LabelLayout;
 // Hands the label, as the layout now stands, to the print system as one job of its own on the named
 // printer, under the layout's job title, on the layout's page and orientation. Raises a LabelError
 // naming the printer when the job does not reach it: a printer that is gone, one that cannot print,
-// or the print system refusing the job.
+// or the print system refusing the job. Under CUPS through libcups, elsewhere through Qt's printer.
 void submitLabelJob(const QString& printerName, const LabelLayout& layout);
+
+// The same through Qt's printer, the way labels go to the Windows spooler. Built everywhere, so that
+// the code Windows runs is compiled and tested on the print system at hand.
+void submitLabelJobThroughQtPrinter(const QString& printerName, const LabelLayout& layout);

@@ -1,17 +1,23 @@
 #include "LabelJob.h"
 
+#include "CupsLabelFormat.h"
+#include "CupsRasterDocument.h"
 #include "LabelError.h"
 #include "LabelLayout.h"
 #include "LabelOutput.h"
+#include "PrinterQueueState.h"
 
+#include <QImage>
+#include <QPageSize>
 #include <cups/cups.h>
 #include <map>
 #include <memory>
 
-// Under CUPS the label goes to the print system as a PDF of its page, with the options Qt's own CUPS
-// printing sends (page size, one-sided, landscape). Asking CUPS for a printer's description costs more
-// than the label itself, so each printer is described once and kept; a printer whose job failed is
-// described afresh for the next label.
+// Under CUPS the label goes to the print system as the dots of a label printer whose driver reads raster,
+// else as a PDF of its page, with the options Qt's own CUPS printing sends (page size, one-sided,
+// landscape). Asking CUPS for a printer's description costs more than the label itself, so each printer
+// is described once, with the form it takes labels in, and kept; a printer whose job failed is described
+// afresh for the next label. Its state is asked for every label, so that labels do not pile up unseen.
 
 namespace {
 
@@ -25,6 +31,7 @@ struct DestinationInfoDeleter {
 struct Destination {
     std::unique_ptr<cups_dest_t, DestinationDeleter> dest;
     std::unique_ptr<cups_dinfo_t, DestinationInfoDeleter> info;
+    CupsLabelFormat format;
 };
 
 // CUPS's own text, without the full stop the station's message puts after it.
@@ -54,6 +61,7 @@ Destination describe(const QString& printerName) {
     if (!printer.info)
         throw labelNotPrinted(
             QStringLiteral("Printeren %1 kan ikke udskrive: %2.").arg(printerName, cupsReason()));
+    printer.format = labelFormatOf(printer.dest.get());
     return printer;
 }
 
@@ -69,22 +77,51 @@ bool refused(ipp_status_t status) {
     return status > IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
-// The job's options as Qt's CUPS printing gives them; a paper source is not among them there either.
-int jobOptions(const LabelLayout& layout, cups_option_t** options) {
+// The job's options as Qt's CUPS printing gives them; a paper source is not among them there either. A
+// raster is turned already.
+int jobOptions(const LabelLayout& layout, const CupsLabelFormat& format, cups_option_t** options) {
     const QPageLayout page = layout.printerPageLayout();
     int count = 0;
     count = cupsAddOption("media", page.pageSize().key().toLocal8Bit().constData(), count, options);
     count = cupsAddOption("sides", "one-sided", count, options);
-    if (page.orientation() == QPageLayout::Landscape)
+    if (page.orientation() == QPageLayout::Landscape && !format.isRaster())
         count = cupsAddOption("landscape", "", count, options);
     return count;
 }
 
+// The label in the form the printer takes it, drawn before its job starts so that a label that cannot be
+// drawn starts none.
+struct LabelDocument {
+    QByteArray pdf;
+    QImage dots;
+};
+
+LabelDocument documentFor(const LabelLayout& layout, const CupsLabelFormat& format) {
+    if (format.isRaster())
+        return {{}, renderPrinterRaster(layout, format.dpi())};
+    return {renderPrinterPdf(layout), {}};
+}
+
+bool sendDocument(const Destination& printer, int job, const QByteArray& title, const LabelDocument& document,
+                  const LabelLayout& layout) {
+    const CupsLabelFormat& format = printer.format;
+    const char* mimeType = format.isRaster() ? rasterDocumentFormat(format) : CUPS_FORMAT_PDF;
+    if (cupsStartDestDocument(CUPS_HTTP_DEFAULT, printer.dest.get(), printer.info.get(), job,
+                              title.constData(), mimeType, 0, nullptr, 1) != HTTP_STATUS_CONTINUE)
+        return false;
+    if (format.isRaster())
+        return sendRasterDocument(document.dots,
+                                  layout.printerPageLayout().pageSize().size(QPageSize::Millimeter), format);
+    return cupsWriteRequestData(CUPS_HTTP_DEFAULT, document.pdf.constData(), document.pdf.size()) ==
+           HTTP_STATUS_CONTINUE;
+}
+
 void submitOn(Destination& printer, const QString& printerName, const LabelLayout& layout) {
-    const QByteArray pdf = renderPrinterPdf(layout);
+    refuseWhenLabelsPileUp(printerName, printer.dest.get());
+    const LabelDocument document = documentFor(layout, printer.format);
     const QByteArray title = layout.jobTitle().toLocal8Bit();
     cups_option_t* options = nullptr;
-    const int optionCount = jobOptions(layout, &options);
+    const int optionCount = jobOptions(layout, printer.format, &options);
     int job = 0;
     const ipp_status_t created = cupsCreateDestJob(CUPS_HTTP_DEFAULT, printer.dest.get(), printer.info.get(),
                                                    &job, title.constData(), optionCount, options);
@@ -93,10 +130,7 @@ void submitOn(Destination& printer, const QString& printerName, const LabelLayou
         throw labelNotPrinted(
             QStringLiteral("Printeren %1 tog ikke imod etiketten: %2.").arg(printerName, cupsReason()));
 
-    const bool sent =
-        cupsStartDestDocument(CUPS_HTTP_DEFAULT, printer.dest.get(), printer.info.get(), job,
-                              title.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE &&
-        cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), pdf.size()) == HTTP_STATUS_CONTINUE;
+    const bool sent = sendDocument(printer, job, title, document, layout);
     const ipp_status_t finished =
         cupsFinishDestDocument(CUPS_HTTP_DEFAULT, printer.dest.get(), printer.info.get());
     if (!sent || refused(finished)) {

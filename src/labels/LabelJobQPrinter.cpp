@@ -10,9 +10,11 @@
 
 // Where there is no CUPS (the Windows spooler), Qt's printer does the job; the spooler's refusal
 // shows as a painter that cannot begin or end.
-void submitLabelJob(const QString& printerName, const LabelLayout& layout) {
-    QPrinter printer(QPrinterInfo::printerInfo(printerName), QPrinter::HighResolution);
-    if (!printer.isValid())
+void submitLabelJobThroughQtPrinter(const QString& printerName, const LabelLayout& layout) {
+    // Qt's printer falls back on the default printer for a name it does not know.
+    const QPrinterInfo named = QPrinterInfo::printerInfo(printerName);
+    QPrinter printer(named, QPrinter::HighResolution);
+    if (named.isNull() || !printer.isValid())
         throw labelNotPrinted(QStringLiteral("Printeren %1 findes ikke.").arg(printerName));
     printer.setFullPage(true);
     if (!printer.setPageLayout(layout.printerPageLayout()))
@@ -31,3 +33,9 @@ void submitLabelJob(const QString& printerName, const LabelLayout& layout) {
     if (!painter.end())
         throw labelNotPrinted(QStringLiteral("Printeren %1 kan ikke udskrive.").arg(printerName));
 }
+
+#ifndef ETK_WITH_CUPS
+void submitLabelJob(const QString& printerName, const LabelLayout& layout) {
+    submitLabelJobThroughQtPrinter(printerName, layout);
+}
+#endif

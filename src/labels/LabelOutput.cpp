@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTransform>
 #include <cmath>
 
 namespace {
@@ -23,8 +24,22 @@ QImage renderLabelImage(const LabelLayout& layout, double dpi) {
     image.setDotsPerMeterY(dotsPerMeter);
     image.fill(Qt::white);
     QPainter painter(&image);
-    renderLabel(layout, painter);
+    renderLabel(layout, painter, dpi);
     return image;
+}
+
+QImage renderPrinterRaster(const LabelLayout& layout, int dpi) {
+    QImage laidOut = renderLabelImage(layout, dpi);
+    if (layout.printerPageLayout().orientation() == QPageLayout::Landscape)
+        laidOut = laidOut.transformed(QTransform().rotate(-90));
+    // Whole dots, black or white, without dithering: text keeps its edges, bars their widths.
+    QImage dots =
+        laidOut.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither | Qt::AvoidDither);
+    if (qGray(dots.color(1)) > qGray(dots.color(0))) {
+        dots.invertPixels();
+        dots.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    }
+    return dots;
 }
 
 namespace {

@@ -5,8 +5,14 @@
 
 class LabelLayout;
 
-// The label as an image at the given resolution, its page as laid out: for previews and checks.
+// The label as an image at the given resolution, its page as laid out, as a printer of that resolution
+// prints it: for previews and checks.
 QImage renderLabelImage(const LabelLayout& layout, double dpi);
+
+// The label as a label printer of the given resolution prints it: the page the printer gets (a landscape
+// label turned a quarter, as CUPS turns a landscape page) in dots, one bit a dot, in QImage::Format_Mono
+// with colour 1 black.
+QImage renderPrinterRaster(const LabelLayout& layout, int dpi);
 
 // The label as a one-page PDF of its page as laid out.
 QByteArray renderLabelPdf(const LabelLayout& layout);

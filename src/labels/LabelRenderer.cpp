@@ -18,13 +18,13 @@ constexpr double designerDpi = 96;
 
 class BandPainter {
 public:
-    BandPainter(const LabelLayout& layout, QPainter& painter)
-        : layout_(layout), painter_(painter), device_(painter.device()),
+    BandPainter(const LabelLayout& layout, QPainter& painter, double printerDpi)
+        : layout_(layout), painter_(painter), device_(painter.device()), printerDpi_(printerDpi),
           pxPerMmX_(device_->logicalDpiX() / 25.4), pxPerMmY_(device_->logicalDpiY() / 25.4),
           origin_(layout.margins().left, layout.margins().top) {}
 
     void paint() {
-        const std::vector<PlacedBarcode> barcodes = placeBarcodes(layout_);
+        const std::vector<PlacedBarcode> barcodes = placeBarcodes(layout_, printerDpi_);
         painter_.fillRect(toDevice(QRectF(-origin_, layout_.pageSize())), Qt::white);
         for (const LabelComponent& c : layout_.components())
             if (c.visible && !isBarcode(layout_, c))
@@ -104,7 +104,8 @@ private:
     void paintLine(const LabelComponent& c) {
         const QRectF box = toDevice(c.box);
         painter_.save();
-        painter_.setPen(QPen(Qt::black, c.penWidth * printerDotMm * pxPerMmY_, Qt::SolidLine, Qt::FlatCap));
+        painter_.setPen(
+            QPen(Qt::black, c.penWidth * dotMmAt(printerDpi_) * pxPerMmY_, Qt::SolidLine, Qt::FlatCap));
         painter_.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
         painter_.restore();
     }
@@ -147,6 +148,7 @@ private:
     const LabelLayout& layout_;
     QPainter& painter_;
     QPaintDevice* device_;
+    double printerDpi_;
     double pxPerMmX_;
     double pxPerMmY_;
     QPointF origin_;
@@ -154,9 +156,9 @@ private:
 
 } // namespace
 
-void renderLabel(const LabelLayout& layout, QPainter& painter) {
+void renderLabel(const LabelLayout& layout, QPainter& painter, double printerDpi) {
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    BandPainter(layout, painter).paint();
+    BandPainter(layout, painter, printerDpi).paint();
     painter.restore();
 }

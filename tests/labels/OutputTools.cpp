@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -32,6 +33,13 @@ QByteArray run(const QString& program, const QStringList& arguments, bool mustSu
         throw std::runtime_error(program.toStdString() +
                                  " failed: " + process.readAllStandardError().toStdString());
     return process.readAllStandardOutput();
+}
+
+QDir listeningPrinter(const QString& queue) {
+    const QString server = qEnvironmentVariable("CUPS_SERVER");
+    if (server.isEmpty())
+        throw std::runtime_error("CUPS_SERVER is not set: run the tests through scripts/test");
+    return QDir(QFileInfo(server).absolutePath() + QStringLiteral("/printers/") + queue);
 }
 
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
@@ -125,4 +133,21 @@ QByteArray printedLabel(const QString& queue, const QString& value) {
         QThread::msleep(200);
     }
     return {};
+}
+
+int jobsReceived(const QString& queue) {
+    QFile received(listeningPrinter(queue).filePath(QStringLiteral("received")));
+    if (!received.open(QIODevice::ReadOnly))
+        throw std::runtime_error("no listening printer for " + queue.toStdString());
+    return static_cast<int>(received.readAll().count('\n'));
+}
+
+QByteArray receivedJob(const QString& queue, int number) {
+    QFile job(listeningPrinter(queue).filePath(QStringLiteral("%1.prn").arg(number)));
+    const QDeadlineTimer deadline(60000);
+    while (!job.exists() && !deadline.hasExpired())
+        QThread::msleep(20);
+    if (!job.open(QIODevice::ReadOnly))
+        return {};
+    return job.readAll();
 }

@@ -31,3 +31,9 @@ QImage rasterizePdf(const QByteArray& pdf, int dpi);
 // The PDF that a cups-pdf queue of the test print system made of the label whose bar code reads `value`,
 // waiting for it up to a minute; empty when none comes. Other tests print on the same queues.
 QByteArray printedLabel(const QString& queue, const QString& value);
+
+// The jobs a listening label printer of the test print system received (scripts/print-system keeps
+// them beside CUPS's socket, in printers/<queue>), numbered from 1 in the order they came.
+int jobsReceived(const QString& queue);
+// The bytes of job `number`, waiting for it up to a minute; empty when none comes.
+QByteArray receivedJob(const QString& queue, int number);

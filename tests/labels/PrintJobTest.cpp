@@ -28,7 +28,7 @@ struct PrintCase {
 
 class PrintJob : public ::testing::TestWithParam<PrintCase> {
 protected:
-    void SetUp() override { ASSERT_EQ(printers.size(), 5) << "run through scripts/test"; }
+    void SetUp() override { ASSERT_EQ(printers.size(), 8) << "run through scripts/test"; }
 
     void store(const QString& valueName, const QString& queue) {
         ASSERT_TRUE(printers.contains(queue)) << queue.toStdString();

@@ -22,7 +22,7 @@ const QString alm = QStringLiteral("EtiketpostPrinter");
 class PrinterDialog : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(QPrinterInfo::availablePrinterNames().size(), 5) << "run through scripts/test";
+        ASSERT_EQ(QPrinterInfo::availablePrinterNames().size(), 8) << "run through scripts/test";
     }
 
     // Opens the dialog for a label kind; `operate` acts while it shows and must close it.
@@ -42,7 +42,7 @@ TEST_F(PrinterDialog, FirstUsePreselectsTheSecondPrinter) {
     int shown = -2;
     choose(alm, [&] {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Vælg printer"));
-        EXPECT_EQ(cPrinter()->count(), 5);
+        EXPECT_EQ(cPrinter()->count(), 8);
         shown = cPrinter()->currentIndex();
         press("BitBtn2");
     });

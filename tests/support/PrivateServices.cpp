@@ -100,6 +100,7 @@ OwnPrintSystem::~OwnPrintSystem() {
 }
 
 void OwnPrintSystem::start() {
+    qputenv("ETIKETPOST_LISTENING_PRINTER", ETIKETPOST_BIN_DIR "/listening-printer");
     runTool(QStringLiteral("bash"), {scripts + QStringLiteral("print-system"), QStringLiteral("start"),
                                      dir_ + QStringLiteral("/cups")});
 }

@@ -1,0 +1,126 @@
+#include "CupsLabelFormat.h"
+#include "LabelError.h"
+#include "LabelPrinter.h"
+#include "LabelReports.h"
+#include "LabelSamples.h"
+#include "OutputTools.h"
+#include "PrinterSettingsSandbox.h"
+#include "PrivateServices.h"
+#include "StoredPrinterChoice.h"
+#include "ToolRun.h"
+
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QRandomGenerator>
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+
+// A queue whose labels would only pile up refuses the next one, and the form each queue takes labels in.
+
+namespace {
+
+QString uniqueMaterialNumber() {
+    return QStringLiteral("5%1").arg(QRandomGenerator::global()->bounded(100000000, 999999999));
+}
+
+// On a print system of the test's own, whose queues it may stop and fill.
+class QueueTrouble : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { printSystem = new OwnPrintSystem(QStringLiteral("label-printer-state")); }
+    static void TearDownTestSuite() {
+        delete printSystem;
+        printSystem = nullptr;
+    }
+
+    QString refusal(const QString& queue) {
+        LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
+        fillSampleLabel(layout, uniqueMaterialNumber());
+        if (!storePrinterPosition(QStringLiteral("EtiketpostPrinter"),
+                                  static_cast<int>(QPrinterInfo::availablePrinterNames().indexOf(queue))))
+            return QStringLiteral("not stored");
+        try {
+            printLabel(layout);
+        } catch (const LabelError& e) {
+            return e.text();
+        }
+        return {};
+    }
+
+    static QString lpadmin(const QStringList& arguments) {
+        return QString::fromUtf8(runTool(QStringLiteral("lpadmin"), arguments));
+    }
+
+    static inline OwnPrintSystem* printSystem = nullptr;
+    PrinterSettingsSandbox sandbox;
+    LabelReports reports;
+};
+
+TEST_F(QueueTrouble, StoppedQueueIsReportedWithItsReasonAndGetsNoLabel) {
+    runTool(
+        QStringLiteral("cupsdisable"),
+        {QStringLiteral("-r"), QStringLiteral("Etiketterne sidder forkert"), QStringLiteral("Zebra-ZT230")});
+    const int before = jobsReceived(QStringLiteral("Zebra-ZT230"));
+    const QString message = refusal(QStringLiteral("Zebra-ZT230"));
+    EXPECT_EQ(message, QStringLiteral("Printeren Zebra-ZT230 er stoppet: Etiketterne sidder forkert. "
+                                      "Etiketten er ikke udskrevet."));
+    runTool(QStringLiteral("cupsenable"), {QStringLiteral("Zebra-ZT230")});
+    EXPECT_EQ(refusal(QStringLiteral("Zebra-ZT230")), QString());
+    EXPECT_FALSE(receivedJob(QStringLiteral("Zebra-ZT230"), before + 1).isEmpty());
+    EXPECT_EQ(jobsReceived(QStringLiteral("Zebra-ZT230")), before + 1);
+}
+
+TEST_F(QueueTrouble, LabelsWaitingOnAnIdlePrinterAreReportedBeyondAFew) {
+    const QString queue = QStringLiteral("Godex-RT700i");
+    const auto holdOneJob = [&] {
+        runTool(QStringLiteral("lp"),
+                {QStringLiteral("-d"), queue, QStringLiteral("-H"), QStringLiteral("indefinite"),
+                 QStringLiteral("/usr/share/cups/data/default.pdf")});
+    };
+    for (int held = 0; held < 4; ++held)
+        holdOneJob();
+    EXPECT_EQ(refusal(queue),
+              QStringLiteral("Printeren Godex-RT700i har 4 etiketter, som ikke bliver udskrevet. "
+                             "Etiketten er ikke udskrevet."));
+    cups_job_t* jobs = nullptr;
+    const int waiting = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, "Godex-RT700i", 0, CUPS_WHICHJOBS_ACTIVE);
+    ASSERT_EQ(waiting, 4);
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, "Godex-RT700i", jobs[0].id, 0);
+    cupsFreeJobs(waiting, jobs);
+    EXPECT_EQ(refusal(queue), QString()) << "three waiting labels are a queue";
+    runTool(QStringLiteral("cancel"), {QStringLiteral("-a"), queue});
+}
+
+// The form each queue takes labels in, decided from its driver.
+TEST_F(QueueTrouble, QueueTakesRasterOnlyWhereItsDriverReadsItAtAUsableResolution) {
+    const QString drivers =
+        QFileInfo(qEnvironmentVariable("CUPS_SERVER")).absolutePath() + QStringLiteral("/drivers/");
+    // An Epson 9-pin driver reads raster, at 120 x 72 dpi.
+    lpadmin({QStringLiteral("-p"), QStringLiteral("Epson-FX890"), QStringLiteral("-E"), QStringLiteral("-v"),
+             QStringLiteral("socket://127.0.0.1:9"), QStringLiteral("-P"),
+             drivers + QStringLiteral("epson9.ppd")});
+    struct Expected {
+        const char* queue;
+        CupsLabelFormat::Kind kind;
+        int dpi;
+    };
+    const Expected expected[] = {
+        {"Zebra-ZT230", CupsLabelFormat::Kind::CupsRaster, 203},
+        {"Zebra-ZT410-300dpi", CupsLabelFormat::Kind::CupsRaster, 300},
+        {"Zebra-GK420d", CupsLabelFormat::Kind::CupsRaster, 203},
+        {"Godex-G500", CupsLabelFormat::Kind::Pdf, 0},
+        {"Epson-FX890", CupsLabelFormat::Kind::Pdf, 0},
+    };
+    for (const Expected& e : expected) {
+        cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, e.queue, nullptr);
+        ASSERT_NE(dest, nullptr) << e.queue;
+        const CupsLabelFormat format = labelFormatOf(dest);
+        cupsFreeDests(1, dest);
+        EXPECT_EQ(format.kind, e.kind) << e.queue;
+        if (format.isRaster()) {
+            EXPECT_EQ(format.dpi(), e.dpi) << e.queue;
+        }
+    }
+    lpadmin({QStringLiteral("-x"), QStringLiteral("Epson-FX890")});
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+// A network label printer as the print system's socket backend reaches it: listens on a free local
+// port, takes one connection at a time and keeps the bytes of each in a file of its own, as the
+// printer would receive the job.
+//   listening-printer DIR   writes DIR/port once it listens; job N goes to DIR/N.prn (DIR/N.part
+//                           while it comes in); DIR/received gets one line per job: the file's
+//                           name, the wall-clock times of its first and last byte in nanoseconds,
+//                           and its size. Started again on the same folder, it numbers on from the
+//                           jobs received before. Runs until SIGTERM.
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+volatile sig_atomic_t stopping = 0;
+
+void stop(int) {
+    stopping = 1;
+}
+
+long long wallClockNs() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+bool writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t written = write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Writes text to a new file that appears under its name only once complete.
+bool publish(const std::string& path, const std::string& text) {
+    const std::string part = path + ".part";
+    const int fd = open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, text.data(), text.size());
+    return close(fd) == 0 && written && rename(part.c_str(), path.c_str()) == 0;
+}
+
+int listenOnFreeLocalPort(int& port) {
+    const int server = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0; // the system chooses, so that two print systems never collide
+    socklen_t length = sizeof address;
+    if (server < 0 || bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(server, 8) != 0 || getsockname(server, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return -1;
+    port = ntohs(address.sin_port);
+    return server;
+}
+
+// One job: every byte until the sender closes its side.
+bool receiveJob(int connection, const std::string& dir, int number, FILE* received) {
+    const std::string name = std::to_string(number) + ".prn";
+    const std::string part = dir + "/" + std::to_string(number) + ".part";
+    const int file = open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (file < 0)
+        return false;
+    char buffer[65536];
+    long long first = 0;
+    long long last = 0;
+    long long size = 0;
+    for (;;) {
+        const ssize_t got = read(connection, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR && !stopping)
+            continue;
+        if (got <= 0)
+            break;
+        last = wallClockNs();
+        if (first == 0)
+            first = last;
+        size += got;
+        if (!writeAll(file, buffer, static_cast<size_t>(got)))
+            break;
+    }
+    close(file);
+    if (rename(part.c_str(), (dir + "/" + name).c_str()) != 0)
+        return false;
+    std::fprintf(received, "%s %lld %lld %lld\n", name.c_str(), first, last, size);
+    std::fflush(received);
+    return true;
+}
+
+int jobsReceivedBefore(const std::string& dir) {
+    FILE* received = std::fopen((dir + "/received").c_str(), "r");
+    int lines = 0;
+    if (!received)
+        return 0;
+    for (int c = std::fgetc(received); c != EOF; c = std::fgetc(received))
+        lines += c == '\n';
+    std::fclose(received);
+    return lines;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: listening-printer DIR\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+    struct sigaction action {};
+    action.sa_handler = stop;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    int port = 0;
+    const int server = listenOnFreeLocalPort(port);
+    FILE* received = std::fopen((dir + "/received").c_str(), "a");
+    if (server < 0 || !received || !publish(dir + "/port", std::to_string(port) + "\n")) {
+        std::fprintf(stderr, "listening-printer: cannot listen or write in %s: %s\n", dir.c_str(),
+                     std::strerror(errno));
+        return 1;
+    }
+    int number = jobsReceivedBefore(dir);
+    while (!stopping) {
+        const int connection = accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection < 0)
+            continue; // interrupted by the signal that stops it, or a connection given up
+        receiveJob(connection, dir, ++number, received);
+        close(connection);
+    }
+    close(server);
+    std::fclose(received);
+    return 0;
+}
