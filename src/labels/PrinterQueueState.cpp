@@ -3,12 +3,17 @@
 #include "LabelError.h"
 
 #include <QStringList>
+#include <ctime>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace {
 
-// More labels than these waiting on a printer that does not print is a pile, not a queue.
+// More labels than these waiting on a printer that does not print them is a pile, not a queue.
 constexpr int fewLabels = 3;
+// A label printer takes a label in well under this; a first label that has waited longer gets nowhere.
+constexpr int stalledSeconds = 10;
 
 struct IppDeleter {
     void operator()(ipp_t* response) const { ippDelete(response); }
@@ -22,19 +27,27 @@ struct QueueState {
     QStringList problems; // printer-state-reasons other than "none"
 };
 
-QueueState queueState(const cups_dest_t* dest) {
-    static const char* const attributes[] = {"printer-state", "printer-state-message",
-                                             "printer-state-reasons", "queued-job-count"};
-    QueueState queue;
+// A request about the queue for the given attributes only; null when the print system does not answer,
+// in which case it refuses the job itself, with its own reason.
+IppResponse ask(ipp_op_t operation, const cups_dest_t* dest, std::initializer_list<const char*> attributes,
+                const std::function<void(ipp_t*)>& more = {}) {
     const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
     if (!uri)
-        return queue;
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        return nullptr;
+    ipp_t* request = ippNewRequest(operation);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                  static_cast<int>(std::size(attributes)), nullptr, attributes);
-    // A print system that does not answer refuses the job itself, with its own reason.
-    const IppResponse response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+                  static_cast<int>(attributes.size()), nullptr, attributes.begin());
+    if (more)
+        more(request);
+    return IppResponse(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+}
+
+QueueState queueState(const cups_dest_t* dest) {
+    QueueState queue;
+    const IppResponse response =
+        ask(IPP_OP_GET_PRINTER_ATTRIBUTES, dest,
+            {"printer-state", "printer-state-message", "printer-state-reasons", "queued-job-count"});
     if (!response)
         return queue;
     if (ipp_attribute_t* state = ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM))
@@ -53,6 +66,27 @@ QueueState queueState(const cups_dest_t* dest) {
     return queue;
 }
 
+// Whether the first label waiting on the queue gets nowhere: held, or waiting or printing for longer than
+// a label takes.
+bool firstLabelStalled(const cups_dest_t* dest) {
+    const IppResponse response = ask(
+        IPP_OP_GET_JOBS, dest, {"job-state", "time-at-creation", "time-at-processing"}, [](ipp_t* request) {
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "not-completed");
+            ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "limit", 1);
+        });
+    if (!response)
+        return false;
+    ipp_attribute_t* state = ippFindAttribute(response.get(), "job-state", IPP_TAG_ENUM);
+    if (!state)
+        return false;
+    const auto jobState = static_cast<ipp_jstate_t>(ippGetInteger(state, 0));
+    if (jobState == IPP_JSTATE_HELD)
+        return true;
+    const char* since = jobState == IPP_JSTATE_PROCESSING ? "time-at-processing" : "time-at-creation";
+    ipp_attribute_t* started = ippFindAttribute(response.get(), since, IPP_TAG_INTEGER);
+    return started && std::time(nullptr) - ippGetInteger(started, 0) > stalledSeconds;
+}
+
 // CUPS's own words for the printer's state: its message, else its reasons.
 QString reasonOf(const QueueState& queue) {
     return queue.message.isEmpty() ? queue.problems.join(QStringLiteral(", ")) : queue.message;
@@ -69,8 +103,7 @@ void refuseWhenLabelsPileUp(const QString& printerName, const cups_dest_t* dest)
     if (queue.state == IPP_PSTATE_STOPPED)
         throw labelNotPrinted(
             withReason(QStringLiteral("Printeren %1 er stoppet").arg(printerName), reasonOf(queue)));
-    const bool notPrinting = queue.state == IPP_PSTATE_IDLE || !queue.problems.isEmpty();
-    if (queue.waitingJobs > fewLabels && notPrinting)
+    if (queue.waitingJobs > fewLabels && firstLabelStalled(dest))
         throw labelNotPrinted(
             withReason(QStringLiteral("Printeren %1 har %2 etiketter, som ikke bliver udskrevet")
                            .arg(printerName)

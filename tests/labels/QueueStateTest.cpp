@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <QRandomGenerator>
+#include <QThread>
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ TEST_F(QueueTrouble, StoppedQueueIsReportedWithItsReasonAndGetsNoLabel) {
     EXPECT_EQ(jobsReceived(QStringLiteral("Zebra-ZT230")), before + 1);
 }
 
-TEST_F(QueueTrouble, LabelsWaitingOnAnIdlePrinterAreReportedBeyondAFew) {
+TEST_F(QueueTrouble, HeldLabelsAreReportedBeyondAFew) {
     const QString queue = QStringLiteral("Godex-RT700i");
     const auto holdOneJob = [&] {
         runTool(QStringLiteral("lp"),
@@ -87,6 +88,24 @@ TEST_F(QueueTrouble, LabelsWaitingOnAnIdlePrinterAreReportedBeyondAFew) {
     cupsCancelJob2(CUPS_HTTP_DEFAULT, "Godex-RT700i", jobs[0].id, 0);
     cupsFreeJobs(waiting, jobs);
     EXPECT_EQ(refusal(queue), QString()) << "three waiting labels are a queue";
+    runTool(QStringLiteral("cancel"), {QStringLiteral("-a"), queue});
+}
+
+TEST_F(QueueTrouble, LabelsWaitingOnAPrinterThatIsNotThereAreReportedWithCupsReason) {
+    const QString queue = QStringLiteral("Zebra-GK420d");
+    const QString printerFolder = QFileInfo(qEnvironmentVariable("CUPS_SERVER")).absolutePath() +
+                                  QStringLiteral("/printers/Zebra-GK420d/");
+    runTool(QStringLiteral("bash"),
+            {QStringLiteral("-c"), QStringLiteral("kill $(cat %1pid)").arg(printerFolder)});
+    for (int label = 0; label < 4; ++label)
+        EXPECT_EQ(refusal(queue), QString()) << "label " << label;
+    // The first label has tried to reach the printer for longer than a label takes.
+    QThread::sleep(11);
+    const QString message = refusal(queue);
+    EXPECT_TRUE(message.startsWith(
+        QStringLiteral("Printeren Zebra-GK420d har 4 etiketter, som ikke bliver udskrevet: ")))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral(". Etiketten er ikke udskrevet."))) << message.toStdString();
     runTool(QStringLiteral("cancel"), {QStringLiteral("-a"), queue});
 }
 
