@@ -9,8 +9,8 @@
 #include "LabelOutput.h"
 #include "LabelReports.h"
 #include "LabelSamples.h"
+#include "OutputTools.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -69,14 +69,6 @@ long long lastByteOfJob(int number) {
     throw StationError(QStringLiteral("the listening printer never received job %1").arg(number));
 }
 
-int jobsReceived() {
-    QFile received(printSystemFolder() +
-                   QStringLiteral("/printers/%1/received").arg(QString::fromLatin1(queue)));
-    if (!received.open(QIODevice::ReadOnly))
-        throw StationError(QStringLiteral("no listening printer for %1").arg(QString::fromLatin1(queue)));
-    return static_cast<int>(received.readAll().count('\n'));
-}
-
 // The station's former hand-over: the label's PDF with the page size as its option.
 void submitPdf(const LabelLayout& layout) {
     const QByteArray pdf = renderPrinterPdf(layout);
@@ -96,7 +88,7 @@ void submitPdf(const LabelLayout& layout) {
 
 void measure(const char* form, LabelLayout& layout, void (*handOver)(const LabelLayout&)) {
     std::vector<double> toPrinterMs;
-    int job = jobsReceived();
+    int job = jobsReceived(QString::fromLatin1(queue));
     const double cpuBefore = printServerCpuSeconds();
     for (int label = 0; label < labels; ++label) {
         fillSampleLabel(layout, QStringLiteral("5%1").arg(100000000 + label));

@@ -1,9 +1,9 @@
 #include "PrinterList.h"
 
 #ifdef ETK_WITH_CUPS
+#include "IppResponse.h"
+
 #include <algorithm>
-#include <cups/cups.h>
-#include <memory>
 #else
 #include <QPrinterInfo>
 #endif
@@ -11,11 +11,6 @@
 #ifdef ETK_WITH_CUPS
 
 namespace {
-
-struct IppDeleter {
-    void operator()(ipp_t* response) const { ippDelete(response); }
-};
-using IppResponse = std::unique_ptr<ipp_t, IppDeleter>;
 
 // The print system's answer to an operation that asks for the printers' names only: the full
 // descriptions CUPS gives otherwise cost more than printing the label.

@@ -1,12 +1,12 @@
 #include "PrinterQueueState.h"
 
+#include "IppResponse.h"
 #include "LabelError.h"
 
 #include <QStringList>
 #include <ctime>
 #include <functional>
 #include <initializer_list>
-#include <memory>
 
 namespace {
 
@@ -14,11 +14,6 @@ namespace {
 constexpr int fewLabels = 3;
 // A label printer takes a label in well under this; a first label that has waited longer gets nowhere.
 constexpr int stalledSeconds = 10;
-
-struct IppDeleter {
-    void operator()(ipp_t* response) const { ippDelete(response); }
-};
-using IppResponse = std::unique_ptr<ipp_t, IppDeleter>;
 
 struct QueueState {
     ipp_pstate_t state = IPP_PSTATE_IDLE;

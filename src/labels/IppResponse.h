@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cups/cups.h>
+#include <memory>
+
+// An answer of the print system, freed with its owner.
+struct IppDeleter {
+    void operator()(ipp_t* response) const { ippDelete(response); }
+};
+using IppResponse = std::unique_ptr<ipp_t, IppDeleter>;
