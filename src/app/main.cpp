@@ -19,6 +19,7 @@
 #include "TfSelectKunde.h"
 #include "TfStatistik.h"
 #include "TfTest.h"
+#include "WaitCursor.h"
 #include "WorkNoteImport.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     StationApplication app(argc, argv);
     registerDesignFonts();
     QApplication::setFont(designFont());
+    showWaitCursorWhileStatementsRun();
 
     StationConfig config;
     try {

@@ -39,6 +39,7 @@ BarcodePlacement placeBarcode(const Code39Symbol& symbol, const QString& value,
                               double dotMm);
 
 struct PlacedBarcode {
+    const LabelComponent* component; // the layout's component that prints it
     Code39Symbol symbol;
     BarcodePlacement placement;
 };

@@ -1,6 +1,7 @@
 #include "LabelJob.h"
 
 #include "CupsLabelFormat.h"
+#include "CupsPaperTray.h"
 #include "CupsRasterDocument.h"
 #include "LabelError.h"
 #include "LabelLayout.h"
@@ -77,14 +78,17 @@ bool refused(ipp_status_t status) {
     return status > IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
-// The job's options as Qt's CUPS printing gives them; a paper source is not among them there either. A
-// raster is turned already.
-int jobOptions(const LabelLayout& layout, const CupsLabelFormat& format, cups_option_t** options) {
+// The job's options as Qt's CUPS printing gives them, and the first tray where the layout asks for it
+// and the printer has trays. A raster is turned already.
+int jobOptions(const LabelLayout& layout, Destination& printer, cups_option_t** options) {
     const QPageLayout page = layout.printerPageLayout();
     int count = 0;
+    if (layout.usesFirstPaperTray())
+        if (const QByteArray tray = firstPaperTrayOf(printer.dest.get(), printer.info.get()); !tray.isEmpty())
+            count = cupsAddOption("media-source", tray.constData(), count, options);
     count = cupsAddOption("media", page.pageSize().key().toLocal8Bit().constData(), count, options);
     count = cupsAddOption("sides", "one-sided", count, options);
-    if (page.orientation() == QPageLayout::Landscape && !format.isRaster())
+    if (page.orientation() == QPageLayout::Landscape && !printer.format.isRaster())
         count = cupsAddOption("landscape", "", count, options);
     return count;
 }
@@ -121,7 +125,7 @@ void submitOn(Destination& printer, const QString& printerName, const LabelLayou
     const LabelDocument document = documentFor(layout, printer.format);
     const QByteArray title = layout.jobTitle().toLocal8Bit();
     cups_option_t* options = nullptr;
-    const int optionCount = jobOptions(layout, printer.format, &options);
+    const int optionCount = jobOptions(layout, printer, &options);
     int job = 0;
     const ipp_status_t created = cupsCreateDestJob(CUPS_HTTP_DEFAULT, printer.dest.get(), printer.info.get(),
                                                    &job, title.constData(), optionCount, options);
