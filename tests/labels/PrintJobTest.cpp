@@ -120,7 +120,8 @@ TEST_F(PrintFailure, ChangedPrinterTakesTheNextLabel) {
 }
 
 TEST_F(PrintFailure, StoredPrinterNoLongerInstalledIsReported) {
-    ASSERT_TRUE(storePrinterPosition(QStringLiteral("EtiketpostMedAlarmPrinter"), 7));
+    ASSERT_TRUE(storePrinterPosition(QStringLiteral("EtiketpostMedAlarmPrinter"),
+                                     static_cast<int>(printers.size()) + 2));
     LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel4"));
     const QString message = refusal(layout);
     EXPECT_TRUE(message.contains(QStringLiteral("findes ikke længere"))) << message.toStdString();

@@ -99,7 +99,8 @@ TEST_F(PrinterDialog, EachMenuItemChangesOnlyItsOwnValue) {
 }
 
 TEST_F(PrinterDialog, StoredPositionOutsideTheList) {
-    ASSERT_TRUE(storePrinterPosition(alm, 7));
+    const int printers = static_cast<int>(QPrinterInfo::availablePrinterNames().size());
+    ASSERT_TRUE(storePrinterPosition(alm, printers + 2));
     int shown = -2;
     choose(alm, [&] {
         shown = cPrinter()->currentIndex();
@@ -107,7 +108,7 @@ TEST_F(PrinterDialog, StoredPositionOutsideTheList) {
     });
     EXPECT_EQ(shown, 1) << "beyond the list: the second printer";
 
-    ASSERT_TRUE(storePrinterPosition(alm, 5));
+    ASSERT_TRUE(storePrinterPosition(alm, printers));
     choose(alm, [&] {
         shown = cPrinter()->currentIndex();
         press("BitBtn1");
