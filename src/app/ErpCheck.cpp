@@ -79,15 +79,21 @@ QList<CheckLine> checkErp(const ErpSettings& settings) {
         try {
             runBound(db, probe.statement, probe.values).finish();
         } catch (const DatabaseError& error) {
-            failures << QStringLiteral("\"%1\": %2").arg(probe.name, error.text());
+            if (failures.isEmpty())
+                failures
+                    << QStringLiteral("\"%1\" svarer ikke: %2").arg(probe.name, asSentence(error.text()));
+            else
+                failures << probe.name;
         }
     }
+    if (failures.size() > 1)
+        failures[0] += QStringLiteral(" Heller ikke: ") + failures.mid(1).join(QStringLiteral(", ")) + u'.';
     if (!failures.isEmpty())
         lines << checkFailed(
             queriesSubject,
-            QStringLiteral("%1 Ret Schema og CompanyPrefix under [Erp], eller giv ERP-brugeren "
-                           "ret til at læse tabellerne.")
-                .arg(asSentence(failures.join(QStringLiteral("; ")))));
+            QStringLiteral("forespørgslen %1 Ret Schema og CompanyPrefix under [Erp], eller giv "
+                           "ERP-brugeren ret til at læse tabellerne.")
+                .arg(failures.first()));
     else
         lines << checkPassed(queriesSubject,
                              QStringLiteral("de seks forespørgsler svarer (skema \"%1\", firma \"%2\")")

@@ -64,9 +64,9 @@ CheckLine checkTable(const StationTable& table, const ColumnSets& found,
     }
     QStringList problems;
     if (!missing.isEmpty())
-        problems << QStringLiteral("mangler %1 %2; tilføj dem som i %3")
-                        .arg(missing.size() == 1 ? QStringLiteral("kolonnen") : QStringLiteral("kolonnerne"),
-                             missing.join(QStringLiteral(", ")), schemaFile);
+        problems << (missing.size() == 1 ? QStringLiteral("mangler kolonnen %1; tilføj den som i %2")
+                                         : QStringLiteral("mangler kolonnerne %1; tilføj dem som i %2"))
+                        .arg(missing.join(QStringLiteral(", ")), schemaFile);
     if (!notLatin1.isEmpty())
         problems << QStringLiteral(
                         "tekst i et andet tegnsæt end latin1: %1; ret med ALTER TABLE %2 CONVERT TO "
@@ -77,10 +77,9 @@ CheckLine checkTable(const StationTable& table, const ColumnSets& found,
     return checkPassed(subject, QStringLiteral("%1 kolonner, tekst i latin1").arg(table.columns.size()));
 }
 
-CheckLine checkSeriesLock(const OrderDatabaseSettings& settings) {
-    MaterialNumberSeries series(settings);
-    QString serverText;
-    switch (series.tryLock(serverText)) {
+CheckLine seriesLockLine(TakenNumber::Failure failure, const QString& serverText,
+                         const OrderDatabaseSettings& settings) {
+    switch (failure) {
     case TakenNumber::Failure::None:
         return checkPassed(seriesLockSubject,
                            QStringLiteral("%1 må låse tabellen og tage numre").arg(settings.user));
@@ -97,7 +96,7 @@ CheckLine checkSeriesLock(const OrderDatabaseSettings& settings) {
     }
 }
 
-CheckLine checkSharedSeries(TDM& dm) {
+CheckLine sharedSeriesLine(TDM& dm) {
     qint64 left = 0;
     try {
         left = dm.RemainingNumbers();
@@ -141,7 +140,16 @@ QList<CheckLine> checkOrderDatabase(const OrderDatabaseSettings& settings, const
         lines << checkFailed(QStringLiteral("Tabeller"),
                              QStringLiteral("kan ikke læses: %1").arg(error.text()));
     }
-    lines << checkSeriesLock(dm.settings());
-    lines << checkSharedSeries(dm);
+    // The same lock and wait as taking a number, let go at once.
+    QString serverText;
+    const TakenNumber::Failure lock = MaterialNumberSeries(dm.settings()).tryLock(serverText);
+    lines << seriesLockLine(lock, serverText, dm.settings());
+    // Counting waits for a lock another connection holds, so a held series is not counted.
+    if (lock == TakenNumber::Failure::LockTimeout)
+        lines << checkFailed(sharedSeriesSubject,
+                             QStringLiteral("ikke talt, mens en anden forbindelse holder "
+                                            "sekvensnr låst."));
+    else
+        lines << sharedSeriesLine(dm);
     return lines;
 }
