@@ -32,13 +32,15 @@ QSqlDatabase connect(const QString& connectionName, const QString& database) {
     OrderDatabaseSettings settings;
     settings.database = database;
     settings.socket = benchSetting("ETIKETPOST_BENCH_SOCKET");
+    // Filling a million copies takes longer than any statement of the station.
+    settings.readTimeoutSeconds = 600;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
     openOrderDatabase(db, settings);
     return db;
 }
 
 // A copy prepared every 94 seconds from 1 January 2024: 1 000 000 copies up to late December 2026,
-// counted per hour by the schema's triggers as they go in.
+// the production table as the statistics find it.
 QSqlDatabase fillProductionTable() {
     QSqlDatabase db = connect(QStringLiteral("production"), QStringLiteral("vks_stats_bench"));
     runBound(db, QStringLiteral("DELETE FROM eksemplar"));
@@ -46,7 +48,7 @@ QSqlDatabase fillProductionTable() {
              QStringLiteral("INSERT INTO eksemplar (materialenr, klargjort) "
                             "SELECT LPAD(seq, 10, '0'), TIMESTAMP('2024-01-01') + INTERVAL seq * 94 SECOND "
                             "FROM seq_1_to_1000000"));
-    runBound(db, QStringLiteral("ANALYZE TABLE eksemplar, klargjort_timer"));
+    runBound(db, QStringLiteral("ANALYZE TABLE eksemplar"));
     return db;
 }
 

@@ -54,54 +54,12 @@ CREATE TABLE IF NOT EXISTS eksemplar (
   KEY ix_eksemplar_klargjort (klargjort)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
--- Prepared copies counted per hour, kept by the triggers below on every change of eksemplar.klargjort:
--- the statistics window reads these few rows instead of a year of copies. Safe to run again on a
--- database in use: the counts are rebuilt from eksemplar while its writers wait.
-CREATE TABLE IF NOT EXISTS klargjort_timer (
-  dato   DATE             NOT NULL,
-  `time` TINYINT UNSIGNED NOT NULL,
-  antal  INT              NOT NULL,
-  PRIMARY KEY (dato, `time`)
-) ENGINE=InnoDB DEFAULT CHARSET=latin1;
-
-LOCK TABLES eksemplar WRITE, klargjort_timer WRITE;
+-- Earlier versions kept hourly counts of klargjort in a table of their own, with triggers on eksemplar.
+-- The statistics now count eksemplar itself; loading this file again removes them.
 DROP TRIGGER IF EXISTS eksemplar_klargjort_ny;
 DROP TRIGGER IF EXISTS eksemplar_klargjort_ret;
 DROP TRIGGER IF EXISTS eksemplar_klargjort_slet;
-DELIMITER //
-CREATE TRIGGER eksemplar_klargjort_ny AFTER INSERT ON eksemplar FOR EACH ROW
-BEGIN
-  IF NEW.klargjort IS NOT NULL THEN
-    INSERT INTO klargjort_timer (dato, `time`, antal) VALUES (DATE(NEW.klargjort), HOUR(NEW.klargjort), 1)
-      ON DUPLICATE KEY UPDATE antal = antal + 1;
-  END IF;
-END//
-CREATE TRIGGER eksemplar_klargjort_ret AFTER UPDATE ON eksemplar FOR EACH ROW
-BEGIN
-  IF NOT (OLD.klargjort <=> NEW.klargjort) THEN
-    IF OLD.klargjort IS NOT NULL THEN
-      UPDATE klargjort_timer SET antal = antal - 1
-        WHERE dato = DATE(OLD.klargjort) AND `time` = HOUR(OLD.klargjort);
-    END IF;
-    IF NEW.klargjort IS NOT NULL THEN
-      INSERT INTO klargjort_timer (dato, `time`, antal) VALUES (DATE(NEW.klargjort), HOUR(NEW.klargjort), 1)
-        ON DUPLICATE KEY UPDATE antal = antal + 1;
-    END IF;
-  END IF;
-END//
-CREATE TRIGGER eksemplar_klargjort_slet AFTER DELETE ON eksemplar FOR EACH ROW
-BEGIN
-  IF OLD.klargjort IS NOT NULL THEN
-    UPDATE klargjort_timer SET antal = antal - 1
-      WHERE dato = DATE(OLD.klargjort) AND `time` = HOUR(OLD.klargjort);
-  END IF;
-END//
-DELIMITER ;
-DELETE FROM klargjort_timer;
-INSERT INTO klargjort_timer (dato, `time`, antal)
-  SELECT DATE(klargjort), HOUR(klargjort), COUNT(*) FROM eksemplar WHERE klargjort IS NOT NULL
-  GROUP BY DATE(klargjort), HOUR(klargjort);
-UNLOCK TABLES;
+DROP TABLE IF EXISTS klargjort_timer;
 
 CREATE TABLE IF NOT EXISTS titler (
   faust        VARCHAR(8)   NOT NULL PRIMARY KEY,

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -27,6 +28,27 @@ QVariantList distinctValues(const CountTable& table, int column) {
         return QVariant::compare(a, b) == QPartialOrdering::Less;
     });
     return values;
+}
+
+// Counts are whole copies, so the axis is marked in whole steps of 1, 2 or 5 times a power of ten,
+// few enough to read, up to the first mark at or over the highest count.
+constexpr int mostCountSteps = 8;
+
+qreal countStepFor(qreal highest) {
+    for (qreal power = 1;; power *= 10)
+        for (const qreal factor : {1, 2, 5})
+            if (highest <= factor * power * mostCountSteps)
+                return factor * power;
+}
+
+void markWholeCounts(QValueAxis& axis, qreal highest) {
+    const qreal step = countStepFor(highest);
+    axis.setRange(0, std::max<qreal>(1, std::ceil(highest / step)) * step);
+    axis.setTickType(QValueAxis::TicksDynamic);
+    axis.setTickAnchor(0);
+    axis.setTickInterval(step);
+    axis.setMinorTickCount(0);
+    axis.setLabelFormat(QStringLiteral("%d"));
 }
 
 } // namespace
@@ -67,9 +89,7 @@ void showCountsAsBars(QChart& chart, const CountTable& table) {
     series->attachAxis(groups);
 
     auto* counts = new QValueAxis;
-    counts->setRange(0, std::max<qreal>(highest, 1));
-    counts->setLabelFormat(QStringLiteral("%d"));
-    counts->applyNiceNumbers();
+    markWholeCounts(*counts, highest);
     counts->setTitleText(table.columns[countColumn]);
     chart.addAxis(counts, Qt::AlignLeft);
     series->attachAxis(counts);

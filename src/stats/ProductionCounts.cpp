@@ -9,35 +9,23 @@
 
 namespace {
 
-enum class Span { WeekOfYear, Year };
+// Asked days are at most two runs (a week straddling a new year); a missing run is bound as NULL and
+// matches nothing. Each run is a range of klargjort that its index serves, so a copy is counted from
+// the index alone.
+const QString stampedInAskedDays =
+    QStringLiteral("(klargjort >= ? AND klargjort < ?) OR (klargjort >= ? AND klargjort < ?)");
+constexpr int runsPerRange = 2;
+// ISO 8601 weeks a calendar year may touch; a week it does not hold has no days.
+constexpr int lastWeekNumber = 53;
 
-// One way of counting: the result columns, the grouping (also the order of the rows) and the days
-// its year and week texts ask for.
-struct CountQuery {
+// The result columns and the grouping (also the order of the rows) of the counts of one week.
+struct WeekCount {
     const char* columns;
     const char* grouping;
-    Span span;
 };
-
-// Each sums the hourly counts of klargjort_timer, which the order database keeps in step with
-// every klargjort stamp, so even a year asks for at most some nine thousand rows. An hour whose
-// copies were all unstamped again counts 0 and is left out, as it would be when counting copies.
-constexpr CountQuery countQueries[] = {
-    {"dato, CAST(SUM(antal) AS SIGNED) AS antal", "dato", Span::WeekOfYear},
-    {"WEEK(dato, 3) AS uge, CAST(SUM(antal) AS SIGNED) AS antal", "uge", Span::Year},
-    {"`time`, dato, CAST(SUM(antal) AS SIGNED) AS antal", "dato, `time`", Span::WeekOfYear},
-};
-
-// Asked days are at most two runs (a week straddling a new year); a missing run is bound as NULL and
-// matches nothing.
-constexpr int runsPerStatement = 2;
-
-QString statementOf(const CountQuery& query) {
-    return QStringLiteral("SELECT %1 FROM klargjort_timer "
-                          "WHERE (dato >= ? AND dato < ?) OR (dato >= ? AND dato < ?) "
-                          "GROUP BY %2 HAVING SUM(antal) > 0 ORDER BY %2")
-        .arg(QLatin1String(query.columns), QLatin1String(query.grouping));
-}
+const WeekCount perDay{"DATE(klargjort) AS dato, COUNT(*) AS antal", "dato"};
+const WeekCount perHour{"HOUR(klargjort) AS `time`, DATE(klargjort) AS dato, COUNT(*) AS antal",
+                        "dato, `time`"};
 
 // The whole number a text stands for when the database compares it with its year and week numbers
 // (" 7 ", "7.0", "7e0"); nothing for a text that is no whole number, also where the server's own
@@ -51,20 +39,16 @@ std::optional<int> wholeNumberOf(const QString& text) {
     return static_cast<int>(value);
 }
 
-QList<DayRun> askedDays(Span span, const QString& yearText, const QString& weekText) {
+QList<DayRun> askedWeekDays(const QString& yearText, const QString& weekText) {
     const std::optional<int> year = wholeNumberOf(yearText);
-    if (!year)
-        return {};
-    if (span == Span::Year)
-        return daysOfYear(*year);
     const std::optional<int> week = wholeNumberOf(weekText);
-    return week ? daysOfWeekInYear(*year, *week) : QList<DayRun>{};
+    return year && week ? daysOfWeekInYear(*year, *week) : QList<DayRun>{};
 }
 
 // Each run as its first day and the day after its last.
 QVariantList boundsOf(const QList<DayRun>& runs) {
     QVariantList bounds;
-    for (int i = 0; i < runsPerStatement; ++i) {
+    for (int i = 0; i < runsPerRange; ++i) {
         if (i < runs.size()) {
             bounds << runs[i].first << runs[i].last.addDays(1);
         } else {
@@ -74,14 +58,57 @@ QVariantList boundsOf(const QList<DayRun>& runs) {
     return bounds;
 }
 
+QSqlQuery countWeek(const QSqlDatabase& db, const WeekCount& shape, const QString& yearText,
+                    const QString& weekText) {
+    return runBound(db,
+                    QStringLiteral("SELECT %1 FROM eksemplar WHERE %2 GROUP BY %3 ORDER BY %3")
+                        .arg(QLatin1String(shape.columns), stampedInAskedDays, QLatin1String(shape.grouping)),
+                    boundsOf(askedWeekDays(yearText, weekText)));
+}
+
+// One count per week number, each over that week's days of the year: the server then only counts
+// index ranges instead of working out a week number for every copy of the year. A year that is no
+// number asks for week 0, which has no days.
+QSqlQuery countWeeksOfYear(const QSqlDatabase& db, const QString& yearText) {
+    const std::optional<int> year = wholeNumberOf(yearText);
+    QStringList weekCounts;
+    QVariantList bounds;
+    const auto countDays = [&](int week, const QList<DayRun>& days) {
+        weekCounts << QStringLiteral("SELECT %1 AS uge, COUNT(*) AS antal FROM eksemplar WHERE %2")
+                          .arg(week)
+                          .arg(stampedInAskedDays);
+        bounds << boundsOf(days);
+    };
+    for (int week = 1; year && week <= lastWeekNumber; ++week) {
+        const QList<DayRun> days = daysOfWeekInYear(*year, week);
+        if (!days.isEmpty())
+            countDays(week, days);
+    }
+    if (weekCounts.isEmpty())
+        countDays(0, {});
+    return runBound(db,
+                    QStringLiteral("SELECT uge, antal FROM (%1) AS uger WHERE antal > 0 ORDER BY uge")
+                        .arg(weekCounts.join(QStringLiteral(" UNION ALL "))),
+                    bounds);
+}
+
 } // namespace
 
 ProductionCounts::ProductionCounts(QSqlDatabase db) : db_(std::move(db)) {}
 
 CountTable ProductionCounts::count(StatisticsType type, const QString& yearText,
                                    const QString& weekText) const {
-    const CountQuery& query = countQueries[static_cast<int>(type)];
-    QSqlQuery result = runBound(db_, statementOf(query), boundsOf(askedDays(query.span, yearText, weekText)));
-
+    QSqlQuery result;
+    switch (type) {
+    case StatisticsType::TotalPerDay:
+        result = countWeek(db_, perDay, yearText, weekText);
+        break;
+    case StatisticsType::TotalPerWeek:
+        result = countWeeksOfYear(db_, yearText);
+        break;
+    case StatisticsType::PerHour:
+        result = countWeek(db_, perHour, yearText, weekText);
+        break;
+    }
     return countTableOf(result);
 }

@@ -10,8 +10,8 @@ enum class StatisticsType { TotalPerDay, TotalPerWeek, PerHour };
 
 // Counts prepared copies by their klargjort stamp: per day of a week, per ISO 8601 week of a year,
 // or per hour of the days of a week. The year is the calendar year of the stamp. The operator's
-// year and week texts become day ranges of the hourly counts (table klargjort_timer), so that a
-// production table of millions of copies is never read row by row.
+// year and week texts become ranges of stamps, so that a production table of millions of copies is
+// read through the index on klargjort and never row by row.
 class ProductionCounts {
 public:
     explicit ProductionCounts(QSqlDatabase db);

@@ -27,9 +27,3 @@ QList<DayRun> daysOfWeekInYear(int year, int week) {
     }
     return runs;
 }
-
-QList<DayRun> daysOfYear(int year) {
-    if (!isCountableYear(year))
-        return {};
-    return {{QDate(year, 1, 1), QDate(year, 12, 31)}};
-}

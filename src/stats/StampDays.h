@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QList>
 
-// A run of whole days, first to last included: one range of the hourly counts.
+// A run of whole days, first to last included: one range of klargjort stamps.
 struct DayRun {
     QDate first;
     QDate last;
@@ -14,6 +14,3 @@ struct DayRun {
 // since only a week that straddles a new year can touch both ends of the year. Empty for a week
 // the year does not hold.
 QList<DayRun> daysOfWeekInYear(int year, int week);
-
-// The days of the calendar year, as one run.
-QList<DayRun> daysOfYear(int year);

@@ -56,10 +56,10 @@ protected:
         }
     }
 
-    static QByteArray readSchema() {
-        QFile schema(QStringLiteral(ETIKETPOST_SOURCE_DIR "/db/schema.sql"));
-        EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
-        return schema.readAll();
+    static QString textOf(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return QString::fromUtf8(file.readAll());
     }
 
     TestOrderDatabase db{{QStringLiteral("prepared-stamps.sql")}};
@@ -123,36 +123,50 @@ TEST_F(ProductionCountsTest, TextsWithANumberInFrontFindNothing) {
         EXPECT_TRUE(count(type, "2027", "53x").rows.isEmpty());
 }
 
-// The hourly counts must follow every way a stamp comes, moves or goes, whoever writes the copies.
-TEST_F(ProductionCountsTest, CountsFollowStampsThatAreSetMovedClearedAndDeleted) {
+// The counts follow every way a stamp comes, moves or goes, whoever writes the copies and however:
+// row by row, or by emptying and reloading the table as a restore does.
+TEST_F(ProductionCountsTest, CountsFollowStampsThatAreSetMovedClearedDeletedAndReloaded) {
     db.sql(QStringLiteral(
         "UPDATE eksemplar SET klargjort = '2027-01-01 07:45:00' WHERE materialenr = '1000000032';"
         "UPDATE eksemplar SET klargjort = NULL WHERE materialenr IN ('1000000249', '1000000250');"
         "UPDATE eksemplar SET klargjort = '2027-01-02 12:00:00' WHERE klargjort IS NULL LIMIT 1;"
-        "UPDATE eksemplar SET faust = '12345678';"
         "DELETE FROM eksemplar WHERE materialenr = '1000000216';"
         "INSERT INTO eksemplar (materialenr, klargjort) VALUES ('1000000999', '2026-12-28 00:30:00');"));
     expectEveryTypeAsDefined({{"2027", "53"}, {"2026", "53"}, {"2020", "1"}, {"2026", "52"}});
+
+    db.sql(QStringLiteral("CREATE TABLE kopi AS SELECT * FROM eksemplar; TRUNCATE eksemplar;"));
+    for (StatisticsType type : allTypes)
+        EXPECT_TRUE(count(type, "2027", "53").rows.isEmpty());
+    db.sql(QStringLiteral("INSERT INTO eksemplar SELECT * FROM kopi; DROP TABLE kopi;"));
+    EXPECT_EQ(count(StatisticsType::TotalPerDay, "2026", "53"),
+              (CountTable{{"dato", "antal"}, {{QDate(2026, 12, 28), 2}, {QDate(2026, 12, 31), 1}}}));
 }
 
-// The schema may be loaded again into a database in use, e.g. one whose copies were stamped before it
-// kept hourly counts: the counts are rebuilt from the copies.
-TEST_F(ProductionCountsTest, LoadingTheSchemaAgainRebuildsTheCountsFromTheCopies) {
+// A database that kept hourly counts beside eksemplar (a table and three triggers) loses them when the
+// schema is loaded again, and its statistics then come from the copies alone.
+TEST_F(ProductionCountsTest, LoadingTheSchemaRemovesTheOldHourlyCounts) {
+    db.sql(textOf(TestOrderDatabase::fixturePath(QStringLiteral("old-hourly-counts.sql"))));
     db.sql(QStringLiteral(
-        "DELETE FROM klargjort_timer; DROP TRIGGER eksemplar_klargjort_ret;"
-        "UPDATE eksemplar SET klargjort = '2027-01-03 08:00:00' WHERE materialenr = '1000000032';"));
-    db.sql(QString::fromUtf8(readSchema()));
+        "UPDATE eksemplar SET klargjort = '2027-01-03 08:00:00' WHERE materialenr = '1000000032'"));
+    db.sql(textOf(QStringLiteral(ETIKETPOST_SOURCE_DIR "/db/schema.sql")));
+    EXPECT_EQ(
+        db.sql(QStringLiteral(
+                   "SELECT COUNT(*) FROM information_schema.triggers WHERE event_object_schema = DATABASE();"
+                   "SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = DATABASE() "
+                   "AND table_name = 'klargjort_timer'"))
+            .simplified(),
+        QStringLiteral("0 0"));
     db.sql(QStringLiteral("UPDATE eksemplar SET klargjort = NULL WHERE materialenr = '1000000249'"));
     expectEveryTypeAsDefined({{"2027", "53"}, {"2020", "1"}, {"2025", "1"}});
 }
 
 TEST_F(ProductionCountsTest, ADatabaseErrorReachesTheCallerWithTheServersText) {
-    db.sql(QStringLiteral("DROP TABLE klargjort_timer"));
+    db.sql(QStringLiteral("ALTER TABLE eksemplar DROP COLUMN klargjort"));
     try {
         count(StatisticsType::TotalPerDay, "2027", "53");
         FAIL() << "no error";
     } catch (const DatabaseError& error) {
-        EXPECT_TRUE(error.text().contains(QStringLiteral("klargjort_timer"))) << error.text().toStdString();
+        EXPECT_TRUE(error.text().contains(QStringLiteral("klargjort"))) << error.text().toStdString();
     }
 }
 

@@ -44,9 +44,4 @@ INSTANTIATE_TEST_SUITE_P(
         // Years whose days the server cannot name.
         WeekCase{0, 1, {}}, WeekCase{10000, 1, {}}));
 
-TEST(StampDaysTest, YearIsEveryDayOfTheCalendarYear) {
-    EXPECT_EQ(daysOfYear(2024), (QList<DayRun>{{d(2024, 1, 1), d(2024, 12, 31)}}));
-    EXPECT_TRUE(daysOfYear(-5).isEmpty());
-}
-
 } // namespace
