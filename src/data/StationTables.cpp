@@ -10,7 +10,6 @@ const QList<StationTable>& stationTables() {
          {"id", "ordrenr", "ordrelinie", "copynr", "materialenr", "filial", "afdeling", "opstilling",
           "delopstilling", "k50", "faust", "dk5", "XML", "klargjort", "vksbarcode", "salgsordrenr",
           "brugtkundenr", "brugtkundenavn", "brugtlabeltype"}},
-        {QStringLiteral("klargjort_timer"), {"dato", "time", "antal"}},
         {QStringLiteral("titler"),
          {"faust", "isbn", "dk5", "bornekode", "forfatter", "titel1", "245g", "del_af_serie", "bilag",
           "lixlet", "dbfuge", "alt"}},
