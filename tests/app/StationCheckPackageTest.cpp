@@ -142,29 +142,33 @@ public:
     }
 
 protected:
-    // The unpacked station's check, as over ssh: no display, no Qt platform chosen.
-    CheckRun check(const QStringList& options = {}, const QString& configPath = {}) const {
+    // The unpacked station, as over ssh: no display, no Qt platform chosen.
+    CheckRun run(const QStringList& arguments) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QString::fromLatin1(name));
-        env.insert(QStringLiteral("ETIKETPOST_CONFIG"),
-                   configPath.isEmpty() ? this->configPath() : configPath);
+        env.insert(QStringLiteral("ETIKETPOST_CONFIG"), configPath());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.path());
         env.insert(QStringLiteral("TVPLUGIN_SIM_DIR"), reader_.path());
         QProcess process;
         process.setProcessEnvironment(env);
-        process.start(package_->program(), QStringList{QStringLiteral("--check")} + options);
+        process.start(package_->program(), arguments);
         EXPECT_TRUE(process.waitForFinished(120000));
-        CheckRun run;
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.output = QString::fromUtf8(process.readAllStandardOutput());
-        const QString orderPassword =
-            QSettings(configPath.isEmpty() ? this->configPath() : configPath, QSettings::IniFormat)
-                .value(QStringLiteral("OrderDatabase/Password"))
-                .toString();
-        EXPECT_FALSE(run.output.contains(orderPassword)) << run.output.toStdString();
-        EXPECT_FALSE(run.output.contains(erpPassword)) << run.output.toStdString();
-        return run;
+        CheckRun result;
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.output = QString::fromUtf8(process.readAllStandardOutput());
+        return result;
+    }
+
+    // Its check; whatever it finds, no password is in the output.
+    CheckRun check(const QStringList& options = {}) const {
+        const CheckRun result = run(QStringList{QStringLiteral("--check")} + options);
+        const QString orderPassword = QSettings(configPath(), QSettings::IniFormat)
+                                          .value(QStringLiteral("OrderDatabase/Password"))
+                                          .toString();
+        EXPECT_FALSE(result.output.contains(orderPassword)) << result.output.toStdString();
+        EXPECT_FALSE(result.output.contains(erpPassword)) << result.output.toStdString();
+        return result;
     }
 
     static std::unique_ptr<UnpackedPackage> package_;
@@ -203,25 +207,45 @@ TEST_F(StationCheck, ThePackageHoldsTheStationAndDeclaresWhatItNeeds) {
 }
 
 TEST_F(StationCheck, EveryLineIsOkOnAStationThatCanWork) {
-    const CheckRun run = check({QStringLiteral("--reader")});
-    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
-    const QStringList lines = run.output.split(u'\n', Qt::SkipEmptyParts);
+    const CheckRun result = check({QStringLiteral("--reader")});
+    EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+    const QStringList lines = result.output.split(u'\n', Qt::SkipEmptyParts);
     for (const QString& line : lines)
         EXPECT_TRUE(line.startsWith(QStringLiteral("OK    "))) << line.toStdString();
     for (const char* subject :
          {"Konfiguration", "Ordredatabase", "Tabel eksemplar", "Tabel plotryg", "Lås på sekvensnr",
           "Fælles nummerserie", "ERP-forbindelse", "ERP-forespørgsler", "Printer til alm label",
           "Printer til lille RFID label med skillestreg", "RFID-plug-in", "RFID-læser"})
-        EXPECT_FALSE(run.line(QString::fromUtf8(subject)).isEmpty()) << subject << "\n"
-                                                                     << run.output.toStdString();
+        EXPECT_FALSE(result.line(QString::fromUtf8(subject)).isEmpty()) << subject << "\n"
+                                                                        << result.output.toStdString();
     EXPECT_TRUE(
-        run.line(QStringLiteral("Fælles nummerserie")).endsWith(QStringLiteral(": 1500 numre tilbage")));
-    EXPECT_TRUE(run.line(QStringLiteral("Printer til alm label"))
+        result.line(QStringLiteral("Fælles nummerserie")).endsWith(QStringLiteral(": 1500 numre tilbage")));
+    EXPECT_TRUE(result.line(QStringLiteral("Printer til alm label"))
                     .contains(QStringLiteral("Godex-G500 (standardprinteren)")));
-    EXPECT_TRUE(run.line(QStringLiteral("Printer til lille RFID label med skillestreg"))
+    EXPECT_TRUE(result.line(QStringLiteral("Printer til lille RFID label med skillestreg"))
                     .contains(QStringLiteral("Zebra-ZD420 (nr. 5 i printerlisten)")));
     // Nothing taken: the check leaves the series as it found it.
     EXPECT_EQ(db_.sql(QStringLiteral("SELECT naeste FROM sekvensnr")).trimmed(), QStringLiteral("100000000"));
+}
+
+TEST_F(StationCheck, VersionHelpAndUnknownCommandsNeedNoDisplay) {
+    struct CommandCase {
+        QStringList arguments;
+        int exitCode;
+        QString output; // part of the standard output
+    };
+    const CommandCase cases[] = {
+        {{QStringLiteral("--version")}, 0, QStringLiteral("etiketpost 1.0.0\n")},
+        {{QStringLiteral("--help")}, 0, QStringLiteral("Konfiguration: ") + configPath()},
+        {{QStringLiteral("--help")}, 0, QStringLiteral("--check [--reader] [test]")},
+        {{QStringLiteral("--chek")}, 2, QString()},
+        {{QStringLiteral("--check"), QStringLiteral("--readers")}, 2, QString()},
+    };
+    for (const CommandCase& c : cases) {
+        const CheckRun result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments.join(u' ').toStdString();
+        EXPECT_TRUE(result.output.contains(c.output)) << result.output.toStdString();
+    }
 }
 
 struct FaultCase {
@@ -241,10 +265,11 @@ class StationCheckFaults : public StationCheck, public ::testing::WithParamInter
 TEST_P(StationCheckFaults, NameWhatIsWrongAndEndWithoutSuccess) {
     const FaultCase& c = GetParam();
     c.cause(*this);
-    const CheckRun run = check(c.options);
-    EXPECT_NE(run.exitCode, 0) << run.output.toStdString();
-    const QString line = run.line(QString::fromUtf8(c.subject));
-    EXPECT_TRUE(line.startsWith(QStringLiteral("FEJL  "))) << c.subject << "\n" << run.output.toStdString();
+    const CheckRun result = check(c.options);
+    EXPECT_NE(result.exitCode, 0) << result.output.toStdString();
+    const QString line = result.line(QString::fromUtf8(c.subject));
+    EXPECT_TRUE(line.startsWith(QStringLiteral("FEJL  "))) << c.subject << "\n"
+                                                           << result.output.toStdString();
     EXPECT_TRUE(line.contains(QString::fromUtf8(c.mentioning))) << line.toStdString();
 }
 
