@@ -115,6 +115,8 @@ protected:
         }
         if (queueRemoved_)
             printSystem_->start(); // the queues as they were
+        if (!ownUser_.isEmpty())
+            db_.sql(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'").arg(ownUser_));
     }
 
 public:
@@ -134,6 +136,15 @@ public:
         holder_ = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("series-holder"));
         openOrderDatabase(holder_, db_.settings());
         ASSERT_TRUE(QSqlQuery(holder_).exec(QStringLiteral("LOCK TABLES sekvensnr WRITE")));
+    }
+    // The check logs in as a user of its own with only these rights on the test database.
+    void logInWithRights(const QString& rights) {
+        ownUser_ = QStringLiteral("etk_%1").arg(QString(db_.name()).right(12));
+        db_.sql(QStringLiteral("CREATE USER '%1'@'localhost' IDENTIFIED BY 'Rettigheder5'; "
+                               "GRANT %2 ON `%3`.* TO '%1'@'localhost'")
+                    .arg(ownUser_, rights, db_.name()));
+        set(QStringLiteral("OrderDatabase/User"), ownUser_);
+        set(QStringLiteral("OrderDatabase/Password"), QStringLiteral("Rettigheder5"));
     }
     void removeQueue(const QString& queue) {
         queueRemoved_ = true;
@@ -179,6 +190,7 @@ protected:
     QTemporaryDir reader_;
     QSqlDatabase holder_;
     bool queueRemoved_ = false;
+    QString ownUser_;
 };
 
 std::unique_ptr<UnpackedPackage> StationCheck::package_;
@@ -304,6 +316,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   "Lås på sekvensnr",
                   "låst i hele ventetiden (1 s)"},
+        FaultCase{
+            "a user who may not lock tables",
+            [](StationCheck& t) { t.logInWithRights(QStringLiteral("SELECT, INSERT, UPDATE, DELETE")); },
+            {},
+            "Lås på sekvensnr",
+            "ret til LOCK TABLES"},
         FaultCase{"a wrong order-database password",
                   [](StationCheck& t) {
                       t.set(QStringLiteral("OrderDatabase/Password"), QStringLiteral("Forkert9"));
