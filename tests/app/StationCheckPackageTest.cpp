@@ -240,6 +240,20 @@ TEST_F(StationCheck, EveryLineIsOkOnAStationThatCanWork) {
     EXPECT_EQ(db_.sql(QStringLiteral("SELECT naeste FROM sekvensnr")).trimmed(), QStringLiteral("100000000"));
 }
 
+TEST_F(StationCheck, AServerThatAnswersNothingEndsTheCheckWithinItsTimeOut) {
+    OwnOrderServer frozen(QStringLiteral("station-check-frozen"));
+    frozen.freeze();
+    set(QStringLiteral("OrderDatabase/Socket"), frozen.socket());
+    set(QStringLiteral("OrderDatabase/ConnectTimeout"), 2);
+    const CheckRun result = check();
+    frozen.thaw();
+    EXPECT_EQ(result.exitCode, 1) << result.output.toStdString();
+    EXPECT_TRUE(result.line(QStringLiteral("Ordredatabase")).startsWith(QStringLiteral("FEJL  ")))
+        << result.output.toStdString();
+    // The checks that need no order database still run.
+    EXPECT_TRUE(result.line(QStringLiteral("ERP-forbindelse")).startsWith(QStringLiteral("OK    ")));
+}
+
 TEST_F(StationCheck, VersionHelpAndUnknownCommandsNeedNoDisplay) {
     struct CommandCase {
         QStringList arguments;
