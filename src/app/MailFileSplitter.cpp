@@ -62,21 +62,21 @@ private:
 
 } // namespace
 
-void splitMailFile(const MailFileSettings& files, const std::function<void()>& onLine,
-                   const std::function<void(int fileNumber)>& onNewFile) {
+void splitMailFile(const MailFileSettings& files, const MailFileSplitProgress& progress) {
     QFile input(files.inputFile);
     if (!input.open(QIODevice::ReadOnly))
         fail(input);
     MessageFile output(files.outputFolder);
     int number = 0;
     output.open(number);
+    progress.filesOpened();
     QByteArray previous;
     for (const QByteArray& line : readLines(input)) {
-        onLine();
+        progress.line();
         if (line == recipientLine) {
             output.close();
             output.open(++number);
-            onNewFile(number);
+            progress.newFile(number);
             output.writeLine(previous);
         }
         output.writeLine(line);

@@ -1,10 +1,10 @@
 #include "StationConfig.h"
 
+#include "IniFile.h"
 #include "TextHelpers.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSettings>
 
 QString StationConfig::path() {
     const QString configured = qEnvironmentVariable("ETIKETPOST_CONFIG");
@@ -14,23 +14,18 @@ QString StationConfig::path() {
 }
 
 StationConfig StationConfig::load(const QString& iniPath) {
-    const QSettings ini(iniPath, QSettings::IniFormat);
+    const IniFile ini(iniPath);
     StationConfig config;
     OrderDatabaseSettings& db = config.orderDatabase;
-    const auto text = [&ini](const QString& key, const QString& fallback) {
-        const QVariant value = ini.value(key, fallback);
-        // An unquoted comma splits an INI value into a list; a password may hold one.
-        return value.typeId() == QMetaType::QStringList ? value.toStringList().join(u',') : value.toString();
-    };
-    db.host = text(QStringLiteral("OrderDatabase/Host"), db.host);
-    db.testHost = text(QStringLiteral("OrderDatabase/TestHost"), db.testHost);
-    db.port = ToInteger(text(QStringLiteral("OrderDatabase/Port"), QString::number(db.port)));
-    db.database = text(QStringLiteral("OrderDatabase/Database"), db.database);
-    db.user = text(QStringLiteral("OrderDatabase/User"), db.user);
-    db.password = text(QStringLiteral("OrderDatabase/Password"), db.password);
-    db.socket = text(QStringLiteral("OrderDatabase/Socket"), db.socket);
-    const auto seconds = [&text](const QString& key, int fallback) {
-        return ToInteger(text(key, QString::number(fallback)));
+    db.host = ini.text(QStringLiteral("OrderDatabase/Host"), db.host);
+    db.testHost = ini.text(QStringLiteral("OrderDatabase/TestHost"), db.testHost);
+    db.port = ToInteger(ini.text(QStringLiteral("OrderDatabase/Port"), QString::number(db.port)));
+    db.database = ini.text(QStringLiteral("OrderDatabase/Database"), db.database);
+    db.user = ini.text(QStringLiteral("OrderDatabase/User"), db.user);
+    db.password = ini.text(QStringLiteral("OrderDatabase/Password"), db.password);
+    db.socket = ini.text(QStringLiteral("OrderDatabase/Socket"), db.socket);
+    const auto seconds = [&ini](const QString& key, int fallback) {
+        return ToInteger(ini.text(key, QString::number(fallback)));
     };
     db.connectTimeoutSeconds =
         seconds(QStringLiteral("OrderDatabase/ConnectTimeout"), db.connectTimeoutSeconds);
@@ -38,10 +33,10 @@ StationConfig StationConfig::load(const QString& iniPath) {
     db.writeTimeoutSeconds = seconds(QStringLiteral("OrderDatabase/WriteTimeout"), db.writeTimeoutSeconds);
     db.lockWaitTimeoutSeconds =
         seconds(QStringLiteral("OrderDatabase/LockWaitTimeout"), db.lockWaitTimeoutSeconds);
-    config.readerPlugin = text(QStringLiteral("Rfid/Plugin"), config.readerPlugin);
+    config.readerPlugin = ini.text(QStringLiteral("Rfid/Plugin"), config.readerPlugin);
     MailFileSettings& mail = config.mailFiles;
-    mail.inputFile = text(QStringLiteral("Mail/InputFile"), mail.inputFile);
-    mail.outputFolder = text(QStringLiteral("Mail/OutputFolder"), mail.outputFolder);
+    mail.inputFile = ini.text(QStringLiteral("Mail/InputFile"), mail.inputFile);
+    mail.outputFolder = ini.text(QStringLiteral("Mail/OutputFolder"), mail.outputFolder);
     config.erp = readErpSettings(ini);
     return config;
 }

@@ -356,10 +356,11 @@ void TfAutoModt::bVisPlotRygClick() {
 }
 
 void TfAutoModt::Button4Click() {
-    Memo1->clear();
-    splitMailFile(
-        mailFiles_, [] { QCoreApplication::processEvents(); },
-        [this](int fileNumber) { Memo2->setPlainText(QString::number(fileNumber)); });
+    // The RFID log goes only once the split has its files; a missing mail file leaves the log as it was.
+    splitMailFile(mailFiles_,
+                  {.filesOpened = [this] { Memo1->clear(); },
+                   .line = [] { QCoreApplication::processEvents(); },
+                   .newFile = [this](int fileNumber) { Memo2->setPlainText(QString::number(fileNumber)); }});
 }
 
 void TfAutoModt::closeEvent(QCloseEvent* event) {

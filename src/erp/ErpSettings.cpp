@@ -1,23 +1,17 @@
 #include "ErpSettings.h"
 
+#include "IniFile.h"
 #include "TextHelpers.h"
-
-#include <QSettings>
-#include <QStringList>
 
 namespace {
 
-QString text(const QSettings& ini, const char* key, const QString& fallback) {
-    const QVariant value = ini.value(QStringLiteral("Erp/") + QLatin1String(key), fallback);
-    // An unquoted comma makes the INI reader split the value into a list ("sql01,1433"); put it back.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(u',');
-    return value.toString();
+QString text(const IniFile& ini, const char* key, const QString& fallback) {
+    return ini.text(QStringLiteral("Erp/") + QLatin1String(key), fallback);
 }
 
 } // namespace
 
-ErpSettings readErpSettings(const QSettings& ini) {
+ErpSettings readErpSettings(const IniFile& ini) {
     ErpSettings settings;
     settings.connectionString = text(ini, "ConnectionString", settings.connectionString);
     settings.driver = text(ini, "Driver", settings.driver);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class QSettings;
+class IniFile;
 
 // How the station reaches the ERP database, from the [Erp] group of the station's INI file.
 struct ErpSettings {
@@ -21,4 +21,4 @@ struct ErpSettings {
 };
 
 // The [Erp] keys of the INI file; a missing key keeps its default.
-ErpSettings readErpSettings(const QSettings& ini);
+ErpSettings readErpSettings(const IniFile& ini);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -122,6 +123,31 @@ TEST(CheckNumberSeries, TellsTheNumbersLeft) {
     StationRig rig;
     rig.click("bCheckStat");
     EXPECT_EQ(rig.op.messages, QStringList{"Der er stadig 500000 numrer tilbage i serien"});
+}
+
+// The hidden mail-file splitter clears the RFID log, but only once it has its files: a mail file that
+// is not there stops it with the file's name and leaves the log as it was.
+TEST(MailFileSplit, ClearsTheRfidLogOnlyOnceItsFilesAreOpen) {
+    QTemporaryDir folder;
+    StationRigSetup setup;
+    setup.mailFiles = {folder.filePath(QStringLiteral("mail.ind")), folder.path()};
+    StationRig rig(setup);
+    auto* log = rig.control<QPlainTextEdit>("Memo1");
+    log->setPlainText(QStringLiteral("Tag skrevet: 1000000010"));
+
+    rig.click("Button4");
+    ASSERT_EQ(rig.errors.size(), 1);
+    EXPECT_TRUE(rig.errors.first().contains(QStringLiteral("mail.ind"))) << rig.errors.first().toStdString();
+    EXPECT_EQ(log->toPlainText(), QStringLiteral("Tag skrevet: 1000000010"));
+
+    QFile input(setup.mailFiles.inputFile);
+    ASSERT_TRUE(input.open(QIODevice::WriteOnly));
+    input.write("HELO vks\nRCPT: ind\n");
+    input.close();
+    rig.click("Button4");
+    EXPECT_EQ(rig.errors.size(), 1);
+    EXPECT_TRUE(log->toPlainText().isEmpty());
+    EXPECT_EQ(rig.control<QPlainTextEdit>("Memo2")->toPlainText(), QStringLiteral("1"));
 }
 
 TEST(TitleDisplay, ShowsAndCopiesTheTitleTextOfAFaustNumber) {

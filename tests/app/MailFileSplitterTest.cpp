@@ -26,13 +26,15 @@ protected:
     }
     QStringList outputNames() const { return QDir(files.outputFolder).entryList(QDir::Files, QDir::Name); }
     void split() {
-        splitMailFile(
-            files, [this] { ++lines; }, [this](int number) { newFiles << number; });
+        splitMailFile(files, {.filesOpened = [this] { opened = lines == 0; },
+                              .line = [this] { ++lines; },
+                              .newFile = [this](int number) { newFiles << number; }});
     }
 
     QTemporaryDir dir;
     MailFileSettings files;
     int lines = 0;
+    bool opened = false; // both files open, before the first line
     QList<int> newFiles;
 };
 
@@ -44,6 +46,7 @@ TEST_F(MailFileSplitterTest, EveryRecipientLineStartsAFileWithTheLineBeforeIt) {
     EXPECT_EQ(output(2), "To: b\r\nRCPT: ind\r\nbody 2\r\n");
     EXPECT_EQ(newFiles, (QList<int>{1, 2}));
     EXPECT_EQ(lines, 7);
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(MailFileSplitterTest, AFileWithoutRecipientLinesIsCopiedWholeAsBytes) {
@@ -68,10 +71,12 @@ TEST_F(MailFileSplitterTest, FilesThatCannotBeOpenedStopItWithTheirName) {
         EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(files.inputFile))) << error.what();
     }
     EXPECT_TRUE(outputNames().isEmpty());
+    EXPECT_FALSE(opened);
 
     writeInput("a\n");
     files.outputFolder = dir.filePath(QStringLiteral("no-such-folder"));
     EXPECT_THROW(split(), StationError);
+    EXPECT_FALSE(opened);
 }
 
 } // namespace

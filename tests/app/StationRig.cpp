@@ -46,7 +46,7 @@ StationRig::StationRig(const StationRigSetup& setup)
     qputenv("TVPLUGIN_SIM_DIR", QFile::encodeName(readerFolder.path()));
     dm.ConnectOrderDatabase(db.settings().host);
     control<QCheckBox>("cbRfid")->setChecked(false);
-    window.connectCommands(engine, op, MailFileSettings{});
+    window.connectCommands(engine, op, setup.mailFiles);
     ErrorBox::setPresenter([this](const QString& text) { errors << text; });
 }
 

@@ -28,6 +28,7 @@ struct StationRigSetup {
     QStringList arguments;
     QString serverSocket;                 // a server of the test's own instead of the test server
     bool printThroughPrintSystem = false; // labels to the print system instead of kept
+    MailFileSettings mailFiles;           // the mail-file splitter's files
     int timeoutSeconds = 0; // the order database's connect and lock-wait time-outs (reads may take three
                             // times that); 0: the station's own
 };

@@ -1,9 +1,9 @@
 #include "ErpSettings.h"
+#include "IniFile.h"
 #include "OdbcConnectionString.h"
 #include "StationError.h"
 
 #include <QFile>
-#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ ErpSettings readIni(const QByteArray& text) {
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
     file.close();
-    return readErpSettings(QSettings(path, QSettings::IniFormat));
+    return readErpSettings(IniFile(path));
 }
 
 // Every field in order: connection string, driver, server, port, database, user, password, schema,
@@ -46,6 +46,17 @@ TEST(ErpSettings, ReadFromTheIni) {
          "User=etiket\nPassword=\"x;y\"\nSchema=nav\nCompanyPrefix=QX TEST$\n",
          "Driver=FreeTDS;Server=sql02;PWD={a;b}|"
          "FreeTDS 1.3|sql01.lager.local,1433|14330|Lagris2|etiket|x;y|nav|QX TEST$"},
+        {"values written without quotes, as ODBC strings and passwords are", // taken whole, as written
+         "[Erp]\r\n"
+         "ConnectionString = "
+         "DRIVER=FreeTDS;Server=sql01\\NAV;Port=1433;Database=Lagris;UID=etiket;PWD={a;b,c}\r\n"
+         "Password=se;cr,et\r\n"
+         "; Server=commented;out\r\n",
+         "DRIVER=FreeTDS;Server=sql01\\NAV;Port=1433;Database=Lagris;UID=etiket;PWD={a;b,c}|"
+         "FreeTDS||1433|Lagris|lagrisvks|se;cr,et|dbo|QX PROD$"},
+        {"a quoted value ends at its closing quote; a ';' after it starts a comment",
+         "[Erp]\nServer=\"sql01;x\" ; the old server\n",
+         "|FreeTDS|sql01;x|1433|Lagris|lagrisvks|Pt7hWd3QnR9e|dbo|QX PROD$"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fields(readIni(c.ini)), c.expected) << c.what;
