@@ -20,6 +20,7 @@
 #include "TfSelectKunde.h"
 #include "TfStatistik.h"
 #include "TfTest.h"
+#include "WaitCursor.h"
 #include "WorkNoteImport.h"
 
 #include <QAction>
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     StationApplication app(argc, argv);
     registerDesignFonts();
     QApplication::setFont(designFont());
+    showWaitCursorWhileStatementsRun();
 
     StationConfig config;
     try {

@@ -1,6 +1,7 @@
 #include "BoundQuery.h"
 
 #include "OrderDatabaseConnection.h"
+#include "StatementWait.h"
 #include "StationError.h"
 #include "TextHelpers.h"
 
@@ -22,6 +23,7 @@ bool isLookUp(const QString& statement) {
 } // namespace
 
 QSqlQuery runBound(const QSqlDatabase& db, const QString& statement, const QVariantList& values) {
+    const StatementWait waiting;
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(statement))

@@ -8,7 +8,7 @@
 // Runs one statement with its values bound by position (never pasted into the text) and returns the
 // query positioned before its first row. A failure throws DatabaseError with the server's text; when
 // the failure says the connection is gone, the connection is closed as well, so that its owner opens
-// it again for the next command.
+// it again for the next command. The station shows that it waits while the statement runs.
 // A text value that the order database's single-byte columns cannot hold (a Greek letter, an emoji)
 // can equal no stored text: a look-up (SELECT) with one finds no row instead of failing on the mix
 // of character sets.

@@ -85,7 +85,7 @@ std::vector<PlacedBarcode> placeBarcodes(const LabelLayout& layout) {
         Code39Symbol symbol(value);
         const BarcodePlacement placement =
             placeBarcode(symbol, value, c, layout.fontOf(c).pointSizeF(), printableWidth);
-        placed.push_back({std::move(symbol), placement});
+        placed.push_back({&c, std::move(symbol), placement});
     }
     return placed;
 }

@@ -33,6 +33,7 @@ BarcodePlacement placeBarcode(const Code39Symbol& symbol, const QString& value,
                               const LabelComponent& component, double fontPoints, double printableWidth);
 
 struct PlacedBarcode {
+    const LabelComponent* component; // the layout's component that prints it
     Code39Symbol symbol;
     BarcodePlacement placement;
 };

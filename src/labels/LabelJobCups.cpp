@@ -1,5 +1,6 @@
 #include "LabelJob.h"
 
+#include "CupsPaperTray.h"
 #include "LabelError.h"
 #include "LabelLayout.h"
 #include "LabelOutput.h"
@@ -69,10 +70,14 @@ bool refused(ipp_status_t status) {
     return status > IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
-// The job's options as Qt's CUPS printing gives them; a paper source is not among them there either.
-int jobOptions(const LabelLayout& layout, cups_option_t** options) {
+// The job's options as Qt's CUPS printing gives them, and the first tray where the layout asks for it
+// and the printer has trays.
+int jobOptions(const LabelLayout& layout, Destination& printer, cups_option_t** options) {
     const QPageLayout page = layout.printerPageLayout();
     int count = 0;
+    if (layout.usesFirstPaperTray())
+        if (const QByteArray tray = firstPaperTrayOf(printer.dest.get(), printer.info.get()); !tray.isEmpty())
+            count = cupsAddOption("media-source", tray.constData(), count, options);
     count = cupsAddOption("media", page.pageSize().key().toLocal8Bit().constData(), count, options);
     count = cupsAddOption("sides", "one-sided", count, options);
     if (page.orientation() == QPageLayout::Landscape)
@@ -84,7 +89,7 @@ void submitOn(Destination& printer, const QString& printerName, const LabelLayou
     const QByteArray pdf = renderPrinterPdf(layout);
     const QByteArray title = layout.jobTitle().toLocal8Bit();
     cups_option_t* options = nullptr;
-    const int optionCount = jobOptions(layout, &options);
+    const int optionCount = jobOptions(layout, printer, &options);
     int job = 0;
     const ipp_status_t created = cupsCreateDestJob(CUPS_HTTP_DEFAULT, printer.dest.get(), printer.info.get(),
                                                    &job, title.constData(), optionCount, options);

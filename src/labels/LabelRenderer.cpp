@@ -23,14 +23,24 @@ public:
           pxPerMmX_(device_->logicalDpiX() / 25.4), pxPerMmY_(device_->logicalDpiY() / 25.4),
           origin_(layout.margins().left, layout.margins().top) {}
 
+    // Components are painted in their design order, each text on its own white box, so a later
+    // component covers an earlier one where their boxes meet, bar codes included.
     void paint() {
         const std::vector<PlacedBarcode> barcodes = placeBarcodes(layout_);
         painter_.fillRect(toDevice(QRectF(-origin_, layout_.pageSize())), Qt::white);
-        for (const LabelComponent& c : layout_.components())
-            if (c.visible && !isBarcode(layout_, c))
+        for (const LabelComponent& c : layout_.components()) {
+            if (!c.visible)
+                continue;
+            if (!isBarcode(layout_, c)) {
                 paintComponent(c);
-        for (const PlacedBarcode& barcode : barcodes)
-            paintBarcode(barcode);
+                continue;
+            }
+            painter_.fillRect(toDevice(c.box), Qt::white);
+            const auto placed = std::find_if(barcodes.begin(), barcodes.end(),
+                                             [&c](const PlacedBarcode& b) { return b.component == &c; });
+            if (placed != barcodes.end())
+                paintBarcode(*placed);
+        }
     }
 
 private:
@@ -76,11 +86,9 @@ private:
             painter_.setClipRect(QRectF(placement.box.left(), 0, placement.box.width(), device_->height()));
         painter_.setFont(font);
         painter_.setPen(Qt::black);
-        // White behind the printed lines only, so that a box reaching over its neighbour does not wipe it.
-        for (const PlacedTextLine& line : placement.lines) {
-            painter_.fillRect(line.rect, Qt::white);
+        painter_.fillRect(placement.box, Qt::white);
+        for (const PlacedTextLine& line : placement.lines)
             painter_.drawText(line.rect.topLeft() + QPointF(0, placement.ascent), line.text);
-        }
         painter_.restore();
     }
 

@@ -53,13 +53,12 @@ void markWholeCounts(QValueAxis& axis, qreal highest) {
 
 } // namespace
 
-void showCountsAsBars(QChart& chart, const CountTable& table) {
-    chart.removeAllSeries();
-    for (QAbstractAxis* axis : chart.axes())
-        chart.removeAxis(axis);
+QChart* countChartOf(const CountTable& table) {
+    auto* chart = new QChart;
+    chart->legend()->setVisible(false);
     const int countColumn = static_cast<int>(table.columns.size()) - 1;
     if (countColumn < 1 || table.rows.isEmpty())
-        return;
+        return chart;
     const bool splitBySet = countColumn > 1;
 
     const QVariantList categories = distinctValues(table, 0);
@@ -79,20 +78,21 @@ void showCountsAsBars(QChart& chart, const CountTable& table) {
         highest = std::max(highest, count);
     }
     series->append(sets);
-    chart.addSeries(series);
+    chart->addSeries(series);
 
     auto* groups = new QBarCategoryAxis;
     for (const QVariant& category : categories)
         groups->append(barLabel(category));
     groups->setTitleText(table.columns[0]);
-    chart.addAxis(groups, Qt::AlignBottom);
+    chart->addAxis(groups, Qt::AlignBottom);
     series->attachAxis(groups);
 
     auto* counts = new QValueAxis;
     markWholeCounts(*counts, highest);
     counts->setTitleText(table.columns[countColumn]);
-    chart.addAxis(counts, Qt::AlignLeft);
+    chart->addAxis(counts, Qt::AlignLeft);
     series->attachAxis(counts);
 
-    chart.legend()->setVisible(splitBySet);
+    chart->legend()->setVisible(splitBySet);
+    return chart;
 }

@@ -45,7 +45,7 @@ void fillGrid(QStandardItemModel& model, const CountTable& table) {
 TfStatistik::TfStatistik(TDM& dm, QWidget* parent)
     : QDialog(parent), dm_(dm), Stat(makeUncaptioned<QTableView>(this, QStringLiteral("Stat"))),
       qStat(new QStandardItemModel(this)),
-      chStat(makeUncaptioned<QChartView>(this, QStringLiteral("chStat"))), chart_(new QChart),
+      chStat(makeUncaptioned<QChartView>(this, QStringLiteral("chStat"))),
       Label1(makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Årstal"))),
       Aar(makeUncaptioned<QLineEdit>(this, QStringLiteral("Aar"))),
       Label2(makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Uge"))),
@@ -60,8 +60,7 @@ TfStatistik::TfStatistik(TDM& dm, QWidget* parent)
     qStat->setObjectName(QStringLiteral("qStat"));
     Stat->setModel(qStat);
     Stat->verticalHeader()->hide();
-    chart_->legend()->setVisible(false);
-    chStat->setChart(chart_);
+    chStat->setChart(countChartOf({}));
     chStat->setRenderHint(QPainter::Antialiasing);
 
     Label1->setBuddy(Aar);
@@ -118,5 +117,8 @@ void TfStatistik::Button1Click() {
         ProductionCounts(dm_.connection()).count(static_cast<StatisticsType>(type), Aar->text(), Uge->text());
     fillGrid(*qStat, table);
     Stat->resizeColumnsToContents();
-    showCountsAsBars(*chart_, table);
+    // A chart of its own for every result: axes taken out of a chart leave their labels behind.
+    QChart* shown = chStat->chart();
+    chStat->setChart(countChartOf(table));
+    delete shown;
 }

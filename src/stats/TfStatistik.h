@@ -3,7 +3,6 @@
 #include <QDialog>
 
 class QButtonGroup;
-class QChart;
 class QChartView;
 class QDate;
 class QGroupBox;
@@ -33,7 +32,6 @@ private:
     QTableView* Stat;
     QStandardItemModel* qStat;
     QChartView* chStat;
-    QChart* chart_;
     QLabel* Label1;
     QLineEdit* Aar;
     QLabel* Label2;

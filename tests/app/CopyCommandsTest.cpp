@@ -1,10 +1,14 @@
+#include "StatementWait.h"
 #include "StationRig.h"
+#include "WaitCursor.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -123,6 +127,35 @@ TEST(CheckNumberSeries, TellsTheNumbersLeft) {
     StationRig rig;
     rig.click("bCheckStat");
     EXPECT_EQ(rig.op.messages, QStringList{"Der er stadig 500000 numrer tilbage i serien"});
+}
+
+// The hourglass shows while each statement runs and is gone after it, also when the statement fails
+// and the command ends in the error box.
+TEST(WaitCursor, ShowsWhileAStatementRunsAndGoesOnEveryPath) {
+    StationRig rig;
+    showWaitCursorWhileStatementsRun();
+    const StatementWaitIndicator shown = statementWaitIndicator();
+    QList<Qt::CursorShape> duringStatements;
+    setStatementWaitIndicator({.begin =
+                                   [&] {
+                                       shown.begin();
+                                       const QCursor* cursor = QGuiApplication::overrideCursor();
+                                       duringStatements << (cursor ? cursor->shape() : Qt::ArrowCursor);
+                                   },
+                               .end = shown.end});
+
+    rig.type(QStringLiteral("11111111"));
+    rig.click("bVisBibliografisk");
+    EXPECT_TRUE(rig.errors.isEmpty());
+    EXPECT_FALSE(duringStatements.isEmpty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    rig.db.sql(QStringLiteral("DROP TABLE titler"));
+    rig.click("bVisBibliografisk");
+    EXPECT_EQ(rig.errors.size(), 1);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "restored after the failed statement";
+    EXPECT_EQ(duringStatements.count(Qt::WaitCursor), duringStatements.size());
+    setStatementWaitIndicator({});
 }
 
 // The hidden mail-file splitter clears the RFID log, but only once it has its files: a mail file that

@@ -153,6 +153,47 @@ TEST_F(PrintFailure, LabelThatCannotPrintStartsNoJob) {
     EXPECT_EQ(jobsEverSent("Godex-RT700i"), before);
 }
 
+// The paper source the print system holds for the queue's newest job; empty when the job has none.
+QByteArray paperSourceOfNewestJob(const char* queue) {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue, 0, CUPS_WHICHJOBS_ALL);
+    int newest = 0;
+    for (int i = 0; i < count; ++i)
+        newest = std::max(newest, jobs[i].id);
+    cupsFreeJobs(count, jobs);
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 (QByteArray("ipp://localhost/printers/") + queue).constData());
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", newest);
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    ipp_attribute_t* source = ippFindAttribute(response, "media-source", IPP_TAG_ZERO);
+    const QByteArray value = source ? QByteArray(ippGetString(source, 0, nullptr)) : QByteArray();
+    ippDelete(response);
+    return value;
+}
+
+// The standard label prints from the printer's first tray where the printer has trays (Godex-G500, whose
+// own default is the second), and as the printer is set up where it has none; other labels leave the
+// tray to the printer.
+TEST_F(PrintJob, TheStandardLabelTakesTheFirstTrayWhereThePrinterHasTrays) {
+    const struct {
+        const char* layout;
+        const char* queue;
+        const char* tray;
+    } cases[] = {{"TfStdLabel", "Godex-G500", "tray-1"},
+                 {"TBibLabel", "Godex-G500", ""},
+                 {"TfStdLabel", "Zebra-ZD420", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.layout << " on " << c.queue);
+        store(QStringLiteral("EtiketpostPrinter"), QString::fromLatin1(c.queue));
+        LabelLayout& layout = reports.layout(QString::fromLatin1(c.layout));
+        const SampleLabel sample = fillSampleLabel(layout, uniqueMaterialNumber());
+        EXPECT_EQ(printLabel(layout), QString::fromLatin1(c.queue));
+        EXPECT_EQ(paperSourceOfNewestJob(c.queue), QByteArray(c.tray));
+        EXPECT_FALSE(printedLabel(QString::fromLatin1(c.queue), sample.barcode).isEmpty()) << "printed";
+    }
+}
+
 TEST_F(PrintFailure, StationWithoutPrintersIsReported) {
     // A print system that is not there has no printers to offer.
     const QByteArray server = cupsServer();

@@ -375,6 +375,21 @@ TEST_F(SpineWindowTest, PrintPlotWithOnlySletEfterEmptiesTheTable) {
     EXPECT_TRUE(control<QPushButton>("bPlot")->isEnabled());
 }
 
+// More jobs than the grid reads at once: the run goes through all of them and ends on the last.
+TEST_F(SpineWindowTest, PrintPlotEndsWithTheLastJobCurrent) {
+    db.sql(QStringLiteral("INSERT INTO plotryg (faust) SELECT LPAD(seq, 8, '0') FROM seq_1_to_300;"));
+    showJobs();
+    control<QCheckBox>("cbPlot")->setChecked(false);
+    control<QCheckBox>("cbPrint")->setChecked(false);
+    click("bPlot");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    auto* jobs = window.findChild<QSqlTableModel*>(QStringLiteral("tPlotRyg"));
+    const int row = grid()->currentIndex().row();
+    EXPECT_EQ(row, 299);
+    EXPECT_EQ(jobs->index(row, jobs->fieldIndex(QStringLiteral("id"))).data().toString() + u'\n',
+              db.sql(QStringLiteral("SELECT MAX(id) FROM plotryg")));
+}
+
 TEST_F(SpineWindowTest, PrintPlotStopsAtTheFirstFaultyJobAndMakesItCurrent) {
     db.sql(QStringLiteral(
         "INSERT INTO plotryg (faust, tykkelse, hojde, skriftfarve, skriftstorelse, rygfarve, rygtekst) "

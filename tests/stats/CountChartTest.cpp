@@ -5,6 +5,7 @@
 #include <QValueAxis>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -18,10 +19,9 @@ QValueAxis* countAxisOf(QChart& chart) {
 TEST(CountChartTest, TheCountAxisIsMarkedInWholeNumbers) {
     for (const int highest : {1, 2, 3, 7, 9, 12, 17, 98, 1234, 56789}) {
         SCOPED_TRACE(highest);
-        QChart chart;
-        showCountsAsBars(
-            chart, CountTable{{"dato", "antal"}, {{QDate(2027, 1, 1), 1}, {QDate(2027, 1, 2), highest}}});
-        QValueAxis* axis = countAxisOf(chart);
+        const std::unique_ptr<QChart> chart(countChartOf(
+            CountTable{{"dato", "antal"}, {{QDate(2027, 1, 1), 1}, {QDate(2027, 1, 2), highest}}}));
+        QValueAxis* axis = countAxisOf(*chart);
         ASSERT_NE(axis, nullptr);
         EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic);
         EXPECT_EQ(axis->min(), 0);

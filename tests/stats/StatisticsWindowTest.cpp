@@ -6,6 +6,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QPointer>
 #include <QDate>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -115,9 +116,12 @@ TEST_F(StatisticsWindowTest, KeepsTypeAndResultBetweenOpeningsAndShowsHoursAsOne
             days << set->label();
         EXPECT_EQ(days, (QStringList{"01-01", "07-01", "30-12", "31-12"}));
 
-        // A week without prepared copies empties grid and chart.
+        // A week without prepared copies empties grid and chart. The chart is a new one: axes taken out
+        // of a chart leave their labels drawn under the new ones.
+        const QPointer<QChart> earlier = window.findChild<QChartView*>(QStringLiteral("chStat"))->chart();
         window.findChild<QLineEdit*>(QStringLiteral("Uge"))->setText(QStringLiteral("31"));
         click("Button1");
+        EXPECT_TRUE(earlier.isNull());
         EXPECT_EQ(grid().rowCount(), 0);
         EXPECT_EQ(gridHeaders(), (QStringList{"time", "dato", "antal"}));
         EXPECT_TRUE(bars().isEmpty());

@@ -366,10 +366,14 @@ void TfAutoRyg::bPlotClick() {
         dialogs_.showMessage(result.message);
         return;
     }
-    if (cbSletEfter->isChecked())
+    if (cbSletEfter->isChecked()) {
         bSletClick();
-    else
-        goToRow(0);
+        return;
+    }
+    // The run went through every job, so the last one is the current job afterwards.
+    while (tPlotRyg->canFetchMore())
+        tPlotRyg->fetchMore();
+    goToRow(tPlotRyg->rowCount() - 1);
 }
 
 void TfAutoRyg::Timer1Timer() {

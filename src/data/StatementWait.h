@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+// How the station shows that it waits for the order database (the hourglass). The window layer sets
+// it; the data layer only marks where each statement begins and ends.
+struct StatementWaitIndicator {
+    std::function<void()> begin;
+    std::function<void()> end;
+};
+
+void setStatementWaitIndicator(StatementWaitIndicator indicator);
+const StatementWaitIndicator& statementWaitIndicator();
+
+// One statement's wait: begins when made and ends on every way out, an error included.
+class StatementWait {
+public:
+    StatementWait();
+    ~StatementWait();
+    StatementWait(const StatementWait&) = delete;
+    StatementWait& operator=(const StatementWait&) = delete;
+};

@@ -1,0 +1,14 @@
+#include "CupsPaperTray.h"
+
+#include <QByteArrayList>
+
+QByteArray firstPaperTrayOf(cups_dest_t* dest, cups_dinfo_t* info) {
+    ipp_attribute_t* sources = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest, info, "media-source");
+    QByteArrayList trays;
+    for (int i = 0; sources && i < ippGetCount(sources); ++i)
+        if (const QByteArray source = ippGetString(sources, i, nullptr); source.startsWith("tray-"))
+            trays << source;
+    if (trays.contains("tray-1"))
+        return "tray-1";
+    return trays.isEmpty() ? QByteArray() : trays.first();
+}
