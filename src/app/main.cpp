@@ -1,4 +1,5 @@
 #include "CommandLineSwitches.h"
+#include "ConsoleCommands.h"
 #include "CopyPreparationEngine.h"
 #include "DesignFonts.h"
 #include "DialogOperator.h"
@@ -25,6 +26,10 @@
 #include <QAction>
 
 int main(int argc, char** argv) {
+    // --check, --version and --help run without a window, so without a display too.
+    if (isConsoleCommand(argc, argv))
+        return runConsoleCommand(argc, argv);
+
     StationApplication app(argc, argv);
     registerDesignFonts();
     QApplication::setFont(designFont());

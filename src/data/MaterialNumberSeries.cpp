@@ -121,6 +121,33 @@ TakenNumber MaterialNumberSeries::takeOnce(const QString& seriesName, bool& conn
     return taken;
 }
 
+TakenNumber::Failure MaterialNumberSeries::tryLock(QString& serverText) {
+    QSqlDatabase db;
+    try {
+        db = connection();
+    } catch (const DatabaseError& error) {
+        serverText = error.text();
+        return TakenNumber::Failure::ServerError;
+    }
+    TakenNumber::Failure failure = TakenNumber::Failure::None;
+    QSqlQuery lock(db);
+    if (!lock.exec(QStringLiteral("LOCK TABLES sekvensnr WRITE"))) {
+        failure = isLockWaitTimeout(lock.lastError()) ? TakenNumber::Failure::LockTimeout
+                                                      : TakenNumber::Failure::ServerError;
+        serverText = lock.lastError().text();
+    }
+    // A connection that cannot unlock is closed, which lets go of the lock on the server.
+    QSqlQuery unlock(db);
+    if (!unlock.exec(QStringLiteral("UNLOCK TABLES"))) {
+        forgetConnection();
+        if (failure == TakenNumber::Failure::None) {
+            failure = TakenNumber::Failure::ServerError;
+            serverText = unlock.lastError().text();
+        }
+    }
+    return failure;
+}
+
 TakenNumber MaterialNumberSeries::takeUnderLock(const QString& seriesName) {
     execOrThrow(QSqlDatabase::database(name_, false), QStringLiteral("LOCK TABLES sekvensnr WRITE"));
     if (!pickUsable(seriesName) && !pickUsable(QString(""))) // the customer's own, else the shared one

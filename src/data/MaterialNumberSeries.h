@@ -22,6 +22,10 @@ public:
     // The next number of the named series, else of the shared one, with its check digit; or why none
     // could be taken. Never leaves the table locked, and never throws.
     TakenNumber take(const QString& seriesName);
+    // Takes the table lock as a take does and lets go of it at once, taking no number: Failure::None
+    // when this station may take numbers, else LockTimeout or ServerError with the server's text.
+    // Never leaves the table locked, and never throws.
+    TakenNumber::Failure tryLock(QString& serverText);
 
 private:
     QSqlDatabase connection();

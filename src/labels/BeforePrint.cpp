@@ -1,7 +1,6 @@
 #include "BeforePrint.h"
 
 #include "LabelLayout.h"
-#include "StoredPrinterChoice.h"
 
 namespace {
 
@@ -16,13 +15,7 @@ QString barcodeFontFor(const QString& printerName) {
 
 PrinterTarget runBeforePrint(LabelLayout& layout, const QStringList& printers,
                              const QString& defaultPrinter) {
-    PrinterTarget target;
-    target.valueName = layout.printerValueName();
-    target.index = storedPrinterPosition(target.valueName).value_or(-1);
-    if (target.index == -1)
-        target.printerName = defaultPrinter;
-    else if (target.index >= 0 && target.index < printers.size())
-        target.printerName = printers.at(target.index);
+    const PrinterTarget target = storedPrinterTarget(layout.printerValueName(), printers, defaultPrinter);
 
     const QString stregkode = QString::fromLatin1(barcodeComponent);
     if (!target.printerName.isEmpty() && layout.hasComponent(stregkode))

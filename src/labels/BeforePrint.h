@@ -1,15 +1,11 @@
 #pragma once
 
+#include "PrinterTarget.h"
+
 #include <QString>
 #include <QStringList>
 
 class LabelLayout;
-
-struct PrinterTarget {
-    QString valueName;   // the label kind's stored value
-    int index = -1;      // position in the printer list; -1: the default printer
-    QString printerName; // empty when the index names no printer
-};
 
 // The bar-code font of a printer: its name up to the first blank, then "-code39" ("Godex G500" gives
 // "Godex-code39"; a name without a blank gives "-code39").

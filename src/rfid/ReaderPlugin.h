@@ -29,6 +29,8 @@ public:
     bool load();
     bool isLoaded() const { return loaded_; }
     QString errorString() const { return error_; }
+    // The library file that was loaded or tried last.
+    QString fileName() const { return library_.fileName(); }
 
     int gl_initreader();                                        // 0: the reader is ready
     int gl_setparam(const QString& name, const QString& value); // 0: accepted

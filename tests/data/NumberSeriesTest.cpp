@@ -1,7 +1,9 @@
+#include "OrderDatabaseConnection.h"
 #include "SeriesLockProbe.h"
 #include "TDM.h"
 #include "TestOrderDatabase.h"
 
+#include <QSqlQuery>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
@@ -146,6 +148,31 @@ TEST_F(NumberSeries, AConnectionTheServerDroppedIsOpenedAfreshWithoutAGap) {
     // The main connection, asked after a pause whether it still answers, comes back by itself.
     QThread::msleep(1100);
     EXPECT_EQ(dm_->RemainingNumbers(), 100001000 - 100000002);
+}
+
+TEST_F(NumberSeries, TryingTheLockTakesNoNumberAndLetsGoAtOnce) {
+    series(shared);
+    OrderDatabaseSettings settings = db_->settings();
+    settings.lockWaitTimeoutSeconds = 1;
+    MaterialNumberSeries probe(settings);
+    QString serverText;
+    EXPECT_EQ(probe.tryLock(serverText), TakenNumber::Failure::None) << serverText.toStdString();
+    // Its connection is still open, and holds nothing.
+    EXPECT_FALSE(seriesTableHeldElsewhere(db_->settings()));
+    EXPECT_EQ(nextNumbers(), "1:100000000");
+
+    // Another station holding the series: the probe waits as long as a take would, then says so.
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("holder"));
+    openOrderDatabase(holder, db_->settings());
+    ASSERT_TRUE(QSqlQuery(holder).exec(QStringLiteral("LOCK TABLES sekvensnr WRITE")));
+    EXPECT_EQ(probe.tryLock(serverText), TakenNumber::Failure::LockTimeout);
+    QSqlQuery(holder).exec(QStringLiteral("UNLOCK TABLES"));
+    holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+
+    EXPECT_EQ(probe.tryLock(serverText), TakenNumber::Failure::None);
+    EXPECT_FALSE(seriesTableHeldElsewhere(db_->settings()));
 }
 
 struct RemainingCase {

@@ -1,0 +1,102 @@
+#include "ErpCheck.h"
+
+#include "BoundQuery.h"
+#include "ErpConnection.h"
+#include "ErpStatements.h"
+#include "OdbcConnectionString.h"
+#include "StationError.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+namespace {
+
+const QString connectionSubject = QStringLiteral("ERP-forbindelse");
+const QString queriesSubject = QStringLiteral("ERP-forespørgsler");
+
+struct ErpQueryProbe {
+    QString name;
+    QString statement;
+    QVariantList values; // values no row has, so the query answers at once with nothing
+};
+
+// Where the connection goes, named by its driver, server and database only: never the user's
+// password, whichever way the settings give it.
+QString erpDescription(const ErpSettings& settings) {
+    if (settings.connectionString.isEmpty())
+        return erpServerConnectionString(settings);
+    QStringList parts;
+    for (const QString& key : {QStringLiteral("DSN"), QStringLiteral("Driver"), QStringLiteral("Server"),
+                               QStringLiteral("Database")}) {
+        const QString value = odbcAttribute(settings.connectionString, key);
+        if (!value.isEmpty())
+            parts << key + u'=' + odbcValue(value);
+    }
+    return parts.join(u';');
+}
+
+QList<ErpQueryProbe> probes(const ErpStatements& statements) {
+    const QString none;
+    return {
+        {QStringLiteral("varens klargøring efter faust"), statements.itemPreparationByFaust(), {none}},
+        {QStringLiteral("varens klargøring efter ISBN"), statements.itemPreparationByIsbn(), {none}},
+        {QStringLiteral("printværdi"), statements.printValue(), {none, none}},
+        {QStringLiteral("arbejdssedlens antal"), statements.workNoteQuantity(), {none}},
+        {QStringLiteral("arbejdssedlens vare"), statements.workNoteItems(), {none}},
+        {QStringLiteral("arbejdssedlens eksemplarer"),
+         statements.workNoteCopies(),
+         {none, QStringLiteral("O%")}},
+        {QStringLiteral("kundens klargøring"), statements.customerPreparation(), {none, 1}},
+    };
+}
+
+} // namespace
+
+QList<CheckLine> checkErp(const ErpSettings& settings) {
+    QList<CheckLine> lines;
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))) {
+        lines << checkFailed(
+            connectionSubject,
+            QStringLiteral("Qt's ODBC-driver QODBC mangler. Installér pakken libqt6sql6-odbc."));
+        return lines;
+    }
+    ErpConnection connection(settings);
+    QSqlDatabase db;
+    try {
+        db = connection.database();
+    } catch (const DatabaseError& error) {
+        lines << checkFailed(
+            connectionSubject,
+            QStringLiteral("%1 kan ikke åbnes: %2 Ret [Erp] i konfigurationen, og se at ODBC-"
+                           "driveren står i /etc/odbcinst.ini.")
+                .arg(erpDescription(settings), asSentence(error.text())));
+        return lines;
+    }
+    lines << checkPassed(connectionSubject, erpDescription(settings));
+    const ErpStatements statements(settings.schema, settings.companyPrefix);
+    QStringList failures;
+    for (const ErpQueryProbe& probe : probes(statements)) {
+        try {
+            runBound(db, probe.statement, probe.values).finish();
+        } catch (const DatabaseError& error) {
+            if (failures.isEmpty())
+                failures
+                    << QStringLiteral("\"%1\" svarer ikke: %2").arg(probe.name, asSentence(error.text()));
+            else
+                failures << probe.name;
+        }
+    }
+    if (failures.size() > 1)
+        failures[0] += QStringLiteral(" Heller ikke: ") + failures.mid(1).join(QStringLiteral(", ")) + u'.';
+    if (!failures.isEmpty())
+        lines << checkFailed(
+            queriesSubject,
+            QStringLiteral("forespørgslen %1 Ret Schema og CompanyPrefix under [Erp], eller giv "
+                           "ERP-brugeren ret til at læse tabellerne.")
+                .arg(failures.first()));
+    else
+        lines << checkPassed(queriesSubject,
+                             QStringLiteral("de seks forespørgsler svarer (skema \"%1\", firma \"%2\")")
+                                 .arg(settings.schema, settings.companyPrefix));
+    return lines;
+}

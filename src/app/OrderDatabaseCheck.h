@@ -1,0 +1,11 @@
+#pragma once
+
+#include "CheckLine.h"
+#include "OrderDatabaseSettings.h"
+
+#include <QList>
+
+// The order database as the station needs it: the connection on the given host, every table and
+// column the station uses with latin1 text, the right to lock the number series, and the numbers left
+// in the shared series.
+QList<CheckLine> checkOrderDatabase(const OrderDatabaseSettings& settings, const QString& host);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "CheckLine.h"
+
+#include <QList>
+#include <QString>
+
+// The reader plug-in loads with its five functions; with initialise, the reader also answers
+// gl_initreader with 0.
+QList<CheckLine> checkReader(const QString& pluginName, bool initialise);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A table of the order database with the columns the station reads or writes in it.
+struct StationTable {
+    QString name;
+    QStringList columns;
+};
+
+// Every table and column the station uses, as db/schema.sql creates them.
+const QList<StationTable>& stationTables();
