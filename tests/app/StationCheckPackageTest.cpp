@@ -99,12 +99,13 @@ protected:
         QFile::setPermissions(configPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
         // Printers as sorted by name: Citizen-CLS621, Godex-G500 (the default), Godex-RT700i,
-        // Intermec-PC43t, Zebra-ZD420. The ordinary label keeps the default printer.
+        // Intermec-PC43t, Zebra-GK420d, Zebra-ZD420, Zebra-ZT230, Zebra-ZT410-300dpi. The ordinary label
+        // keeps the default printer.
         QSettings choices(home_.filePath(QStringLiteral("VKS/Labelprint.conf")), QSettings::IniFormat);
         choices.setValue(QStringLiteral("EtiketpostMedAlarmPrinter"), 2);
         choices.setValue(QStringLiteral("EtiketpostPrinter_rfid_stor"), 3);
         choices.setValue(QStringLiteral("EtiketpostPrinter_rfid_lille_uden"), 1);
-        choices.setValue(QStringLiteral("EtiketpostPrinter_rfid_lille"), 4);
+        choices.setValue(QStringLiteral("EtiketpostPrinter_rfid_lille"), 7);
     }
 
     void TearDown() override {
@@ -235,7 +236,7 @@ TEST_F(StationCheck, EveryLineIsOkOnAStationThatCanWork) {
     EXPECT_TRUE(result.line(QStringLiteral("Printer til alm label"))
                     .contains(QStringLiteral("Godex-G500 (standardprinteren)")));
     EXPECT_TRUE(result.line(QStringLiteral("Printer til lille RFID label med skillestreg"))
-                    .contains(QStringLiteral("Zebra-ZD420 (nr. 5 i printerlisten)")));
+                    .contains(QStringLiteral("Zebra-ZT410-300dpi (nr. 8 i printerlisten)")));
     // Nothing taken: the check leaves the series as it found it.
     EXPECT_EQ(db_.sql(QStringLiteral("SELECT naeste FROM sekvensnr")).trimmed(), QStringLiteral("100000000"));
 }
@@ -355,10 +356,10 @@ INSTANTIATE_TEST_SUITE_P(
             "ERP-forespørgsler",
             "arbejdssedlens eksemplarer"},
         FaultCase{"a printer removed",
-                  [](StationCheck& t) { t.removeQueue(QStringLiteral("Zebra-ZD420")); },
+                  [](StationCheck& t) { t.removeQueue(QStringLiteral("Zebra-ZT410-300dpi")); },
                   {},
                   "Printer til lille RFID label med skillestreg",
-                  "(nr. 5 i printerlisten) findes ikke længere"},
+                  "(nr. 8 i printerlisten) findes ikke længere"},
         FaultCase{"no reader plug-in",
                   [](StationCheck& t) {
                       t.set(QStringLiteral("Rfid/Plugin"), QStringLiteral("/usr/lib/ingen/libtvplugin.so"));
