@@ -53,13 +53,10 @@ QList<ErpQueryProbe> probes(const ErpStatements& statements) {
 } // namespace
 
 QList<CheckLine> checkErp(const ErpSettings& settings) {
+    if (const auto missing = missingSqlDriver(connectionSubject, QStringLiteral("QODBC"),
+                                              QStringLiteral("ODBC"), QStringLiteral("libqt6sql6-odbc")))
+        return {*missing};
     QList<CheckLine> lines;
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))) {
-        lines << checkFailed(
-            connectionSubject,
-            QStringLiteral("Qt's ODBC-driver QODBC mangler. Installér pakken libqt6sql6-odbc."));
-        return lines;
-    }
     ErpConnection connection(settings);
     QSqlDatabase db;
     try {

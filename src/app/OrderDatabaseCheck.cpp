@@ -113,13 +113,10 @@ CheckLine sharedSeriesLine(TDM& dm) {
 } // namespace
 
 QList<CheckLine> checkOrderDatabase(const OrderDatabaseSettings& settings, const QString& host) {
+    if (const auto missing = missingSqlDriver(connectionSubject, QStringLiteral("QMYSQL"),
+                                              QStringLiteral("MySQL"), QStringLiteral("libqt6sql6-mysql")))
+        return {*missing};
     QList<CheckLine> lines;
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL"))) {
-        lines << checkFailed(
-            connectionSubject,
-            QStringLiteral("Qt's MySQL-driver QMYSQL mangler. Installér pakken libqt6sql6-mysql."));
-        return lines;
-    }
     TDM dm(settings);
     try {
         dm.ConnectOrderDatabase(host);

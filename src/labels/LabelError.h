@@ -12,3 +12,12 @@ public:
 inline LabelError labelNotPrinted(const QString& reason) {
     return LabelError(reason + QStringLiteral(" Etiketten er ikke udskrevet."));
 }
+
+// An outside text (the print system's) as a reason inside the station's own sentence: without its full
+// stops at the end.
+inline QString withoutFullStop(QString text) {
+    text = text.trimmed();
+    while (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}

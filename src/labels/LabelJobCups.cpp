@@ -37,10 +37,7 @@ struct Destination {
 
 // CUPS's own text, without the full stop the station's message puts after it.
 QString cupsReason() {
-    QString reason = QString::fromUtf8(cupsLastErrorString()).trimmed();
-    while (reason.endsWith(u'.'))
-        reason.chop(1);
-    return reason;
+    return withoutFullStop(QString::fromUtf8(cupsLastErrorString()));
 }
 
 // Labels print from the user-interface thread only.

@@ -50,14 +50,12 @@ QueueState queueState(const cups_dest_t* dest) {
     if (ipp_attribute_t* count = ippFindAttribute(response.get(), "queued-job-count", IPP_TAG_INTEGER))
         queue.waitingJobs = ippGetInteger(count, 0);
     if (ipp_attribute_t* message = ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_TEXT))
-        queue.message = QString::fromUtf8(ippGetString(message, 0, nullptr)).trimmed();
+        queue.message = withoutFullStop(QString::fromUtf8(ippGetString(message, 0, nullptr)));
     if (ipp_attribute_t* reasons = ippFindAttribute(response.get(), "printer-state-reasons", IPP_TAG_KEYWORD))
         for (int i = 0; i < ippGetCount(reasons); ++i)
             if (const QString reason = QString::fromUtf8(ippGetString(reasons, i, nullptr));
                 reason != QLatin1String("none"))
                 queue.problems.append(reason);
-    while (queue.message.endsWith(u'.'))
-        queue.message.chop(1);
     return queue;
 }
 
