@@ -7,26 +7,17 @@
 // cups-pdf queue.
 #include "BenchSupport.h"
 #include "BoundQuery.h"
-#include "CopyPreparationEngine.h"
-#include "ErrorBox.h"
 #include "LabelPrintTarget.h"
-#include "LabelReports.h"
+#include "MainWindowBenchStation.h"
 #include "Operator.h"
-#include "ReaderPlugin.h"
 #include "StationError.h"
-#include "SystemClock.h"
 #include "SystemLabelPrintTarget.h"
-#include "TDM.h"
-#include "TfAutoModt.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -87,25 +78,8 @@ private:
     SystemLabelPrintTarget printSystem_;
 };
 
-// The main window with its engine as main() wires them.
+// The main window as the operator scans into it.
 struct Station {
-    Station() {
-        // No printer is chosen in a fresh store, so every label goes to the default printer.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, printerChoices.path());
-        dm = std::make_unique<TDM>(benchOrderDatabase());
-        dm->ConnectOrderDatabase(dm->settings().host);
-        emptyGoodsFlowTables(dm->connection());
-        for (const char* statement : orderDatabase)
-            runBound(dm->connection(), QString::fromUtf8(statement));
-        window = std::make_unique<TfAutoModt>(*dm, reader, CommandLineSwitches::parse({"norfid"}));
-        window->findChild<QCheckBox*>(QStringLiteral("cbRfid"))->setChecked(false);
-        engine = std::make_unique<CopyPreparationEngine>(*dm, op, window->station(), clock, reader, reports,
-                                                         labels);
-        window->connectCommands(*engine, op, MailFileSettings{});
-        scanField = window->findChild<QLineEdit*>(QStringLiteral("eStregkode"));
-        ErrorBox::setPresenter([this](const QString& text) { errors << text; });
-    }
-
     // The scanner types the code over the selected old one and ends with Enter; the time is Enter's.
     double scan(int label) {
         scanField->setText(QStringLiteral("I%1").arg(label, 9, 10, QLatin1Char('0')));
@@ -120,17 +94,10 @@ struct Station {
         return seconds;
     }
 
-    QTemporaryDir printerChoices;
-    std::unique_ptr<TDM> dm;
-    ReaderPlugin reader{QStringLiteral("tvplugin")}; // never loaded: RFID labels are off
     SilentOperator op;
-    SystemClock clock;
-    LabelReports reports;
     BenchPrintTarget labels;
-    std::unique_ptr<TfAutoModt> window;
-    std::unique_ptr<CopyPreparationEngine> engine;
-    QLineEdit* scanField = nullptr;
-    QStringList errors;
+    MainWindowBenchStation wired{orderDatabase, op, labels};
+    QLineEdit* scanField = wired.window->findChild<QLineEdit*>(QStringLiteral("eStregkode"));
 };
 
 Station& station() {
@@ -154,8 +121,8 @@ void ScanTwoCopyGoodsFlowLabel(benchmark::State& state) {
     Station& s = station();
     for (auto _ : state)
         state.SetIterationTime(s.scan(nextLabel++));
-    if (!s.errors.isEmpty())
-        state.SkipWithError(qPrintable(s.errors.last()));
+    if (!s.wired.errors.isEmpty())
+        state.SkipWithError(qPrintable(s.wired.errors.last()));
 }
 BENCHMARK(ScanTwoCopyGoodsFlowLabel)->Apply(singleScans);
 
@@ -168,7 +135,7 @@ BENCHMARK(ScanTwoCopyGoodsFlowLabelWithoutPrinting)->Apply(singleScans);
 
 // The copies that the scans have labelled: two for each label.
 int labelledCopies() {
-    return firstValue(station().dm->connection(),
+    return firstValue(station().wired.dm->connection(),
                       QStringLiteral("SELECT COUNT(*) FROM eksemplar WHERE id <= 50000 AND vksbarcode <> ''"))
         .toInt();
 }
@@ -181,8 +148,8 @@ int main(int argc, char** argv) {
         qFatal("CUPS_SERVER is not set: run through scripts/bench");
     for (int i = 0; i < warmUpScans; ++i) // fonts, statements, the print system's first jobs
         station().scan(nextLabel++);
-    if (!station().errors.isEmpty()) {
-        qCritical("%s", qPrintable(station().errors.join(u'\n')));
+    if (!station().wired.errors.isEmpty()) {
+        qCritical("%s", qPrintable(station().wired.errors.join(u'\n')));
         return 1;
     }
     benchmark::Initialize(&argc, argv);
@@ -190,7 +157,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::printf("Resident memory after %d scans: %.1f MB; copies labelled: %d\n", nextLabel - 1,
                 residentMegabytes(), labelledCopies());
-    for (const QString& error : station().errors)
+    for (const QString& error : station().wired.errors)
         std::printf("error: %s\n", qPrintable(error));
-    return station().errors.isEmpty() ? 0 : 1;
+    return station().wired.errors.isEmpty() ? 0 : 1;
 }

@@ -8,24 +8,15 @@
 // CUPS_SERVER and ETIKETPOST_BENCH_PRINT_OUTPUT.
 #include "BenchSupport.h"
 #include "BoundQuery.h"
-#include "CopyPreparationEngine.h"
-#include "ErrorBox.h"
-#include "LabelReports.h"
-#include "ReaderPlugin.h"
+#include "MainWindowBenchStation.h"
 #include "StationFakes.h"
-#include "SystemClock.h"
 #include "SystemLabelPrintTarget.h"
-#include "TDM.h"
-#include "TfAutoModt.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
 #include <set>
@@ -67,27 +58,12 @@ void waitForThePrintSystem() {
 
 class Soak {
 public:
-    Soak() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, printerChoices_.path());
-        dm_ = std::make_unique<TDM>(benchOrderDatabase());
-        dm_->ConnectOrderDatabase(dm_->settings().host);
-        emptyGoodsFlowTables(dm_->connection());
-        for (const char* statement : orderDatabase)
-            runBound(dm_->connection(), QString::fromUtf8(statement));
-        window_ = std::make_unique<TfAutoModt>(*dm_, reader_, CommandLineSwitches::parse({"norfid"}));
-        window_->findChild<QCheckBox*>(QStringLiteral("cbRfid"))->setChecked(false);
-        engine_ = std::make_unique<CopyPreparationEngine>(*dm_, op_, window_->station(), clock_, reader_,
-                                                          reports_, printSystem_);
-        window_->connectCommands(*engine_, op_, MailFileSettings{});
-        ErrorBox::setPresenter([this](const QString& text) { errors_ << text; });
-    }
-
     // Scans the label; true when the station met no error doing so.
     bool scan(int label) {
-        const qsizetype before = errors_.size();
-        window_->findChild<QLineEdit*>(QStringLiteral("eStregkode"))->setText(code(label));
-        window_->findChild<QPushButton*>(QStringLiteral("bVMLabel"))->click();
-        return errors_.size() == before;
+        const qsizetype before = station_.errors.size();
+        station_.window->findChild<QLineEdit*>(QStringLiteral("eStregkode"))->setText(code(label));
+        station_.window->findChild<QPushButton*>(QStringLiteral("bVMLabel"))->click();
+        return station_.errors.size() == before;
     }
 
     // The labels the default queue has put out so far, of this run and earlier ones.
@@ -98,7 +74,7 @@ public:
 
     void report(const char* when) {
         const qsizetype printed = labelsOut() - labelsBefore_;
-        QSqlQuery counts = runBound(dm_->connection(),
+        QSqlQuery counts = runBound(station_.dm->connection(),
                                     QStringLiteral("SELECT SUM(klargjort IS NOT NULL), "
                                                    "SUM(materialenr <> '' AND klargjort IS NULL), "
                                                    "COUNT(DISTINCT NULLIF(materialenr, '')) FROM eksemplar"));
@@ -106,24 +82,18 @@ public:
         std::printf("%s: labels printed %lld, copies counted %d, numbered but not counted %d, distinct "
                     "numbers %d; labels refused %lld; resident memory %.1f MB\n",
                     when, static_cast<long long>(printed), counts.value(0).toInt(), counts.value(1).toInt(),
-                    counts.value(2).toInt(), static_cast<long long>(errors_.size()), residentMegabytes());
+                    counts.value(2).toInt(), static_cast<long long>(station_.errors.size()),
+                    residentMegabytes());
         std::fflush(stdout);
     }
 
-    const QStringList& errors() const { return errors_; }
+    const QStringList& errors() const { return station_.errors; }
 
 private:
     qsizetype labelsBefore_ = labelsOut();
-    QTemporaryDir printerChoices_;
-    std::unique_ptr<TDM> dm_;
-    ReaderPlugin reader_{QStringLiteral("tvplugin")}; // never loaded: RFID labels are off
     FakeOperator op_;
-    SystemClock clock_;
-    LabelReports reports_;
     SystemLabelPrintTarget printSystem_;
-    std::unique_ptr<TfAutoModt> window_;
-    std::unique_ptr<CopyPreparationEngine> engine_;
-    QStringList errors_;
+    MainWindowBenchStation station_{orderDatabase, op_, printSystem_};
 };
 
 } // namespace
