@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BoundQuery.h"
-#include "OrderDatabaseSettings.h"
-#include "StationError.h"
+#include "data/BoundQuery.h"
+#include "data/OrderDatabaseSettings.h"
+#include "data/StationError.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -22,14 +22,15 @@
 inline QString benchSetting(const char* name) {
     const QString value = qEnvironmentVariable(name);
     if (value.isEmpty())
-        throw StationError(QStringLiteral("%1 is not set: run the benchmarks through scripts/bench")
-                               .arg(QString::fromLatin1(name)));
+        throw etiketpost::data::StationError(
+            QStringLiteral("%1 is not set: run the benchmarks through scripts/bench")
+                .arg(QString::fromLatin1(name)));
     return value;
 }
 
 // The bench database on the private server, logged in to as the station logs in.
-inline OrderDatabaseSettings benchOrderDatabase() {
-    OrderDatabaseSettings settings;
+inline etiketpost::data::OrderDatabaseSettings benchOrderDatabase() {
+    etiketpost::data::OrderDatabaseSettings settings;
     settings.socket = benchSetting("ETIKETPOST_BENCH_SOCKET");
     settings.database = benchSetting("ETIKETPOST_BENCH_DATABASE");
     settings.host = QStringLiteral("localhost");
@@ -45,8 +46,8 @@ inline QString runProgram(const QString& program, const QStringList& arguments,
     process.write(input);
     process.closeWriteChannel();
     if (!process.waitForFinished(600000) || process.exitCode() != 0)
-        throw StationError(program + QStringLiteral(" failed: ") +
-                           QString::fromUtf8(process.readAllStandardError()));
+        throw etiketpost::data::StationError(program + QStringLiteral(" failed: ") +
+                                             QString::fromUtf8(process.readAllStandardError()));
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
@@ -63,7 +64,7 @@ inline double percentile99(const std::vector<double>& measured) {
 inline void emptyGoodsFlowTables(const QSqlDatabase& db) {
     for (const char* table : {"kunder", "titler", "biblioteksordre", "biblioteksordrelinie", "eksemplar",
                               "bibilinier", "vareflow", "sekvensnr"})
-        runBound(db, QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
+        etiketpost::data::runBound(db, QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
 }
 
 // The resident set of this process, in megabytes, from the kernel's own account.

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "BenchSupport.h"
-#include "BoundQuery.h"
-#include "CopyPreparationEngine.h"
-#include "LabelReports.h"
-#include "ReaderPlugin.h"
 #include "StationFakes.h"
-#include "SystemClock.h"
-#include "TDM.h"
+#include "data/BoundQuery.h"
+#include "data/SystemClock.h"
+#include "data/TDM.h"
+#include "engine/CopyPreparationEngine.h"
+#include "labels/LabelReports.h"
+#include "rfid/ReaderPlugin.h"
 
 #include <initializer_list>
 #include <memory>
@@ -18,22 +18,24 @@
 // database filled by the given statements.
 struct EngineBenchStation {
     explicit EngineBenchStation(std::span<const char* const> fill) {
-        const OrderDatabaseSettings settings = benchOrderDatabase();
-        dm = std::make_unique<TDM>(settings);
+        const etiketpost::data::OrderDatabaseSettings settings = benchOrderDatabase();
+        dm = std::make_unique<etiketpost::data::TDM>(settings);
         dm->ConnectOrderDatabase(settings.host);
         for (const char* statement : fill)
-            runBound(dm->connection(), QString::fromUtf8(statement));
+            etiketpost::data::runBound(dm->connection(), QString::fromUtf8(statement));
     }
 
     // An engine of this station that hands its labels to the target.
-    std::unique_ptr<CopyPreparationEngine> engineFor(LabelPrintTarget& target) {
-        return std::make_unique<CopyPreparationEngine>(*dm, op, station, clock, reader, reports, target);
+    std::unique_ptr<etiketpost::engine::CopyPreparationEngine>
+    engineFor(etiketpost::labels::LabelPrintTarget& target) {
+        return std::make_unique<etiketpost::engine::CopyPreparationEngine>(*dm, op, station, clock, reader,
+                                                                           reports, target);
     }
 
-    std::unique_ptr<TDM> dm;
+    std::unique_ptr<etiketpost::data::TDM> dm;
     FakeOperator op;
     FakeStation station;
-    SystemClock clock;
-    ReaderPlugin reader{QStringLiteral("tvplugin")};
-    LabelReports reports;
+    etiketpost::data::SystemClock clock;
+    etiketpost::rfid::ReaderPlugin reader{QStringLiteral("tvplugin")};
+    etiketpost::labels::LabelReports reports;
 };

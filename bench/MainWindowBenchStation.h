@@ -1,15 +1,15 @@
 #pragma once
 
 #include "BenchSupport.h"
-#include "BoundQuery.h"
-#include "CopyPreparationEngine.h"
-#include "ErrorBox.h"
-#include "LabelReports.h"
-#include "Operator.h"
-#include "ReaderPlugin.h"
-#include "SystemClock.h"
-#include "TDM.h"
-#include "TfAutoModt.h"
+#include "app/TfAutoModt.h"
+#include "data/BoundQuery.h"
+#include "data/SystemClock.h"
+#include "data/TDM.h"
+#include "engine/CopyPreparationEngine.h"
+#include "engine/Operator.h"
+#include "labels/LabelReports.h"
+#include "rfid/ReaderPlugin.h"
+#include "ui/ErrorBox.h"
 
 #include <QCheckBox>
 #include <QSettings>
@@ -22,27 +22,29 @@
 // data and filled by the given statements, with RFID labels off and no printer chosen (a fresh store),
 // so every label goes to the target's default printer. Errors that reach the error box are collected.
 struct MainWindowBenchStation {
-    MainWindowBenchStation(std::span<const char* const> fill, Operator& op, LabelPrintTarget& labels) {
+    MainWindowBenchStation(std::span<const char* const> fill, etiketpost::engine::Operator& op,
+                           etiketpost::labels::LabelPrintTarget& labels) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, printerChoices.path());
-        dm = std::make_unique<TDM>(benchOrderDatabase());
+        dm = std::make_unique<etiketpost::data::TDM>(benchOrderDatabase());
         dm->ConnectOrderDatabase(dm->settings().host);
         emptyGoodsFlowTables(dm->connection());
         for (const char* statement : fill)
-            runBound(dm->connection(), QString::fromUtf8(statement));
-        window = std::make_unique<TfAutoModt>(*dm, reader, CommandLineSwitches::parse({"norfid"}));
+            etiketpost::data::runBound(dm->connection(), QString::fromUtf8(statement));
+        window = std::make_unique<etiketpost::app::TfAutoModt>(
+            *dm, reader, etiketpost::app::CommandLineSwitches::parse({"norfid"}));
         window->findChild<QCheckBox*>(QStringLiteral("cbRfid"))->setChecked(false);
-        engine = std::make_unique<CopyPreparationEngine>(*dm, op, window->station(), clock, reader, reports,
-                                                         labels);
-        window->connectCommands(*engine, op, MailFileSettings{});
-        ErrorBox::setPresenter([this](const QString& text) { errors << text; });
+        engine = std::make_unique<etiketpost::engine::CopyPreparationEngine>(*dm, op, window->station(),
+                                                                             clock, reader, reports, labels);
+        window->connectCommands(*engine, op, etiketpost::app::MailFileSettings{});
+        etiketpost::ui::ErrorBox::setPresenter([this](const QString& text) { errors << text; });
     }
 
     QTemporaryDir printerChoices;
-    std::unique_ptr<TDM> dm;
-    ReaderPlugin reader{QStringLiteral("tvplugin")}; // never loaded: RFID labels are off
-    SystemClock clock;
-    LabelReports reports;
-    std::unique_ptr<TfAutoModt> window;
-    std::unique_ptr<CopyPreparationEngine> engine;
+    std::unique_ptr<etiketpost::data::TDM> dm;
+    etiketpost::rfid::ReaderPlugin reader{QStringLiteral("tvplugin")}; // never loaded: RFID labels are off
+    etiketpost::data::SystemClock clock;
+    etiketpost::labels::LabelReports reports;
+    std::unique_ptr<etiketpost::app::TfAutoModt> window;
+    std::unique_ptr<etiketpost::engine::CopyPreparationEngine> engine;
     QStringList errors;
 };

@@ -6,12 +6,12 @@
 // ETIKETPOST_BENCH_SOCKET, ETIKETPOST_BENCH_DATABASE and CUPS_SERVER; the labels go to the default
 // cups-pdf queue.
 #include "BenchSupport.h"
-#include "BoundQuery.h"
-#include "LabelPrintTarget.h"
 #include "MainWindowBenchStation.h"
-#include "Operator.h"
-#include "StationError.h"
-#include "SystemLabelPrintTarget.h"
+#include "data/BoundQuery.h"
+#include "data/StationError.h"
+#include "engine/Operator.h"
+#include "labels/LabelPrintTarget.h"
+#include "labels/SystemLabelPrintTarget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,6 +21,8 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -56,26 +58,28 @@ const char* const orderDatabase[] = {
 };
 
 // Every question would stop the scan: the bench data is made so that none comes.
-class SilentOperator : public Operator {
+class SilentOperator : public engine::Operator {
 public:
-    void showMessage(const QString& text) override { throw StationError(QStringLiteral("asked: ") + text); }
-    bool askRetry(const QString&, const QString& text) override { throw StationError(text); }
-    void showAlarm(const QString& text, bool) override { throw StationError(text); }
+    void showMessage(const QString& text) override {
+        throw data::StationError(QStringLiteral("asked: ") + text);
+    }
+    bool askRetry(const QString&, const QString& text) override { throw data::StationError(text); }
+    void showAlarm(const QString& text, bool) override { throw data::StationError(text); }
     void pauseBetweenLabels() override {}
-    QString askCustomerNumber() override { throw StationError(QStringLiteral("asked for a customer")); }
+    QString askCustomerNumber() override { throw data::StationError(QStringLiteral("asked for a customer")); }
 };
 
 // The print system, or for comparison nowhere: what the station spends on a scan besides printing.
-class BenchPrintTarget : public LabelPrintTarget {
+class BenchPrintTarget : public labels::LabelPrintTarget {
 public:
-    void print(LabelLayout& layout) override {
+    void print(labels::LabelLayout& layout) override {
         if (toPrintSystem)
             printSystem_.print(layout);
     }
     bool toPrintSystem = true;
 
 private:
-    SystemLabelPrintTarget printSystem_;
+    labels::SystemLabelPrintTarget printSystem_;
 };
 
 // The main window as the operator scans into it.
@@ -135,8 +139,9 @@ BENCHMARK(ScanTwoCopyGoodsFlowLabelWithoutPrinting)->Apply(singleScans);
 
 // The copies that the scans have labelled: two for each label.
 int labelledCopies() {
-    return firstValue(station().wired.dm->connection(),
-                      QStringLiteral("SELECT COUNT(*) FROM eksemplar WHERE id <= 50000 AND vksbarcode <> ''"))
+    return data::firstValue(
+               station().wired.dm->connection(),
+               QStringLiteral("SELECT COUNT(*) FROM eksemplar WHERE id <= 50000 AND vksbarcode <> ''"))
         .toInt();
 }
 

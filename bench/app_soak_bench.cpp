@@ -7,10 +7,10 @@
 // scripts/bench starts the services and sets ETIKETPOST_BENCH_SOCKET, ETIKETPOST_BENCH_DATABASE,
 // CUPS_SERVER and ETIKETPOST_BENCH_PRINT_OUTPUT.
 #include "BenchSupport.h"
-#include "BoundQuery.h"
 #include "MainWindowBenchStation.h"
 #include "StationFakes.h"
-#include "SystemLabelPrintTarget.h"
+#include "data/BoundQuery.h"
+#include "labels/SystemLabelPrintTarget.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,9 +21,11 @@
 #include <cstdio>
 #include <set>
 
+using namespace etiketpost;
+
 namespace {
 
-constexpr int labels = 1500;
+constexpr int labelCount = 1500;
 const QString defaultQueue = QStringLiteral("Godex-G500");
 
 const char* const orderDatabase[] = {
@@ -74,10 +76,11 @@ public:
 
     void report(const char* when) {
         const qsizetype printed = labelsOut() - labelsBefore_;
-        QSqlQuery counts = runBound(station_.dm->connection(),
-                                    QStringLiteral("SELECT SUM(klargjort IS NOT NULL), "
-                                                   "SUM(materialenr <> '' AND klargjort IS NULL), "
-                                                   "COUNT(DISTINCT NULLIF(materialenr, '')) FROM eksemplar"));
+        QSqlQuery counts =
+            data::runBound(station_.dm->connection(),
+                           QStringLiteral("SELECT SUM(klargjort IS NOT NULL), "
+                                          "SUM(materialenr <> '' AND klargjort IS NULL), "
+                                          "COUNT(DISTINCT NULLIF(materialenr, '')) FROM eksemplar"));
         counts.next();
         std::printf("%s: labels printed %lld, copies counted %d, numbered but not counted %d, distinct "
                     "numbers %d; labels refused %lld; resident memory %.1f MB\n",
@@ -92,7 +95,7 @@ public:
 private:
     qsizetype labelsBefore_ = labelsOut();
     FakeOperator op_;
-    SystemLabelPrintTarget printSystem_;
+    labels::SystemLabelPrintTarget printSystem_;
     MainWindowBenchStation station_{orderDatabase, op_, printSystem_};
 };
 
@@ -103,10 +106,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Soak soak;
     std::set<int> refused;
-    for (int label = 1; label <= labels; ++label)
+    for (int label = 1; label <= labelCount; ++label)
         if (!soak.scan(label))
             refused.insert(label);
-    std::printf("first pass: %zu of %d scans met a refusal, e.g. \"%s\"\n", refused.size(), labels,
+    std::printf("first pass: %zu of %d scans met a refusal, e.g. \"%s\"\n", refused.size(), labelCount,
                 soak.errors().isEmpty() ? "" : qPrintable(soak.errors().first()));
     waitForThePrintSystem();
     soak.report("after the first pass");

@@ -3,10 +3,10 @@
 // out are exactly the next ones of the series, each once. scripts/bench starts the server and sets
 // ETIKETPOST_BENCH_SOCKET and ETIKETPOST_BENCH_DATABASE.
 #include "BenchSupport.h"
-#include "BoundQuery.h"
-#include "OrderDatabaseConnection.h"
-#include "StationError.h"
-#include "TextHelpers.h"
+#include "data/BoundQuery.h"
+#include "data/OrderDatabaseConnection.h"
+#include "data/StationError.h"
+#include "data/TextHelpers.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -15,6 +15,8 @@
 #include <chrono>
 #include <memory>
 #include <vector>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -25,7 +27,7 @@ QSqlDatabase orderDatabase() {
     if (db.isOpen())
         return db;
     db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("bench"));
-    openOrderDatabase(db, benchOrderDatabase());
+    data::openOrderDatabase(db, benchOrderDatabase());
     return db;
 }
 
@@ -38,21 +40,23 @@ std::unique_ptr<QProcess> startStation(int count) {
                     benchSetting("ETIKETPOST_BENCH_DATABASE"), "--count", QString::number(count), "--wait"});
     while (!station->canReadLine())
         if (!station->waitForReadyRead(30000))
-            throw StationError(QStringLiteral("a station did not come up"));
+            throw data::StationError(QStringLiteral("a station did not come up"));
     if (station->readLine() != "ready\n")
-        throw StationError(QStringLiteral("a station did not say ready"));
+        throw data::StationError(QStringLiteral("a station did not say ready"));
     return station;
 }
 
 void TakeNumbers(benchmark::State& state) {
     const int stations = static_cast<int>(state.range(0));
     try {
-        runBound(orderDatabase(), QStringLiteral("DELETE FROM sekvensnr"));
-        runBound(orderDatabase(), QStringLiteral("INSERT INTO sekvensnr (id, name, status, naeste, slut) "
-                                                 "VALUES (1, '', 'aktiv', 100000000, 999999999)"));
+        data::runBound(orderDatabase(), QStringLiteral("DELETE FROM sekvensnr"));
+        data::runBound(orderDatabase(),
+                       QStringLiteral("INSERT INTO sekvensnr (id, name, status, naeste, slut) "
+                                      "VALUES (1, '', 'aktiv', 100000000, 999999999)"));
         for (auto _ : state) {
             const qint64 first =
-                firstValue(orderDatabase(), QStringLiteral("SELECT naeste FROM sekvensnr")).toLongLong();
+                data::firstValue(orderDatabase(), QStringLiteral("SELECT naeste FROM sekvensnr"))
+                    .toLongLong();
             std::vector<std::unique_ptr<QProcess>> running;
             for (int i = 0; i < stations; ++i)
                 running.push_back(startStation(numbersPerRun / stations));
@@ -64,7 +68,7 @@ void TakeNumbers(benchmark::State& state) {
             QStringList taken;
             for (auto& station : running) {
                 if (!station->waitForFinished(600000) || station->exitCode() != 0)
-                    throw StationError(QStringLiteral("a station failed"));
+                    throw data::StationError(QStringLiteral("a station failed"));
                 taken +=
                     QString::fromLatin1(station->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
             }
@@ -74,12 +78,12 @@ void TakeNumbers(benchmark::State& state) {
             taken.sort();
             QStringList expected;
             for (qint64 n = first; n < first + numbersPerRun; ++n)
-                expected << QString::number(n) + MaterialCheckDigit(QString::number(n));
+                expected << QString::number(n) + data::MaterialCheckDigit(QString::number(n));
             if (taken != expected)
-                throw StationError(QStringLiteral("numbers were given twice or skipped"));
+                throw data::StationError(QStringLiteral("numbers were given twice or skipped"));
         }
         state.SetItemsProcessed(state.iterations() * numbersPerRun);
-    } catch (const StationError& e) {
+    } catch (const data::StationError& e) {
         state.SkipWithError(e.what());
     }
 }

@@ -7,12 +7,12 @@
 // customer layouts. scripts/bench starts the order-database server and the print system and sets
 // ETIKETPOST_BENCH_SOCKET, ETIKETPOST_BENCH_DATABASE and CUPS_SERVER; the labels go to the default
 // cups-pdf queue.
-#include "BoundQuery.h"
 #include "CapturingPrintTarget.h"
 #include "EngineBenchStation.h"
-#include "StationError.h"
-#include "SystemLabelPrintTarget.h"
-#include "TDM.h"
+#include "data/BoundQuery.h"
+#include "data/StationError.h"
+#include "data/TDM.h"
+#include "labels/SystemLabelPrintTarget.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -21,6 +21,8 @@
 #include <QThread>
 #include <benchmark/benchmark.h>
 #include <memory>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -59,10 +61,10 @@ const char* const orderDatabase[] = {
 struct Station : EngineBenchStation {
     Station() : EngineBenchStation(orderDatabase) {}
 
-    SystemLabelPrintTarget printSystem;
+    labels::SystemLabelPrintTarget printSystem;
     CapturingPrintTarget kept;
-    std::unique_ptr<CopyPreparationEngine> engine = engineFor(printSystem);
-    std::unique_ptr<CopyPreparationEngine> engineWithoutPrinting = engineFor(kept);
+    std::unique_ptr<engine::CopyPreparationEngine> engine = engineFor(printSystem);
+    std::unique_ptr<engine::CopyPreparationEngine> engineWithoutPrinting = engineFor(kept);
 };
 
 Station& station() {
@@ -99,7 +101,7 @@ int numberedCopy() {
 
 template <int (*nextCopy)(), bool toPrintSystem> void Prepare(benchmark::State& state) {
     Station& s = station();
-    CopyPreparationEngine& engine = toPrintSystem ? *s.engine : *s.engineWithoutPrinting;
+    engine::CopyPreparationEngine& engine = toPrintSystem ? *s.engine : *s.engineWithoutPrinting;
     for (auto _ : state) {
         if (toPrintSystem) {
             state.PauseTiming();
@@ -140,7 +142,7 @@ int main(int argc, char** argv) {
         waitForIdlePrintSystem();
         station().engine->PrepareCopy(QStringLiteral("1"), QString(), false, QString()); // fonts, statements
         nextNewCopy = 2;
-    } catch (const StationError& e) {
+    } catch (const data::StationError& e) {
         qCritical("%s", qPrintable(e.text()));
         return 1;
     }

@@ -1,12 +1,14 @@
 #include "BenchSupport.h"
-#include "ErpConnection.h"
-#include "ErpQueries.h"
+#include "erp/ErpConnection.h"
+#include "erp/ErpQueries.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+using namespace etiketpost;
 
 // The ERP reads behind one spine job (item setup and its two print values) and one work-note import
 // (copies, then each copy's customer setup), on the ERP demo database through the SQLite ODBC driver:
@@ -19,7 +21,7 @@ QTemporaryDir* folder = nullptr;
 QString demoConnectionString;
 
 // The demo database with extraLines more items, sales lines and copies.
-ErpSettings demoWith(int extraLines) {
+erp::ErpSettings demoWith(int extraLines) {
     static int made = -1;
     if (made != extraLines) {
         const QString root = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral(".."));
@@ -48,26 +50,26 @@ ErpSettings demoWith(int extraLines) {
                        more);
         made = extraLines;
     }
-    ErpSettings settings;
+    erp::ErpSettings settings;
     settings.connectionString = demoConnectionString;
     settings.schema = QStringLiteral("main");
     return settings;
 }
 
 void OpenConnection(benchmark::State& state) {
-    const ErpSettings settings = demoWith(0);
+    const erp::ErpSettings settings = demoWith(0);
     for (auto _ : state) {
-        ErpConnection connection(settings);
+        erp::ErpConnection connection(settings);
         benchmark::DoNotOptimize(connection.database());
     }
 }
 BENCHMARK(OpenConnection)->Unit(benchmark::kMicrosecond);
 
 void SpineJobLookups(benchmark::State& state) {
-    ErpConnection connection(demoWith(static_cast<int>(state.range(0))));
-    ErpQueries erp(connection);
+    erp::ErpConnection connection(demoWith(static_cast<int>(state.range(0))));
+    erp::ErpQueries erp(connection);
     for (auto _ : state) {
-        for (const ItemPreparationRow& row : erp.itemPreparation(QStringLiteral("29045678"))) {
+        for (const erp::ItemPreparationRow& row : erp.itemPreparation(QStringLiteral("29045678"))) {
             if (row.prepCode == QStringLiteral("PFARVE") || row.prepCode == QStringLiteral("TYKKELSE"))
                 benchmark::DoNotOptimize(erp.printValue(row.valueCode, row.prepCode));
         }
@@ -76,10 +78,10 @@ void SpineJobLookups(benchmark::State& state) {
 BENCHMARK(SpineJobLookups)->Arg(0)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void WorkNoteImportReads(benchmark::State& state) {
-    ErpConnection connection(demoWith(static_cast<int>(state.range(0))));
-    ErpQueries erp(connection);
+    erp::ErpConnection connection(demoWith(static_cast<int>(state.range(0))));
+    erp::ErpQueries erp(connection);
     for (auto _ : state) {
-        for (const WorkNoteCopyRow& copy : erp.workNoteCopies(QStringLiteral("AS20417")))
+        for (const erp::WorkNoteCopyRow& copy : erp.workNoteCopies(QStringLiteral("AS20417")))
             benchmark::DoNotOptimize(erp.customerPreparation(copy.sellToCustomerNo));
     }
 }

@@ -1,9 +1,11 @@
 #include "BenchSupport.h"
-#include "LabelOutput.h"
-#include "LabelReports.h"
+#include "labels/LabelOutput.h"
+#include "labels/LabelReports.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
+
+using namespace etiketpost;
 
 // Labels rendered per second, as a PDF (what the print system receives) and as a 203 dpi raster (what a
 // label printer prints): a small bibliographic label with a logo, one with rich text, and a large RFID
@@ -13,13 +15,13 @@ namespace {
 
 const char* const layouts[] = {"TBibLabel", "TBibLabel5", "Trfid_glos"};
 
-LabelReports& reports() {
-    static LabelReports family;
+labels::LabelReports& reports() {
+    static labels::LabelReports family;
     return family;
 }
 
-LabelLayout& filledLayout(int index) {
-    LabelLayout& layout = reports().layout(QString::fromLatin1(layouts[index]));
+labels::LabelLayout& filledLayout(int index) {
+    labels::LabelLayout& layout = reports().layout(QString::fromLatin1(layouts[index]));
     const std::pair<const char*, const char*> values[] = {
         {"Stregkode", "5032418763"},
         {"Materialenr", "5032418763"},
@@ -32,7 +34,7 @@ LabelLayout& filledLayout(int index) {
         const QString component = QString::fromLatin1(name);
         if (!layout.hasComponent(component))
             continue;
-        if (layout.component(component).kind == ComponentKind::RichText)
+        if (layout.component(component).kind == labels::ComponentKind::RichText)
             layout.setRichText(component,
                                QStringLiteral("Voksen&nbsp;&nbsp;&nbsp;Skøn&nbsp;&nbsp;&nbsp;<b>Bjø</b>"));
         else
@@ -42,19 +44,19 @@ LabelLayout& filledLayout(int index) {
 }
 
 void RenderPdf(benchmark::State& state) {
-    const LabelLayout& layout = filledLayout(static_cast<int>(state.range(0)));
+    const labels::LabelLayout& layout = filledLayout(static_cast<int>(state.range(0)));
     state.SetLabel(layout.className().toStdString());
     for (auto _ : state)
-        benchmark::DoNotOptimize(renderLabelPdf(layout));
+        benchmark::DoNotOptimize(labels::renderLabelPdf(layout));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(RenderPdf)->DenseRange(0, std::size(layouts) - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void RenderRaster203Dpi(benchmark::State& state) {
-    const LabelLayout& layout = filledLayout(static_cast<int>(state.range(0)));
+    const labels::LabelLayout& layout = filledLayout(static_cast<int>(state.range(0)));
     state.SetLabel(layout.className().toStdString());
     for (auto _ : state)
-        benchmark::DoNotOptimize(renderLabelImage(layout, 203));
+        benchmark::DoNotOptimize(labels::renderLabelImage(layout, 203));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(RenderRaster203Dpi)

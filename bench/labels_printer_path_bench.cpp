@@ -5,11 +5,11 @@
 // the filters and backend it ran spent, from the kernel's account of cupsd and its waited-for children.
 // scripts/bench starts the print system and sets CUPS_SERVER.
 #include "BenchSupport.h"
-#include "LabelJob.h"
-#include "LabelOutput.h"
-#include "LabelReports.h"
 #include "LabelSamples.h"
 #include "OutputTools.h"
+#include "labels/LabelJob.h"
+#include "labels/LabelOutput.h"
+#include "labels/LabelReports.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,9 +21,11 @@
 #include <cups/cups.h>
 #include <unistd.h>
 
+using namespace etiketpost;
+
 namespace {
 
-constexpr int labels = 200;
+constexpr int labelCount = 200;
 const char* const queue = "Zebra-ZT230";
 
 QString printSystemFolder() {
@@ -40,10 +42,10 @@ long long wallClockNs() {
 double printServerCpuSeconds() {
     QFile pidFile(printSystemFolder() + QStringLiteral("/cupsd.pid"));
     if (!pidFile.open(QIODevice::ReadOnly))
-        throw StationError(QStringLiteral("no cupsd.pid in the print system's folder"));
+        throw data::StationError(QStringLiteral("no cupsd.pid in the print system's folder"));
     QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pidFile.readAll().trimmed())));
     if (!stat.open(QIODevice::ReadOnly))
-        throw StationError(QStringLiteral("cupsd is not running"));
+        throw data::StationError(QStringLiteral("cupsd is not running"));
     // Fields after the command's closing parenthesis: utime, stime, cutime, cstime are the 12th to 15th.
     const QByteArray line = stat.readAll();
     const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
@@ -66,12 +68,12 @@ long long lastByteOfJob(int number) {
         }
         QThread::usleep(500);
     }
-    throw StationError(QStringLiteral("the listening printer never received job %1").arg(number));
+    throw data::StationError(QStringLiteral("the listening printer never received job %1").arg(number));
 }
 
 // The station's former hand-over: the label's PDF with the page size as its option.
-void submitPdf(const LabelLayout& layout) {
-    const QByteArray pdf = renderPrinterPdf(layout);
+void submitPdf(const labels::LabelLayout& layout) {
+    const QByteArray pdf = labels::renderPrinterPdf(layout);
     cups_option_t* options = nullptr;
     int count = cupsAddOption("media", layout.printerPageLayout().pageSize().key().toLatin1().constData(), 0,
                               &options);
@@ -83,14 +85,14 @@ void submitPdf(const LabelLayout& layout) {
             HTTP_STATUS_CONTINUE ||
         cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), pdf.size()) != HTTP_STATUS_CONTINUE ||
         cupsFinishDocument(CUPS_HTTP_DEFAULT, queue) > IPP_STATUS_OK_EVENTS_COMPLETE)
-        throw StationError(QString::fromUtf8(cupsLastErrorString()));
+        throw data::StationError(QString::fromUtf8(cupsLastErrorString()));
 }
 
-void measure(const char* form, LabelLayout& layout, void (*handOver)(const LabelLayout&)) {
+void measure(const char* form, labels::LabelLayout& layout, void (*handOver)(const labels::LabelLayout&)) {
     std::vector<double> toPrinterMs;
     int job = jobsReceived(QString::fromLatin1(queue));
     const double cpuBefore = printServerCpuSeconds();
-    for (int label = 0; label < labels; ++label) {
+    for (int label = 0; label < labelCount; ++label) {
         fillSampleLabel(layout, QStringLiteral("5%1").arg(100000000 + label));
         const long long handedOver = wallClockNs();
         handOver(layout);
@@ -98,12 +100,12 @@ void measure(const char* form, LabelLayout& layout, void (*handOver)(const Label
     }
     // The server's last job ends after its last byte; let it be counted.
     QThread::msleep(500);
-    const double cpuPerLabelMs = (printServerCpuSeconds() - cpuBefore) * 1000 / labels;
+    const double cpuPerLabelMs = (printServerCpuSeconds() - cpuBefore) * 1000 / labelCount;
     std::vector<double> sorted = toPrinterMs;
-    std::nth_element(sorted.begin(), sorted.begin() + labels / 2, sorted.end());
+    std::nth_element(sorted.begin(), sorted.begin() + labelCount / 2, sorted.end());
     std::printf("%-7s hand-over to last byte at the printer: median %6.1f ms, p99 %6.1f ms; print server CPU "
                 "%5.1f ms per label\n",
-                form, sorted[labels / 2], percentile99(toPrinterMs), cpuPerLabelMs);
+                form, sorted[labelCount / 2], percentile99(toPrinterMs), cpuPerLabelMs);
 }
 
 } // namespace
@@ -111,11 +113,13 @@ void measure(const char* form, LabelLayout& layout, void (*handOver)(const Label
 int main(int argc, char** argv) {
     useOffscreenPlatformUnlessSet();
     QGuiApplication app(argc, argv);
-    LabelReports reports;
-    LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
-    std::printf("%d labels %s one after another through %s\n", labels, qPrintable(layout.className()), queue);
+    labels::LabelReports reports;
+    labels::LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
+    std::printf("%d labels %s one after another through %s\n", labelCount, qPrintable(layout.className()),
+                queue);
     measure("PDF", layout, submitPdf);
-    measure("raster", layout,
-            [](const LabelLayout& filled) { submitLabelJob(QString::fromLatin1(queue), filled); });
+    measure("raster", layout, [](const labels::LabelLayout& filled) {
+        labels::submitLabelJob(QString::fromLatin1(queue), filled);
+    });
     return 0;
 }

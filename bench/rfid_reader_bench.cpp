@@ -1,10 +1,12 @@
 #include "BenchSupport.h"
-#include "ReaderPlugin.h"
+#include "rfid/ReaderPlugin.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+using namespace etiketpost;
 
 // The cost of one round trip to the simulated reader, which answers from its state folder: the engine
 // polls gl_tagcount until the field is empty, and the console reads every tag with gl_returnall.
@@ -20,8 +22,8 @@ void putField(int tags) {
         field.write("E2801160600002" + QByteArray::number(i).rightJustified(10, '0') + "\n");
 }
 
-ReaderPlugin& reader() {
-    static ReaderPlugin plugin("tvplugin");
+rfid::ReaderPlugin& reader() {
+    static rfid::ReaderPlugin plugin("tvplugin");
     if (!plugin.load())
         qFatal("%s", qPrintable(plugin.errorString()));
     return plugin;

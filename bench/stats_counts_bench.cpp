@@ -4,16 +4,18 @@
 // live in a database of their own, vks_stats_bench, which scripts/bench makes from the schema after
 // starting the server and setting ETIKETPOST_BENCH_SOCKET.
 #include "BenchSupport.h"
-#include "BoundQuery.h"
-#include "OrderDatabaseConnection.h"
 #include "PlainCounts.h"
-#include "ProductionCounts.h"
-#include "StationError.h"
+#include "data/BoundQuery.h"
+#include "data/OrderDatabaseConnection.h"
+#include "data/StationError.h"
+#include "stats/ProductionCounts.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -21,21 +23,21 @@ const QString askedYear = QStringLiteral("2025");
 const QString askedWeek = QStringLiteral("1");
 
 struct TypeName {
-    StatisticsType type;
+    stats::StatisticsType type;
     const char* name;
 };
-constexpr TypeName types[] = {{StatisticsType::TotalPerDay, "TotalPerDay"},
-                              {StatisticsType::TotalPerWeek, "TotalPerWeek"},
-                              {StatisticsType::PerHour, "PerHour"}};
+constexpr TypeName types[] = {{stats::StatisticsType::TotalPerDay, "TotalPerDay"},
+                              {stats::StatisticsType::TotalPerWeek, "TotalPerWeek"},
+                              {stats::StatisticsType::PerHour, "PerHour"}};
 
 QSqlDatabase connect(const QString& connectionName, const QString& database) {
-    OrderDatabaseSettings settings;
+    data::OrderDatabaseSettings settings;
     settings.database = database;
     settings.socket = benchSetting("ETIKETPOST_BENCH_SOCKET");
     // Filling a million copies takes longer than any statement of the station.
     settings.readTimeoutSeconds = 600;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
-    openOrderDatabase(db, settings);
+    data::openOrderDatabase(db, settings);
     return db;
 }
 
@@ -43,12 +45,12 @@ QSqlDatabase connect(const QString& connectionName, const QString& database) {
 // the production table as the statistics find it.
 QSqlDatabase fillProductionTable() {
     QSqlDatabase db = connect(QStringLiteral("production"), QStringLiteral("vks_stats_bench"));
-    runBound(db, QStringLiteral("DELETE FROM eksemplar"));
-    runBound(db,
-             QStringLiteral("INSERT INTO eksemplar (materialenr, klargjort) "
-                            "SELECT LPAD(seq, 10, '0'), TIMESTAMP('2024-01-01') + INTERVAL seq * 94 SECOND "
-                            "FROM seq_1_to_1000000"));
-    runBound(db, QStringLiteral("ANALYZE TABLE eksemplar"));
+    data::runBound(db, QStringLiteral("DELETE FROM eksemplar"));
+    data::runBound(
+        db, QStringLiteral("INSERT INTO eksemplar (materialenr, klargjort) "
+                           "SELECT LPAD(seq, 10, '0'), TIMESTAMP('2024-01-01') + INTERVAL seq * 94 SECOND "
+                           "FROM seq_1_to_1000000"));
+    data::runBound(db, QStringLiteral("ANALYZE TABLE eksemplar"));
     return db;
 }
 
@@ -58,7 +60,7 @@ template <typename Count> void runCount(benchmark::State& state, const Count& co
         for (auto _ : state)
             groups = count().rows.size();
         state.counters["groups"] = static_cast<double>(groups);
-    } catch (const StationError& e) {
+    } catch (const data::StationError& e) {
         state.SkipWithError(e.what());
     }
 }
@@ -67,7 +69,7 @@ void registerBenchmarks(const QSqlDatabase& db) {
     for (const TypeName& t : types) {
         benchmark::RegisterBenchmark((std::string("Counted/") + t.name).c_str(), [db, t](benchmark::State&
                                                                                              state) {
-            runCount(state, [&] { return ProductionCounts(db).count(t.type, askedYear, askedWeek); });
+            runCount(state, [&] { return stats::ProductionCounts(db).count(t.type, askedYear, askedWeek); });
         })->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("AsDefined/") + t.name).c_str(), [db, t](benchmark::State&
                                                                                                state) {
@@ -79,10 +81,11 @@ void registerBenchmarks(const QSqlDatabase& db) {
 // Both ways must give the same rows, or their times say nothing.
 void checkSameRows(const QSqlDatabase& db) {
     for (const TypeName& t : types) {
-        const CountTable counted = ProductionCounts(db).count(t.type, askedYear, askedWeek);
-        const CountTable defined = plainCounts(db, t.type, askedYear, askedWeek);
+        const stats::CountTable counted = stats::ProductionCounts(db).count(t.type, askedYear, askedWeek);
+        const stats::CountTable defined = plainCounts(db, t.type, askedYear, askedWeek);
         if (counted.columns != defined.columns || counted.rows != defined.rows)
-            throw StationError(QStringLiteral("%1 differs from the definition").arg(QLatin1String(t.name)));
+            throw data::StationError(
+                QStringLiteral("%1 differs from the definition").arg(QLatin1String(t.name)));
     }
 }
 
@@ -96,7 +99,7 @@ int main(int argc, char** argv) {
         checkSameRows(db);
         registerBenchmarks(db);
         benchmark::RunSpecifiedBenchmarks();
-    } catch (const StationError& e) {
+    } catch (const data::StationError& e) {
         std::fprintf(stderr, "stats_counts_bench: %s\n", e.what());
         return 1;
     }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+namespace etiketpost::app {
+
 // One line of the station check: what was checked, and what was found or what is wrong and how to
 // mend it. Never carries a password.
 struct CheckLine {
@@ -34,3 +36,5 @@ inline std::optional<CheckLine> missingSqlDriver(const QString& subject, const Q
         subject,
         QStringLiteral("Qt's %1-driver %2 mangler. Installér pakken %3.").arg(database, driver, package));
 }
+
+} // namespace etiketpost::app

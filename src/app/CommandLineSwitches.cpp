@@ -1,4 +1,6 @@
-#include "CommandLineSwitches.h"
+#include "app/CommandLineSwitches.h"
+
+namespace etiketpost::app {
 
 namespace {
 
@@ -20,3 +22,5 @@ CommandLineSwitches CommandLineSwitches::parse(const QStringList& arguments) {
     switches.showLookupStatement = isArgument(arguments, 2, QStringLiteral("debug"));
     return switches;
 }
+
+} // namespace etiketpost::app

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace etiketpost::app {
+
 // The station's command-line switches. Each is compared with a whole argument, exactly and
 // case-sensitively, and only at the positions where it counts (arguments counted from 1 after the
 // program's name).
@@ -14,3 +16,5 @@ struct CommandLineSwitches {
     // arguments without the program's name
     static CommandLineSwitches parse(const QStringList& arguments);
 };
+
+} // namespace etiketpost::app

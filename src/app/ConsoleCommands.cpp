@@ -1,12 +1,14 @@
-#include "ConsoleCommands.h"
+#include "app/ConsoleCommands.h"
 
-#include "StationCheck.h"
-#include "StationConfig.h"
+#include "app/StationCheck.h"
+#include "app/StationConfig.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 #include <cstdio>
+
+namespace etiketpost::app {
 
 namespace {
 
@@ -87,3 +89,5 @@ int runConsoleCommand(int argc, char** argv) {
         << helpText();
     return 2;
 }
+
+} // namespace etiketpost::app

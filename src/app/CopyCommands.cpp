@@ -1,13 +1,15 @@
-#include "CopyCommands.h"
+#include "app/CopyCommands.h"
 
-#include "BoundQuery.h"
-#include "CopyList.h"
-#include "CopyPreparationEngine.h"
-#include "CopySearches.h"
-#include "MainWindowSurface.h"
-#include "Operator.h"
-#include "TDM.h"
-#include "TextHelpers.h"
+#include "app/CopyList.h"
+#include "app/CopySearches.h"
+#include "app/MainWindowSurface.h"
+#include "data/BoundQuery.h"
+#include "data/TDM.h"
+#include "data/TextHelpers.h"
+#include "engine/CopyPreparationEngine.h"
+#include "engine/Operator.h"
+
+namespace etiketpost::app {
 
 namespace {
 
@@ -15,8 +17,8 @@ constexpr qsizetype faustLength = 8;
 
 } // namespace
 
-CopyCommands::CopyCommands(TDM& dm, CopyPreparationEngine& engine, Operator& op, CopyList& copies,
-                           MainWindowSurface& window)
+CopyCommands::CopyCommands(data::TDM& dm, engine::CopyPreparationEngine& engine, engine::Operator& op,
+                           CopyList& copies, MainWindowSurface& window)
     : dm_(dm), engine_(engine), operator_(op), copies_(copies), window_(window) {}
 
 void CopyCommands::bMatNrClick() {
@@ -24,13 +26,13 @@ void CopyCommands::bMatNrClick() {
 }
 
 void CopyCommands::bVarenrClick() {
-    const QString orderNumber = TrimBlanks(window_.scanText());
+    const QString orderNumber = data::TrimBlanks(window_.scanText());
     if (!orderNumber.isEmpty())
         findCopiesByOrderNumber(dm_.connection(), copies_, orderNumber);
 }
 
 void CopyCommands::Button3Click() {
-    const QString salesOrderNumber = TrimBlanks(window_.scanText());
+    const QString salesOrderNumber = data::TrimBlanks(window_.scanText());
     if (!salesOrderNumber.isEmpty())
         findCopiesBySalesOrderNumber(dm_.connection(), copies_, salesOrderNumber);
     if (!window_.commandOptions().makeSpineJobs)
@@ -85,11 +87,11 @@ void CopyCommands::bCheckStatClick() {
 }
 
 void CopyCommands::bVisBibliografiskClick() {
-    const QString faust = TrimBlanks(window_.scanText());
+    const QString faust = data::TrimBlanks(window_.scanText());
     if (faust.size() != faustLength)
         return;
     const QString record =
-        firstValue(dm_.connection(), QStringLiteral("SELECT alt FROM titler WHERE faust = ?"), {faust})
+        data::firstValue(dm_.connection(), QStringLiteral("SELECT alt FROM titler WHERE faust = ?"), {faust})
             .toString();
     const QString labelText = dm_.TitleLabelText(faust, true, window_.commandOptions().bindtal, true, true);
     window_.setTitleMemos(record, labelText);
@@ -99,3 +101,5 @@ void CopyCommands::bVisBibliografiskClick() {
 QString CopyCommands::BuildTitleText(const QString& faust, bool withShelfMark) {
     return dm_.TitleLabelText(faust, withShelfMark, window_.commandOptions().bindtal, false, true);
 }
+
+} // namespace etiketpost::app

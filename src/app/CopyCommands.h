@@ -2,17 +2,24 @@
 
 #include <QString>
 
-class CopyList;
-class CopyPreparationEngine;
-class MainWindowSurface;
-class Operator;
+namespace etiketpost::data {
 class TDM;
+} // namespace etiketpost::data
+namespace etiketpost::engine {
+class CopyPreparationEngine;
+class Operator;
+} // namespace etiketpost::engine
+
+namespace etiketpost::app {
+
+class CopyList;
+class MainWindowSurface;
 
 // The main window's searches and reprints: they fill the copy list, label its copies again through the
 // engine, give the current copy its number, tell the numbers left and show a title's text.
 class CopyCommands {
 public:
-    CopyCommands(TDM& dm, CopyPreparationEngine& engine, Operator& op, CopyList& copies,
+    CopyCommands(data::TDM& dm, engine::CopyPreparationEngine& engine, engine::Operator& op, CopyList& copies,
                  MainWindowSurface& window);
 
     // "Find på Materialenr": on the scan field's raw text.
@@ -42,9 +49,11 @@ public:
 private:
     void prepareCurrentCopy(const QString& customerNo);
 
-    TDM& dm_;
-    CopyPreparationEngine& engine_;
-    Operator& operator_;
+    data::TDM& dm_;
+    engine::CopyPreparationEngine& engine_;
+    engine::Operator& operator_;
     CopyList& copies_;
     MainWindowSurface& window_;
 };
+
+} // namespace etiketpost::app

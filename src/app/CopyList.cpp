@@ -1,11 +1,13 @@
-#include "CopyList.h"
+#include "app/CopyList.h"
 
-#include "BoundQuery.h"
+#include "data/BoundQuery.h"
 
 #include <QSqlRecord>
 
+namespace etiketpost::app {
+
 void CopyList::fill(const QSqlDatabase& db, const QString& statement, const QVariantList& values) {
-    QSqlQuery query = runBound(db, statement, values);
+    QSqlQuery query = data::runBound(db, statement, values);
     const QSqlRecord record = query.record();
     QStringList columns;
     for (int i = 0; i < record.count(); ++i)
@@ -59,8 +61,8 @@ void CopyList::refreshMaterialNumber(const QSqlDatabase& db) {
     const qsizetype column = columns_.indexOf(QStringLiteral("materialenr"));
     if (rows_.empty() || column < 0)
         return;
-    rows_[cursor_][column] = firstValue(db, QStringLiteral("SELECT materialenr FROM eksemplar WHERE id = ?"),
-                                        {value(QStringLiteral("id"))});
+    rows_[cursor_][column] = data::firstValue(
+        db, QStringLiteral("SELECT materialenr FROM eksemplar WHERE id = ?"), {value(QStringLiteral("id"))});
     const QModelIndex changed = index(cursor_, static_cast<int>(column));
     emit dataChanged(changed, changed, {Qt::DisplayRole});
 }
@@ -86,3 +88,5 @@ QVariant CopyList::headerData(int section, Qt::Orientation orientation, int role
         return section + 1;
     return columns_.value(section);
 }
+
+} // namespace etiketpost::app

@@ -6,6 +6,8 @@
 #include <QVariantList>
 #include <vector>
 
+namespace etiketpost::app {
+
 // The copy list: the copies the last search found, in its full shape (id, titel, materialenr, kundenr,
 // isbn, faust) or short shape (id, materialenr), and a cursor on the current copy that the reprint
 // commands follow. Moving on from the last copy sets the end flag and leaves the cursor where it is.
@@ -54,3 +56,5 @@ private:
     int cursor_ = 0;
     bool atEnd_ = true;
 };
+
+} // namespace etiketpost::app

@@ -1,9 +1,11 @@
-#include "CopySearches.h"
+#include "app/CopySearches.h"
 
-#include "BoundQuery.h"
-#include "CopyList.h"
+#include "app/CopyList.h"
+#include "data/BoundQuery.h"
 
 #include <algorithm>
+
+namespace etiketpost::app {
 
 namespace {
 
@@ -31,7 +33,7 @@ void findCopiesBySalesOrderNumber(const QSqlDatabase& db, CopyList& copies, cons
 }
 
 int countClaimedCopies(const QSqlDatabase& db, const QString& code) {
-    return firstValue(db, QStringLiteral("SELECT COUNT(*) FROM eksemplar WHERE vksbarcode = ?"), {code})
+    return data::firstValue(db, QStringLiteral("SELECT COUNT(*) FROM eksemplar WHERE vksbarcode = ?"), {code})
         .toInt();
 }
 
@@ -46,3 +48,5 @@ void findGoodsFlowCopiesToLabel(const QSqlDatabase& db, CopyList& copies, const 
                                    "AND (e.vksbarcode = '' OR e.vksbarcode IS NULL) LIMIT ?)"),
                 {code, orderNumber, orderLine, std::max(freeLimit, 0)});
 }
+
+} // namespace etiketpost::app

@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+namespace etiketpost::app {
+
 class CopyList;
 
 // The searches that fill the copy list. The full shape joins each copy to its order and order line, so
@@ -20,3 +22,5 @@ int countClaimedCopies(const QSqlDatabase& db, const QString& code);
 // `freeLimit` copies of the order line that no goods-flow label has claimed.
 void findGoodsFlowCopiesToLabel(const QSqlDatabase& db, CopyList& copies, const QString& code,
                                 const QString& orderNumber, const QString& orderLine, int freeLimit);
+
+} // namespace etiketpost::app

@@ -1,9 +1,11 @@
-#include "DialogOperator.h"
+#include "app/DialogOperator.h"
 
-#include "TfAlarm.h"
-#include "TfSelectKunde.h"
+#include "ui/TfAlarm.h"
+#include "ui/TfSelectKunde.h"
 
 #include <QMessageBox>
+
+namespace etiketpost::app {
 
 namespace {
 
@@ -11,7 +13,7 @@ const QString messageCaption = QStringLiteral("Etiketpost");
 
 } // namespace
 
-DialogOperator::DialogOperator(QWidget& mainWindow, TfAlarm& alarm, TfSelectKunde& customerPrompt)
+DialogOperator::DialogOperator(QWidget& mainWindow, ui::TfAlarm& alarm, ui::TfSelectKunde& customerPrompt)
     : mainWindow_(mainWindow), alarm_(alarm), customerPrompt_(customerPrompt) {}
 
 void DialogOperator::showMessage(const QString& text) {
@@ -37,3 +39,5 @@ void DialogOperator::pauseBetweenLabels() {
 QString DialogOperator::askCustomerNumber() {
     return customerPrompt_.AskCustomerNumber();
 }
+
+} // namespace etiketpost::app

@@ -1,16 +1,20 @@
 #pragma once
 
-#include "Operator.h"
+#include "engine/Operator.h"
 
 class QWidget;
+namespace etiketpost::ui {
 class TfAlarm;
 class TfSelectKunde;
+} // namespace etiketpost::ui
+
+namespace etiketpost::app {
 
 // The operator as the station meets them: modal message boxes over the main window, the Retry/Cancel
 // question, the alarm dialog and the customer-number prompt.
-class DialogOperator : public Operator {
+class DialogOperator : public engine::Operator {
 public:
-    DialogOperator(QWidget& mainWindow, TfAlarm& alarm, TfSelectKunde& customerPrompt);
+    DialogOperator(QWidget& mainWindow, ui::TfAlarm& alarm, ui::TfSelectKunde& customerPrompt);
 
     void showMessage(const QString& text) override;
     bool askRetry(const QString& caption, const QString& text) override;
@@ -21,6 +25,8 @@ public:
 
 private:
     QWidget& mainWindow_;
-    TfAlarm& alarm_;
-    TfSelectKunde& customerPrompt_;
+    ui::TfAlarm& alarm_;
+    ui::TfSelectKunde& customerPrompt_;
 };
+
+} // namespace etiketpost::app

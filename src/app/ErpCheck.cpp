@@ -1,13 +1,15 @@
-#include "ErpCheck.h"
+#include "app/ErpCheck.h"
 
-#include "BoundQuery.h"
-#include "ErpConnection.h"
-#include "ErpStatements.h"
-#include "OdbcConnectionString.h"
-#include "StationError.h"
+#include "data/BoundQuery.h"
+#include "data/StationError.h"
+#include "erp/ErpConnection.h"
+#include "erp/ErpStatements.h"
+#include "erp/OdbcConnectionString.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
+
+namespace etiketpost::app {
 
 namespace {
 
@@ -22,20 +24,20 @@ struct ErpQueryProbe {
 
 // Where the connection goes, named by its driver, server and database only: never the user's
 // password, whichever way the settings give it.
-QString erpDescription(const ErpSettings& settings) {
+QString erpDescription(const erp::ErpSettings& settings) {
     if (settings.connectionString.isEmpty())
-        return erpServerConnectionString(settings);
+        return erp::erpServerConnectionString(settings);
     QStringList parts;
     for (const QString& key : {QStringLiteral("DSN"), QStringLiteral("Driver"), QStringLiteral("Server"),
                                QStringLiteral("Database")}) {
-        const QString value = odbcAttribute(settings.connectionString, key);
+        const QString value = erp::odbcAttribute(settings.connectionString, key);
         if (!value.isEmpty())
-            parts << key + u'=' + odbcValue(value);
+            parts << key + u'=' + erp::odbcValue(value);
     }
     return parts.join(u';');
 }
 
-QList<ErpQueryProbe> probes(const ErpStatements& statements) {
+QList<ErpQueryProbe> probes(const erp::ErpStatements& statements) {
     const QString none;
     return {
         {QStringLiteral("varens klargøring efter faust"), statements.itemPreparationByFaust(), {none}},
@@ -52,16 +54,16 @@ QList<ErpQueryProbe> probes(const ErpStatements& statements) {
 
 } // namespace
 
-QList<CheckLine> checkErp(const ErpSettings& settings) {
+QList<CheckLine> checkErp(const erp::ErpSettings& settings) {
     if (const auto missing = missingSqlDriver(connectionSubject, QStringLiteral("QODBC"),
                                               QStringLiteral("ODBC"), QStringLiteral("libqt6sql6-odbc")))
         return {*missing};
     QList<CheckLine> lines;
-    ErpConnection connection(settings);
+    erp::ErpConnection connection(settings);
     QSqlDatabase db;
     try {
         db = connection.database();
-    } catch (const DatabaseError& error) {
+    } catch (const data::DatabaseError& error) {
         lines << checkFailed(
             connectionSubject,
             QStringLiteral("%1 kan ikke åbnes: %2 Ret [Erp] i konfigurationen, og se at ODBC-"
@@ -70,12 +72,12 @@ QList<CheckLine> checkErp(const ErpSettings& settings) {
         return lines;
     }
     lines << checkPassed(connectionSubject, erpDescription(settings));
-    const ErpStatements statements(settings.schema, settings.companyPrefix);
+    const erp::ErpStatements statements(settings.schema, settings.companyPrefix);
     QStringList failures;
     for (const ErpQueryProbe& probe : probes(statements)) {
         try {
-            runBound(db, probe.statement, probe.values).finish();
-        } catch (const DatabaseError& error) {
+            data::runBound(db, probe.statement, probe.values).finish();
+        } catch (const data::DatabaseError& error) {
             if (failures.isEmpty())
                 failures
                     << QStringLiteral("\"%1\" svarer ikke: %2").arg(probe.name, asSentence(error.text()));
@@ -97,3 +99,5 @@ QList<CheckLine> checkErp(const ErpSettings& settings) {
                                  .arg(settings.schema, settings.companyPrefix));
     return lines;
 }
+
+} // namespace etiketpost::app

@@ -1,6 +1,8 @@
-#include "GoodsFlowLabel.h"
+#include "app/GoodsFlowLabel.h"
 
-#include "BoundQuery.h"
+#include "data/BoundQuery.h"
+
+namespace etiketpost::app {
 
 const QString& goodsFlowLookupStatement() {
     static const QString statement =
@@ -10,7 +12,7 @@ const QString& goodsFlowLookupStatement() {
 }
 
 std::optional<GoodsFlowLabel> lookUpGoodsFlowLabel(const QSqlDatabase& db, const QString& code) {
-    QSqlQuery query = runBound(db, goodsFlowLookupStatement(), {code});
+    QSqlQuery query = data::runBound(db, goodsFlowLookupStatement(), {code});
     if (!query.next())
         return std::nullopt;
     GoodsFlowLabel label{query.value(0).toString(), query.value(1).toString(), query.value(2).toInt(),
@@ -19,3 +21,5 @@ std::optional<GoodsFlowLabel> lookUpGoodsFlowLabel(const QSqlDatabase& db, const
         return std::nullopt;
     return label;
 }
+
+} // namespace etiketpost::app

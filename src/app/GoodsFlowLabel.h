@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+namespace etiketpost::app {
+
 // A goods-flow label (VM label): the library order line whose copies came with it, and how many.
 struct GoodsFlowLabel {
     QString orderNumber;
@@ -17,3 +19,5 @@ const QString& goodsFlowLookupStatement();
 
 // The label with that code; nothing when no label or more than one has it.
 std::optional<GoodsFlowLabel> lookUpGoodsFlowLabel(const QSqlDatabase& db, const QString& code);
+
+} // namespace etiketpost::app

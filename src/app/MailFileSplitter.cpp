@@ -1,17 +1,19 @@
-#include "MailFileSplitter.h"
+#include "app/MailFileSplitter.h"
 
-#include "StationError.h"
+#include "data/StationError.h"
 
 #include <QByteArrayList>
 #include <QDir>
 #include <QFile>
+
+namespace etiketpost::app {
 
 namespace {
 
 const QByteArray recipientLine = QByteArrayLiteral("RCPT: ind");
 
 [[noreturn]] void fail(const QFile& file) {
-    throw StationError(
+    throw data::StationError(
         QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
 }
 
@@ -84,3 +86,5 @@ void splitMailFile(const MailFileSettings& files, const MailFileSplitProgress& p
     }
     output.close();
 }
+
+} // namespace etiketpost::app

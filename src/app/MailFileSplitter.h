@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+namespace etiketpost::app {
+
 // Where the mail-file splitter reads the collected mail and writes the single messages.
 struct MailFileSettings {
     QString inputFile = QStringLiteral("l:\\mail.ind");
@@ -24,3 +26,5 @@ struct MailFileSplitProgress {
 // at the end of the file before). Lines are copied as bytes and written with CR LF. A file that cannot
 // be read or written stops the split with a StationError naming it; the files already written stay.
 void splitMailFile(const MailFileSettings& files, const MailFileSplitProgress& progress);
+
+} // namespace etiketpost::app

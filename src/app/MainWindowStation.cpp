@@ -1,12 +1,14 @@
-#include "MainWindowStation.h"
+#include "app/MainWindowStation.h"
 
-#include "WrappedText.h"
+#include "engine/WrappedText.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QtMath>
+
+namespace etiketpost::app {
 
 namespace {
 
@@ -18,7 +20,7 @@ MainWindowStation::MainWindowStation(const StationControls& controls) : c_(contr
     c_.remainingNumbers->setAutoFillBackground(true);
 }
 
-LabelOptions MainWindowStation::labelOptions() const {
+engine::LabelOptions MainWindowStation::labelOptions() const {
     return {c_.gennemsyn->isChecked(), c_.rfid->isChecked(),       c_.bindtal->isChecked(),
             c_.lilleTop->isChecked(),  c_.lilleTekst->isChecked(), c_.streg->isChecked()};
 }
@@ -56,9 +58,11 @@ int MainWindowStation::lastWrappedLine(const QString& text, const QFont& font, d
     // A label text breaks its lines at a carriage return.
     memo->setPlainText(QString(text).replace(QChar(13), u'\n'));
     memo->selectAll();
-    return ::lastWrappedLine(text, font, lineWidth);
+    return engine::lastWrappedLine(text, font, lineWidth);
 }
 
 bool MainWindowStation::keepWaitingForEmptyField() {
     return !closing_;
 }
+
+} // namespace etiketpost::app

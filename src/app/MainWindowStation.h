@@ -1,11 +1,13 @@
 #pragma once
 
-#include "Station.h"
+#include "engine/Station.h"
 
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QWidget;
+
+namespace etiketpost::app {
 
 // The main window's controls that the engine reads and writes.
 struct StationControls {
@@ -22,11 +24,11 @@ struct StationControls {
 };
 
 // The station's displays as the engine sees them, on the main window's controls.
-class MainWindowStation : public Station {
+class MainWindowStation : public engine::Station {
 public:
     explicit MainWindowStation(const StationControls& controls);
 
-    LabelOptions labelOptions() const override;
+    engine::LabelOptions labelOptions() const override;
     void appendRfidLog(const QString& line) override;
     void setProgressText(const QString& text) override;
     void appendProgressLine(const QString& line) override;
@@ -43,3 +45,5 @@ private:
     StationControls c_;
     bool closing_ = false;
 };
+
+} // namespace etiketpost::app

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace etiketpost::app {
+
 // The option boxes that steer the commands, read when a command needs them.
 struct CommandOptions {
     bool useCustomerTitleInfo = false; // "Brug titelinfo fra kunden"
@@ -51,3 +53,5 @@ public:
 private:
     MainWindowSurface& window_;
 };
+
+} // namespace etiketpost::app

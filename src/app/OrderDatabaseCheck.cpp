@@ -1,14 +1,16 @@
-#include "OrderDatabaseCheck.h"
+#include "app/OrderDatabaseCheck.h"
 
-#include "BoundQuery.h"
-#include "MaterialNumberSeries.h"
-#include "StationError.h"
-#include "StationTables.h"
-#include "TDM.h"
+#include "data/BoundQuery.h"
+#include "data/MaterialNumberSeries.h"
+#include "data/StationError.h"
+#include "data/StationTables.h"
+#include "data/TDM.h"
 
 #include <QHash>
 #include <QSqlDatabase>
 #include <QStringList>
+
+namespace etiketpost::app {
 
 namespace {
 
@@ -21,7 +23,7 @@ QString tableSubject(const QString& table) {
     return QStringLiteral("Tabel %1").arg(table);
 }
 
-QString serverDescription(const OrderDatabaseSettings& settings) {
+QString serverDescription(const data::OrderDatabaseSettings& settings) {
     const QString where =
         settings.socket.isEmpty()
             ? QStringLiteral("%1:%2")
@@ -37,15 +39,15 @@ using ColumnSets = QHash<QString, QHash<QString, QString>>;
 ColumnSets columnSets(const QSqlDatabase& db) {
     ColumnSets tables;
     QSqlQuery q =
-        runBound(db, QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, COALESCE(CHARACTER_SET_NAME, '') "
-                                    "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE()"));
+        data::runBound(db, QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, COALESCE(CHARACTER_SET_NAME, '') "
+                                          "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE()"));
     while (q.next())
         tables[q.value(0).toString()][q.value(1).toString().toLower()] = q.value(2).toString();
     return tables;
 }
 
-CheckLine checkTable(const StationTable& table, const ColumnSets& found,
-                     const OrderDatabaseSettings& settings) {
+CheckLine checkTable(const data::StationTable& table, const ColumnSets& found,
+                     const data::OrderDatabaseSettings& settings) {
     const QString subject = tableSubject(table.name);
     if (!found.contains(table.name))
         return checkFailed(subject,
@@ -77,13 +79,13 @@ CheckLine checkTable(const StationTable& table, const ColumnSets& found,
     return checkPassed(subject, QStringLiteral("%1 kolonner, tekst i latin1").arg(table.columns.size()));
 }
 
-CheckLine seriesLockLine(TakenNumber::Failure failure, const QString& serverText,
-                         const OrderDatabaseSettings& settings) {
+CheckLine seriesLockLine(data::TakenNumber::Failure failure, const QString& serverText,
+                         const data::OrderDatabaseSettings& settings) {
     switch (failure) {
-    case TakenNumber::Failure::None:
+    case data::TakenNumber::Failure::None:
         return checkPassed(seriesLockSubject,
                            QStringLiteral("%1 må låse tabellen og tage numre").arg(settings.user));
-    case TakenNumber::Failure::LockTimeout:
+    case data::TakenNumber::Failure::LockTimeout:
         return checkFailed(
             seriesLockSubject,
             QStringLiteral("en anden forbindelse holdt sekvensnr låst i hele ventetiden (%1 s). "
@@ -96,11 +98,11 @@ CheckLine seriesLockLine(TakenNumber::Failure failure, const QString& serverText
     }
 }
 
-CheckLine sharedSeriesLine(TDM& dm) {
+CheckLine sharedSeriesLine(data::TDM& dm) {
     qint64 left = 0;
     try {
         left = dm.RemainingNumbers();
-    } catch (const DatabaseError& error) {
+    } catch (const data::DatabaseError& error) {
         return checkFailed(sharedSeriesSubject, error.text());
     }
     if (left <= 0)
@@ -112,15 +114,15 @@ CheckLine sharedSeriesLine(TDM& dm) {
 
 } // namespace
 
-QList<CheckLine> checkOrderDatabase(const OrderDatabaseSettings& settings, const QString& host) {
+QList<CheckLine> checkOrderDatabase(const data::OrderDatabaseSettings& settings, const QString& host) {
     if (const auto missing = missingSqlDriver(connectionSubject, QStringLiteral("QMYSQL"),
                                               QStringLiteral("MySQL"), QStringLiteral("libqt6sql6-mysql")))
         return {*missing};
     QList<CheckLine> lines;
-    TDM dm(settings);
+    data::TDM dm(settings);
     try {
         dm.ConnectOrderDatabase(host);
-    } catch (const DatabaseError& error) {
+    } catch (const data::DatabaseError& error) {
         lines << checkFailed(
             connectionSubject,
             QStringLiteral("%1 kan ikke åbnes: %2 Ret Host, Port, Socket, User og Password under "
@@ -131,18 +133,18 @@ QList<CheckLine> checkOrderDatabase(const OrderDatabaseSettings& settings, const
     lines << checkPassed(connectionSubject, serverDescription(dm.settings()));
     try {
         const ColumnSets found = columnSets(dm.connection());
-        for (const StationTable& table : stationTables())
+        for (const data::StationTable& table : data::stationTables())
             lines << checkTable(table, found, dm.settings());
-    } catch (const DatabaseError& error) {
+    } catch (const data::DatabaseError& error) {
         lines << checkFailed(QStringLiteral("Tabeller"),
                              QStringLiteral("kan ikke læses: %1").arg(error.text()));
     }
     // The same lock and wait as taking a number, let go at once.
     QString serverText;
-    const TakenNumber::Failure lock = MaterialNumberSeries(dm.settings()).tryLock(serverText);
+    const data::TakenNumber::Failure lock = data::MaterialNumberSeries(dm.settings()).tryLock(serverText);
     lines << seriesLockLine(lock, serverText, dm.settings());
     // Counting waits for a lock another connection holds, so a held series is not counted.
-    if (lock == TakenNumber::Failure::LockTimeout)
+    if (lock == data::TakenNumber::Failure::LockTimeout)
         lines << checkFailed(sharedSeriesSubject,
                              QStringLiteral("ikke talt, mens en anden forbindelse holder "
                                             "sekvensnr låst."));
@@ -150,3 +152,5 @@ QList<CheckLine> checkOrderDatabase(const OrderDatabaseSettings& settings, const
         lines << sharedSeriesLine(dm);
     return lines;
 }
+
+} // namespace etiketpost::app

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "CheckLine.h"
-#include "OrderDatabaseSettings.h"
+#include "app/CheckLine.h"
+#include "data/OrderDatabaseSettings.h"
 
 #include <QList>
+
+namespace etiketpost::app {
 
 // The order database as the station needs it: the connection on the given host, every table and
 // column the station uses with latin1 text, the right to lock the number series, and the numbers left
 // in the shared series.
-QList<CheckLine> checkOrderDatabase(const OrderDatabaseSettings& settings, const QString& host);
+QList<CheckLine> checkOrderDatabase(const data::OrderDatabaseSettings& settings, const QString& host);
+
+} // namespace etiketpost::app

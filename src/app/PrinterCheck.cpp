@@ -1,8 +1,10 @@
-#include "PrinterCheck.h"
+#include "app/PrinterCheck.h"
 
-#include "PrinterList.h"
-#include "PrinterMenuItems.h"
-#include "PrinterTarget.h"
+#include "labels/PrinterList.h"
+#include "labels/PrinterMenuItems.h"
+#include "labels/PrinterTarget.h"
+
+namespace etiketpost::app {
 
 namespace {
 
@@ -15,13 +17,13 @@ QString kindSubject(const QString& menuCaption) {
 } // namespace
 
 QList<CheckLine> checkPrinters() {
-    const PrinterList printers = currentPrinterList();
+    const labels::PrinterList printers = labels::currentPrinterList();
     QList<CheckLine> lines;
-    for (const PrinterMenuItem& item : printerMenuItems()) {
-        const PrinterTarget target =
-            storedPrinterTarget(item.valueName, printers.names, printers.defaultName);
+    for (const labels::PrinterMenuItem& item : labels::printerMenuItems()) {
+        const labels::PrinterTarget target =
+            labels::storedPrinterTarget(item.valueName, printers.names, printers.defaultName);
         const QString subject = kindSubject(item.caption);
-        if (const QString problem = printerTargetProblem(target, printers.names); !problem.isEmpty())
+        if (const QString problem = labels::printerTargetProblem(target, printers.names); !problem.isEmpty())
             lines << checkFailed(subject, problem);
         else if (target.index == -1)
             lines << checkPassed(subject, QStringLiteral("%1 (standardprinteren)").arg(target.printerName));
@@ -32,3 +34,5 @@ QList<CheckLine> checkPrinters() {
     }
     return lines;
 }
+
+} // namespace etiketpost::app

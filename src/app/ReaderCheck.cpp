@@ -1,10 +1,12 @@
-#include "ReaderCheck.h"
+#include "app/ReaderCheck.h"
 
-#include "ReaderPlugin.h"
+#include "rfid/ReaderPlugin.h"
+
+namespace etiketpost::app {
 
 QList<CheckLine> checkReader(const QString& pluginName, bool initialise) {
     const QString pluginSubject = QStringLiteral("RFID-plug-in");
-    ReaderPlugin reader(pluginName);
+    rfid::ReaderPlugin reader(pluginName);
     if (!reader.load())
         return {
             checkFailed(pluginSubject, QStringLiteral("%1 kan ikke indlæses: %2 Installér læserens plug-in, "
@@ -25,3 +27,5 @@ QList<CheckLine> checkReader(const QString& pluginName, bool initialise) {
     }
     return lines;
 }
+
+} // namespace etiketpost::app

@@ -1,14 +1,16 @@
-#include "ReaderStartup.h"
+#include "app/ReaderStartup.h"
 
-#include "ReaderPlugin.h"
+#include "rfid/ReaderPlugin.h"
 
-QString loadReaderPlugin(ReaderPlugin& reader) {
+namespace etiketpost::app {
+
+QString loadReaderPlugin(rfid::ReaderPlugin& reader) {
     if (reader.load())
         return {};
     return QStringLiteral("RFID plug-in kan ikke indlæses: ") + reader.errorString();
 }
 
-QStringList initialiseReader(ReaderPlugin& reader) {
+QStringList initialiseReader(rfid::ReaderPlugin& reader) {
     if (const QString problem = loadReaderPlugin(reader); !problem.isEmpty())
         return {problem};
     const int status = reader.gl_initreader();
@@ -17,3 +19,5 @@ QStringList initialiseReader(ReaderPlugin& reader) {
             status == 0 ? QStringLiteral("RFID klar")
                         : QStringLiteral("RFID læser IKKE klar. Status kode: ") + code};
 }
+
+} // namespace etiketpost::app

@@ -1,9 +1,11 @@
-#include "RfidConsole.h"
+#include "app/RfidConsole.h"
 
-#include "ReaderPlugin.h"
-#include "ReaderStartup.h"
-#include "RfidTagWriter.h"
-#include "Station.h"
+#include "app/ReaderStartup.h"
+#include "engine/RfidTagWriter.h"
+#include "engine/Station.h"
+#include "rfid/ReaderPlugin.h"
+
+namespace etiketpost::app {
 
 namespace {
 
@@ -11,7 +13,7 @@ constexpr int consoleWriteMinimumMs = 10;
 
 } // namespace
 
-RfidConsole::RfidConsole(ReaderPlugin& reader, RfidTagWriter& tags, Station& station)
+RfidConsole::RfidConsole(rfid::ReaderPlugin& reader, engine::RfidTagWriter& tags, engine::Station& station)
     : reader_(reader), tags_(tags), station_(station) {}
 
 void RfidConsole::load() {
@@ -44,3 +46,5 @@ void RfidConsole::Button7Click() {
 QString RfidConsole::ReadAllTags() {
     return reader_.gl_returnall();
 }
+
+} // namespace etiketpost::app

@@ -2,16 +2,22 @@
 
 #include <QString>
 
-class ReaderPlugin;
+namespace etiketpost::engine {
 class RfidTagWriter;
 class Station;
+} // namespace etiketpost::engine
+namespace etiketpost::rfid {
+class ReaderPlugin;
+} // namespace etiketpost::rfid
+
+namespace etiketpost::app {
 
 // The operator's own RFID commands, outside the labelling: start the reader, write a tag, read back and
 // count the tags in the field. Each logs its result in the RFID log as the plug-in gave it; none looks
 // at "RFID labels" or at how start-up went, so a plug-in not loaded yet is loaded first.
 class RfidConsole {
 public:
-    RfidConsole(ReaderPlugin& reader, RfidTagWriter& tags, Station& station);
+    RfidConsole(rfid::ReaderPlugin& reader, engine::RfidTagWriter& tags, engine::Station& station);
 
     // "Start reader".
     void Button1Click();
@@ -28,7 +34,9 @@ public:
 private:
     void load();
 
-    ReaderPlugin& reader_;
-    RfidTagWriter& tags_;
-    Station& station_;
+    rfid::ReaderPlugin& reader_;
+    engine::RfidTagWriter& tags_;
+    engine::Station& station_;
 };
+
+} // namespace etiketpost::app

@@ -1,15 +1,17 @@
-#include "ScanDispatch.h"
+#include "app/ScanDispatch.h"
 
-#include "CopyCommands.h"
-#include "CopyList.h"
-#include "CopyPreparationEngine.h"
-#include "CopySearches.h"
-#include "GoodsFlowLabel.h"
-#include "MainWindowSurface.h"
-#include "Operator.h"
-#include "SessionLock.h"
-#include "TDM.h"
-#include "TextHelpers.h"
+#include "app/CopyCommands.h"
+#include "app/CopyList.h"
+#include "app/CopySearches.h"
+#include "app/GoodsFlowLabel.h"
+#include "app/MainWindowSurface.h"
+#include "data/SessionLock.h"
+#include "data/TDM.h"
+#include "data/TextHelpers.h"
+#include "engine/CopyPreparationEngine.h"
+#include "engine/Operator.h"
+
+namespace etiketpost::app {
 
 namespace {
 
@@ -22,8 +24,9 @@ constexpr qsizetype shortestCataloguedTitle = 3;
 
 } // namespace
 
-ScanDispatch::ScanDispatch(TDM& dm, CopyPreparationEngine& engine, Operator& op, CopyList& copies,
-                           MainWindowSurface& window, CopyCommands& commands, bool showLookupStatement)
+ScanDispatch::ScanDispatch(data::TDM& dm, engine::CopyPreparationEngine& engine, engine::Operator& op,
+                           CopyList& copies, MainWindowSurface& window, CopyCommands& commands,
+                           bool showLookupStatement)
     : dm_(dm), engine_(engine), operator_(op), copies_(copies), window_(window), commands_(commands),
       showLookupStatement_(showLookupStatement) {}
 
@@ -31,7 +34,7 @@ void ScanDispatch::bVMLabelClick() {
     window_.hideTitleText();
     {
         BusyScope busy(window_);
-        const QString code = TrimBlanks(window_.scanText());
+        const QString code = data::TrimBlanks(window_.scanText());
         if (code.size() == materialNumberLength && code.startsWith(u'I'))
             labelGoodsFlowCopies(code);
         else if (code.size() == materialNumberLength)
@@ -39,7 +42,7 @@ void ScanDispatch::bVMLabelClick() {
         if (code.size() >= shortestWorkNote && code.size() <= longestWorkNote)
             window_.runWorkNoteImport();
         if (code.size() == uncheckedMaterialNumberLength) {
-            window_.setScanText(code + MaterialCheckDigit(code));
+            window_.setScanText(code + data::MaterialCheckDigit(code));
             findAndReprintMaterialNumber();
         }
     }
@@ -61,8 +64,8 @@ void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
 
     // One station at a time labels a goods-flow label; the other waits a moment, then sees what the
     // first one did.
-    const SessionLock turn(dm_.connection(), QStringLiteral("vareflow:") + code,
-                           dm_.settings().lockWaitTimeoutSeconds);
+    const data::SessionLock turn(dm_.connection(), QStringLiteral("vareflow:") + code,
+                                 dm_.settings().lockWaitTimeoutSeconds);
     if (!turn.held()) {
         operator_.showMessage(
             QStringLiteral("Denne VM label behandles på en anden station. Prøv igen om lidt."));
@@ -95,3 +98,5 @@ void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
             operator_.pauseBetweenLabels();
     }
 }
+
+} // namespace etiketpost::app

@@ -2,12 +2,19 @@
 
 #include <QString>
 
+namespace etiketpost::data {
+class TDM;
+} // namespace etiketpost::data
+namespace etiketpost::engine {
+class CopyPreparationEngine;
+class Operator;
+} // namespace etiketpost::engine
+
+namespace etiketpost::app {
+
 class CopyCommands;
 class CopyList;
-class CopyPreparationEngine;
 class MainWindowSurface;
-class Operator;
-class TDM;
 
 // "Søg på VM label", pressed by Enter in the scan field: tells from the scanned code's length and first
 // letter what was scanned and labels the copies it names.
@@ -18,7 +25,7 @@ class TDM;
 // Other lengths do nothing.
 class ScanDispatch {
 public:
-    ScanDispatch(TDM& dm, CopyPreparationEngine& engine, Operator& op, CopyList& copies,
+    ScanDispatch(data::TDM& dm, engine::CopyPreparationEngine& engine, engine::Operator& op, CopyList& copies,
                  MainWindowSurface& window, CopyCommands& commands, bool showLookupStatement);
 
     void bVMLabelClick();
@@ -27,11 +34,13 @@ private:
     void labelGoodsFlowCopies(const QString& code);
     void findAndReprintMaterialNumber();
 
-    TDM& dm_;
-    CopyPreparationEngine& engine_;
-    Operator& operator_;
+    data::TDM& dm_;
+    engine::CopyPreparationEngine& engine_;
+    engine::Operator& operator_;
     CopyList& copies_;
     MainWindowSurface& window_;
     CopyCommands& commands_;
     bool showLookupStatement_;
 };
+
+} // namespace etiketpost::app

@@ -1,6 +1,8 @@
-#include "StationApplication.h"
+#include "app/StationApplication.h"
 
-#include "ErrorBox.h"
+#include "ui/ErrorBox.h"
+
+namespace etiketpost::app {
 
 StationApplication::StationApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("etiketpost"));
@@ -10,7 +12,9 @@ bool StationApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ErrorBox::show(ErrorBox::textOf(error));
+        ui::ErrorBox::show(ui::ErrorBox::textOf(error));
         return false;
     }
 }
+
+} // namespace etiketpost::app

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+namespace etiketpost::app {
+
 // The station's application object: an error that escapes an event handler reaches the error box
 // with its text instead of ending the program.
 class StationApplication : public QApplication {
@@ -11,3 +13,5 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+} // namespace etiketpost::app

@@ -1,12 +1,14 @@
-#include "StationCheck.h"
+#include "app/StationCheck.h"
 
-#include "ErpCheck.h"
-#include "OrderDatabaseCheck.h"
-#include "PrinterCheck.h"
-#include "ReaderCheck.h"
-#include "StationConfig.h"
+#include "app/ErpCheck.h"
+#include "app/OrderDatabaseCheck.h"
+#include "app/PrinterCheck.h"
+#include "app/ReaderCheck.h"
+#include "app/StationConfig.h"
 
 #include <QFileInfo>
+
+namespace etiketpost::app {
 
 namespace {
 
@@ -35,7 +37,7 @@ CheckLine checkConfigFile(const QString& path) {
 QList<CheckLine> checkStation(const QString& configPath, const StationCheckOptions& options) {
     QList<CheckLine> lines{checkConfigFile(configPath)};
     const StationConfig config = StationConfig::load(configPath);
-    const OrderDatabaseSettings& db = config.orderDatabase;
+    const data::OrderDatabaseSettings& db = config.orderDatabase;
     lines << checkOrderDatabase(db, options.useTestHost ? db.testHost : db.host);
     lines << checkErp(config.erp);
     lines << checkPrinters();
@@ -47,3 +49,5 @@ QString formatCheckLine(const CheckLine& line) {
     return QStringLiteral("%1%2: %3")
         .arg(line.ok ? QStringLiteral("OK    ") : QStringLiteral("FEJL  "), line.subject, line.text);
 }
+
+} // namespace etiketpost::app

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "CheckLine.h"
+#include "app/CheckLine.h"
 
 #include <QList>
 #include <QString>
+
+namespace etiketpost::app {
 
 struct StationCheckOptions {
     bool useTestHost = false;      // the order database on TestHost, as the switch "test" does
@@ -16,3 +18,5 @@ QList<CheckLine> checkStation(const QString& configPath, const StationCheckOptio
 
 // "OK    subject: text" or "FEJL  subject: text".
 QString formatCheckLine(const CheckLine& line);
+
+} // namespace etiketpost::app

@@ -1,10 +1,12 @@
-#include "StationConfig.h"
+#include "app/StationConfig.h"
 
-#include "IniFile.h"
-#include "TextHelpers.h"
+#include "data/IniFile.h"
+#include "data/TextHelpers.h"
 
 #include <QCoreApplication>
 #include <QDir>
+
+namespace etiketpost::app {
 
 QString StationConfig::path() {
     const QString configured = qEnvironmentVariable("ETIKETPOST_CONFIG");
@@ -14,18 +16,18 @@ QString StationConfig::path() {
 }
 
 StationConfig StationConfig::load(const QString& iniPath) {
-    const IniFile ini(iniPath);
+    const data::IniFile ini(iniPath);
     StationConfig config;
-    OrderDatabaseSettings& db = config.orderDatabase;
+    data::OrderDatabaseSettings& db = config.orderDatabase;
     db.host = ini.text(QStringLiteral("OrderDatabase/Host"), db.host);
     db.testHost = ini.text(QStringLiteral("OrderDatabase/TestHost"), db.testHost);
-    db.port = ToInteger(ini.text(QStringLiteral("OrderDatabase/Port"), QString::number(db.port)));
+    db.port = data::ToInteger(ini.text(QStringLiteral("OrderDatabase/Port"), QString::number(db.port)));
     db.database = ini.text(QStringLiteral("OrderDatabase/Database"), db.database);
     db.user = ini.text(QStringLiteral("OrderDatabase/User"), db.user);
     db.password = ini.text(QStringLiteral("OrderDatabase/Password"), db.password);
     db.socket = ini.text(QStringLiteral("OrderDatabase/Socket"), db.socket);
     const auto seconds = [&ini](const QString& key, int fallback) {
-        return ToInteger(ini.text(key, QString::number(fallback)));
+        return data::ToInteger(ini.text(key, QString::number(fallback)));
     };
     db.connectTimeoutSeconds =
         seconds(QStringLiteral("OrderDatabase/ConnectTimeout"), db.connectTimeoutSeconds);
@@ -37,6 +39,8 @@ StationConfig StationConfig::load(const QString& iniPath) {
     MailFileSettings& mail = config.mailFiles;
     mail.inputFile = ini.text(QStringLiteral("Mail/InputFile"), mail.inputFile);
     mail.outputFolder = ini.text(QStringLiteral("Mail/OutputFolder"), mail.outputFolder);
-    config.erp = readErpSettings(ini);
+    config.erp = erp::readErpSettings(ini);
     return config;
 }
+
+} // namespace etiketpost::app

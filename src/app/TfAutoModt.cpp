@@ -1,18 +1,18 @@
-#include "TfAutoModt.h"
+#include "app/TfAutoModt.h"
 
-#include "CopyCommands.h"
-#include "CopyPreparationEngine.h"
-#include "DesignFonts.h"
-#include "ErrorBox.h"
-#include "MainWindowStation.h"
-#include "NamedControls.h"
-#include "PrinterMenuItems.h"
-#include "ReaderStartup.h"
-#include "RfidConsole.h"
-#include "ScanDispatch.h"
-#include "TDM.h"
-#include "TfAutoRyg.h"
-#include "TfPrintervalg.h"
+#include "app/CopyCommands.h"
+#include "app/MainWindowStation.h"
+#include "app/ReaderStartup.h"
+#include "app/RfidConsole.h"
+#include "app/ScanDispatch.h"
+#include "data/TDM.h"
+#include "engine/CopyPreparationEngine.h"
+#include "labels/PrinterMenuItems.h"
+#include "labels/ui/TfPrintervalg.h"
+#include "spine/ui/TfAutoRyg.h"
+#include "ui/DesignFonts.h"
+#include "ui/ErrorBox.h"
+#include "ui/NamedControls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +32,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+namespace etiketpost::app {
+
 namespace {
 
 QFrame* makePanel(QWidget* parent, const QString& name) {
@@ -44,11 +46,12 @@ QFrame* makePanel(QWidget* parent, const QString& name) {
 
 } // namespace
 
-TfAutoModt::TfAutoModt(TDM& dm, ReaderPlugin& reader, const CommandLineSwitches& switches, QWidget* parent)
+TfAutoModt::TfAutoModt(data::TDM& dm, rfid::ReaderPlugin& reader, const CommandLineSwitches& switches,
+                       QWidget* parent)
     : QMainWindow(parent), dm_(dm), reader_(reader), switches_(switches) {
     setObjectName(QStringLiteral("fAutoModt"));
     setWindowTitle(QStringLiteral("VKS - Etiketpost - RFID  22-05-2019"));
-    setFont(designFont());
+    setFont(ui::designFont());
     resize(810, 735);
     move(screen()->availableGeometry().center() - rect().center());
     buildMenu();
@@ -61,7 +64,7 @@ TfAutoModt::TfAutoModt(TDM& dm, ReaderPlugin& reader, const CommandLineSwitches&
 
 TfAutoModt::~TfAutoModt() = default;
 
-Station& TfAutoModt::station() {
+engine::Station& TfAutoModt::station() {
     return *station_;
 }
 
@@ -86,7 +89,7 @@ void TfAutoModt::showCopyListInGrid() {
             [this](const QModelIndex& current) { copies_.moveTo(current.row()); });
 }
 
-void TfAutoModt::connectCommands(CopyPreparationEngine& engine, Operator& op,
+void TfAutoModt::connectCommands(engine::CopyPreparationEngine& engine, engine::Operator& op,
                                  const MailFileSettings& mailFiles) {
     mailFiles_ = mailFiles;
     commands_ = std::make_unique<CopyCommands>(dm_, engine, op, copies_, *this);
@@ -117,14 +120,14 @@ void TfAutoModt::connectCommands(CopyPreparationEngine& engine, Operator& op,
 
 void TfAutoModt::onClick(QPushButton* button, std::function<void()> command) {
     connect(button, &QPushButton::clicked, this,
-            [command = std::move(command)] { ErrorBox::runReporting(command); });
+            [command = std::move(command)] { ui::ErrorBox::runReporting(command); });
 }
 
 void TfAutoModt::buildMenu() {
     QMenu* filer = menuBar()->addMenu(QStringLiteral("Filer"));
     filer->setObjectName(QStringLiteral("Filer1"));
     // The printer of each label kind, then the statistics.
-    for (const PrinterMenuItem& item : printerMenuItems()) {
+    for (const labels::PrinterMenuItem& item : labels::printerMenuItems()) {
         QAction* action = filer->addAction(item.caption);
         action->setObjectName(QStringLiteral("mi") + item.valueName);
         connect(action, &QAction::triggered, this, [this, valueName = item.valueName] {
@@ -140,53 +143,54 @@ void TfAutoModt::buildControls() {
     Panel2 = makePanel(this, QStringLiteral("Panel2"));
     Panel3 = makePanel(this, QStringLiteral("Panel3"));
 
-    DBGrid1 = makeUncaptioned<QTableView>(Panel1, QStringLiteral("DBGrid1"));
-    re1 = makeUncaptioned<QTextEdit>(Panel1, QStringLiteral("re1"));
-    re1->setFont(scalableDesignFont(8));
+    DBGrid1 = ui::makeUncaptioned<QTableView>(Panel1, QStringLiteral("DBGrid1"));
+    re1 = ui::makeUncaptioned<QTextEdit>(Panel1, QStringLiteral("re1"));
+    re1->setFont(ui::scalableDesignFont(8));
     re1->hide();
 
-    eStregkode = makeUncaptioned<QLineEdit>(Panel2, QStringLiteral("eStregkode"));
-    bVMLabel = makeButton(Panel2, QStringLiteral("bVMLabel"), QStringLiteral("Søg på VM label"));
+    eStregkode = ui::makeUncaptioned<QLineEdit>(Panel2, QStringLiteral("eStregkode"));
+    bVMLabel = ui::makeButton(Panel2, QStringLiteral("bVMLabel"), QStringLiteral("Søg på VM label"));
     bVMLabel->setDefault(true);
-    Button3 = makeButton(Panel2, QStringLiteral("Button3"), QStringLiteral("Søg salgsordrenr"));
-    bFindNav = makeButton(Panel2, QStringLiteral("bFindNav"), QStringLiteral("Søg arbejdsseddel"));
-    bMatNr = makeButton(Panel2, QStringLiteral("bMatNr"), QStringLiteral("Find på Materialenr"));
-    bVarenr = makeButton(Panel2, QStringLiteral("bVarenr"), QStringLiteral("Søg købsordrenr"));
+    Button3 = ui::makeButton(Panel2, QStringLiteral("Button3"), QStringLiteral("Søg salgsordrenr"));
+    bFindNav = ui::makeButton(Panel2, QStringLiteral("bFindNav"), QStringLiteral("Søg arbejdsseddel"));
+    bMatNr = ui::makeButton(Panel2, QStringLiteral("bMatNr"), QStringLiteral("Find på Materialenr"));
+    bVarenr = ui::makeButton(Panel2, QStringLiteral("bVarenr"), QStringLiteral("Søg købsordrenr"));
     bVisBibliografisk =
-        makeButton(Panel2, QStringLiteral("bVisBibliografisk"), QStringLiteral("Vis bibliografisk"));
-    bVisPlotRyg = makeButton(Panel2, QStringLiteral("bVisPlotRyg"), QStringLiteral("Vis rygplotter"));
-    bPrint = makeButton(Panel2, QStringLiteral("bPrint"), QStringLiteral("Genudskriv label"));
-    bPrintAlle = makeButton(Panel2, QStringLiteral("bPrintAlle"), QStringLiteral("Genudskriv alle"));
-    bCheckStat = makeButton(Panel2, QStringLiteral("bCheckStat"), QStringLiteral("Check nummerserie"));
-    Button6 = makeButton(Panel2, QStringLiteral("Button6"), QStringLiteral("Kontrollæs RFID"));
-    Button1 = makeButton(Panel2, QStringLiteral("Button1"), QStringLiteral("Start reader"));
-    Button5 = makeButton(Panel2, QStringLiteral("Button5"), QStringLiteral("Skriv RFID"));
-    Button7 = makeButton(Panel2, QStringLiteral("Button7"), QStringLiteral("Tæl RFID"));
-    Button2 = makeButton(Panel2, QStringLiteral("Button2"), QStringLiteral("Materialenummer"));
-    Button4 = makeButton(Panel2, QStringLiteral("Button4"), QStringLiteral("Button4"));
+        ui::makeButton(Panel2, QStringLiteral("bVisBibliografisk"), QStringLiteral("Vis bibliografisk"));
+    bVisPlotRyg = ui::makeButton(Panel2, QStringLiteral("bVisPlotRyg"), QStringLiteral("Vis rygplotter"));
+    bPrint = ui::makeButton(Panel2, QStringLiteral("bPrint"), QStringLiteral("Genudskriv label"));
+    bPrintAlle = ui::makeButton(Panel2, QStringLiteral("bPrintAlle"), QStringLiteral("Genudskriv alle"));
+    bCheckStat = ui::makeButton(Panel2, QStringLiteral("bCheckStat"), QStringLiteral("Check nummerserie"));
+    Button6 = ui::makeButton(Panel2, QStringLiteral("Button6"), QStringLiteral("Kontrollæs RFID"));
+    Button1 = ui::makeButton(Panel2, QStringLiteral("Button1"), QStringLiteral("Start reader"));
+    Button5 = ui::makeButton(Panel2, QStringLiteral("Button5"), QStringLiteral("Skriv RFID"));
+    Button7 = ui::makeButton(Panel2, QStringLiteral("Button7"), QStringLiteral("Tæl RFID"));
+    Button2 = ui::makeButton(Panel2, QStringLiteral("Button2"), QStringLiteral("Materialenummer"));
+    Button4 = ui::makeButton(Panel2, QStringLiteral("Button4"), QStringLiteral("Button4"));
     for (QPushButton* hidden : {Button1, Button5, Button7, Button2, Button4})
         hidden->hide();
 
-    cbRfid = makeCheckBox(Panel2, QStringLiteral("cbRfid"), QStringLiteral("RFID labels"), true);
+    cbRfid = ui::makeCheckBox(Panel2, QStringLiteral("cbRfid"), QStringLiteral("RFID labels"), true);
     connect(cbRfid, &QCheckBox::clicked, this, &TfAutoModt::cbRfidClick);
-    cbGennemsyn = makeCheckBox(Panel2, QStringLiteral("cbGennemsyn"), QStringLiteral("Gennemsyn"), false);
-    cbPlotRyg = makeCheckBox(Panel2, QStringLiteral("cbPlotRyg"), QStringLiteral("Dan ryglinier"), false);
-    cbLilleTop = makeCheckBox(Panel2, QStringLiteral("cbLilleTop"), QStringLiteral("cbLilleTop"), false);
+    cbGennemsyn = ui::makeCheckBox(Panel2, QStringLiteral("cbGennemsyn"), QStringLiteral("Gennemsyn"), false);
+    cbPlotRyg = ui::makeCheckBox(Panel2, QStringLiteral("cbPlotRyg"), QStringLiteral("Dan ryglinier"), false);
+    cbLilleTop = ui::makeCheckBox(Panel2, QStringLiteral("cbLilleTop"), QStringLiteral("cbLilleTop"), false);
     cbLilleTekst =
-        makeCheckBox(Panel2, QStringLiteral("cbLilleTekst"), QStringLiteral("cbLilleTekst"), false);
-    cbStreg = makeCheckBox(Panel2, QStringLiteral("cbStreg"), QStringLiteral("cbStreg"), true);
-    cbBindtal = makeCheckBox(Panel2, QStringLiteral("cbBindtal"), QStringLiteral("Bindtal"), true);
-    cbPause = makeCheckBox(Panel2, QStringLiteral("cbPause"), QStringLiteral("Pause mellem labels"), false);
-    cbKundeinfo = makeCheckBox(Panel2, QStringLiteral("cbKundeinfo"),
-                               QStringLiteral("Brug titelinfo fra kunden"), false);
+        ui::makeCheckBox(Panel2, QStringLiteral("cbLilleTekst"), QStringLiteral("cbLilleTekst"), false);
+    cbStreg = ui::makeCheckBox(Panel2, QStringLiteral("cbStreg"), QStringLiteral("cbStreg"), true);
+    cbBindtal = ui::makeCheckBox(Panel2, QStringLiteral("cbBindtal"), QStringLiteral("Bindtal"), true);
+    cbPause =
+        ui::makeCheckBox(Panel2, QStringLiteral("cbPause"), QStringLiteral("Pause mellem labels"), false);
+    cbKundeinfo = ui::makeCheckBox(Panel2, QStringLiteral("cbKundeinfo"),
+                                   QStringLiteral("Brug titelinfo fra kunden"), false);
 
-    lTilbage = makeLabel(Panel2, QStringLiteral("lTilbage"), QString());
+    lTilbage = ui::makeLabel(Panel2, QStringLiteral("lTilbage"), QString());
     lTilbage->setAlignment(Qt::AlignCenter);
 
-    Husk = makeUncaptioned<QPlainTextEdit>(Panel2, QStringLiteral("Husk"));
+    Husk = ui::makeUncaptioned<QPlainTextEdit>(Panel2, QStringLiteral("Husk"));
     Husk->setPlainText(QStringLiteral("Husk klassemærke"));
     Husk->setReadOnly(true);
-    QFont huskFont = scalableDesignFont(19);
+    QFont huskFont = ui::scalableDesignFont(19);
     huskFont.setBold(true);
     Husk->setFont(huskFont);
     Husk->setFixedHeight(QFontMetrics(huskFont).height() + 12);
@@ -195,15 +199,15 @@ void TfAutoModt::buildControls() {
     Husk->setPalette(aqua);
     Husk->hide();
 
-    Re = makeUncaptioned<QTextEdit>(Panel2, QStringLiteral("Re"));
+    Re = ui::makeUncaptioned<QTextEdit>(Panel2, QStringLiteral("Re"));
     Re->setFont(QFont(QStringLiteral("Arial")));
     Re->setPlainText(QStringLiteral("Re"));
     Re->hide();
 
-    TestMemo = makeUncaptioned<QPlainTextEdit>(Panel3, QStringLiteral("TestMemo"));
-    Memo1 = makeUncaptioned<QPlainTextEdit>(Panel3, QStringLiteral("Memo1"));
+    TestMemo = ui::makeUncaptioned<QPlainTextEdit>(Panel3, QStringLiteral("TestMemo"));
+    Memo1 = ui::makeUncaptioned<QPlainTextEdit>(Panel3, QStringLiteral("Memo1"));
     Memo1->hide();
-    Memo2 = makeUncaptioned<QPlainTextEdit>(Panel3, QStringLiteral("Memo2"));
+    Memo2 = ui::makeUncaptioned<QPlainTextEdit>(Panel3, QStringLiteral("Memo2"));
     Memo2->hide();
 }
 
@@ -257,12 +261,12 @@ void TfAutoModt::showEvent(QShowEvent* event) {
     if (shownBefore_)
         return;
     shownBefore_ = true;
-    ErrorBox::runReporting([this] { FormShow(); });
+    ui::ErrorBox::runReporting([this] { FormShow(); });
 }
 
 void TfAutoModt::FormShow() {
     Memo1->clear();
-    const OrderDatabaseSettings& settings = dm_.settings();
+    const data::OrderDatabaseSettings& settings = dm_.settings();
     const QString host = switches_.useTestHost ? settings.testHost : settings.host;
     cbGennemsyn->setChecked(switches_.review);
     dm_.ConnectOrderDatabase(host);
@@ -375,3 +379,5 @@ void TfAutoModt::keyPressEvent(QKeyEvent* event) {
     else
         QMainWindow::keyPressEvent(event);
 }
+
+} // namespace etiketpost::app

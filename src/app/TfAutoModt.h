@@ -1,18 +1,18 @@
 #pragma once
 
-#include "CommandLineSwitches.h"
-#include "CopyList.h"
-#include "MailFileSplitter.h"
-#include "MainWindowSurface.h"
+#include "app/CommandLineSwitches.h"
+#include "app/CopyList.h"
+#include "app/MailFileSplitter.h"
+#include "app/MainWindowSurface.h"
 
 #include <QMainWindow>
 #include <functional>
 #include <memory>
 
-class CopyCommands;
+namespace etiketpost::engine {
 class CopyPreparationEngine;
-class MainWindowStation;
 class Operator;
+} // namespace etiketpost::engine
 class QCheckBox;
 class QFrame;
 class QKeyEvent;
@@ -22,13 +22,28 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 class QTextEdit;
+namespace etiketpost::data {
+class TDM;
+} // namespace etiketpost::data
+namespace etiketpost::engine {
+class Station;
+} // namespace etiketpost::engine
+namespace etiketpost::labels {
+class TfPrintervalg;
+} // namespace etiketpost::labels
+namespace etiketpost::rfid {
 class ReaderPlugin;
+} // namespace etiketpost::rfid
+namespace etiketpost::spine {
+class TfAutoRyg;
+} // namespace etiketpost::spine
+
+namespace etiketpost::app {
+
+class CopyCommands;
+class MainWindowStation;
 class RfidConsole;
 class ScanDispatch;
-class Station;
-class TDM;
-class TfAutoRyg;
-class TfPrintervalg;
 
 // The operator's station: the scan field, the search and print buttons, the option boxes, the copy
 // list and the RFID log. The first window created, so closing it ends the program. The window holds the
@@ -36,17 +51,19 @@ class TfPrintervalg;
 class TfAutoModt : public QMainWindow, public MainWindowSurface {
     Q_OBJECT
 public:
-    TfAutoModt(TDM& dm, ReaderPlugin& reader, const CommandLineSwitches& switches, QWidget* parent = nullptr);
+    TfAutoModt(data::TDM& dm, rfid::ReaderPlugin& reader, const CommandLineSwitches& switches,
+               QWidget* parent = nullptr);
     ~TfAutoModt() override;
 
     // The spine window, created after this one; start-up opens its job table and colours.
-    void setSpineWindow(TfAutoRyg* spine) { spine_ = spine; }
+    void setSpineWindow(spine::TfAutoRyg* spine) { spine_ = spine; }
     // The printer dialog, created after this one; the printer commands of "Filer" open it.
-    void setPrinterDialog(TfPrintervalg* dialog) { printerDialog_ = dialog; }
+    void setPrinterDialog(labels::TfPrintervalg* dialog) { printerDialog_ = dialog; }
     // The window's displays and option boxes as the engine uses them.
-    Station& station();
+    engine::Station& station();
     // The engine and the operator's dialogs, made after the windows: from here on the buttons act.
-    void connectCommands(CopyPreparationEngine& engine, Operator& op, const MailFileSettings& mailFiles);
+    void connectCommands(engine::CopyPreparationEngine& engine, engine::Operator& op,
+                         const MailFileSettings& mailFiles);
     // "Søg arbejdsseddel": the work-note import, which the button and the scan dispatch both run.
     void setWorkNoteImport(std::function<void()> import) { workNoteImport_ = std::move(import); }
 
@@ -89,11 +106,11 @@ private:
     void onClick(QPushButton* button, std::function<void()> command);
     void Button4Click();
 
-    TDM& dm_;
-    ReaderPlugin& reader_;
+    data::TDM& dm_;
+    rfid::ReaderPlugin& reader_;
     CommandLineSwitches switches_;
-    TfAutoRyg* spine_ = nullptr;
-    TfPrintervalg* printerDialog_ = nullptr;
+    spine::TfAutoRyg* spine_ = nullptr;
+    labels::TfPrintervalg* printerDialog_ = nullptr;
     bool shownBefore_ = false;
     CopyList copies_;
     std::unique_ptr<MainWindowStation> station_;
@@ -141,3 +158,5 @@ private:
     QPlainTextEdit* Memo1;
     QPlainTextEdit* Memo2;
 };
+
+} // namespace etiketpost::app

@@ -1,80 +1,82 @@
-#include "CommandLineSwitches.h"
-#include "ConsoleCommands.h"
-#include "CopyPreparationEngine.h"
-#include "DesignFonts.h"
-#include "DialogOperator.h"
-#include "ErpConnection.h"
-#include "ErpQueries.h"
-#include "ErrorBox.h"
-#include "LabelReports.h"
-#include "ReaderPlugin.h"
-#include "StationApplication.h"
-#include "StationConfig.h"
-#include "SystemClock.h"
-#include "SystemLabelPrintTarget.h"
-#include "TDM.h"
-#include "TfAlarm.h"
-#include "TfAutoModt.h"
-#include "TfAutoRyg.h"
-#include "TfPrintervalg.h"
-#include "TfSelectKunde.h"
-#include "TfStatistik.h"
-#include "TfTest.h"
-#include "WaitCursor.h"
-#include "WorkNoteImport.h"
+#include "app/CommandLineSwitches.h"
+#include "app/ConsoleCommands.h"
+#include "app/DialogOperator.h"
+#include "app/StationApplication.h"
+#include "app/StationConfig.h"
+#include "app/TfAutoModt.h"
+#include "app/WorkNoteImport.h"
+#include "data/SystemClock.h"
+#include "data/TDM.h"
+#include "engine/CopyPreparationEngine.h"
+#include "erp/ErpConnection.h"
+#include "erp/ErpQueries.h"
+#include "labels/LabelReports.h"
+#include "labels/SystemLabelPrintTarget.h"
+#include "labels/ui/TfPrintervalg.h"
+#include "rfid/ReaderPlugin.h"
+#include "spine/ui/TfAutoRyg.h"
+#include "stats/ui/TfStatistik.h"
+#include "ui/DesignFonts.h"
+#include "ui/ErrorBox.h"
+#include "ui/TfAlarm.h"
+#include "ui/TfSelectKunde.h"
+#include "ui/TfTest.h"
+#include "ui/WaitCursor.h"
 
 #include <QAction>
 
+using namespace etiketpost;
+
 int main(int argc, char** argv) {
     // --check, --version and --help run without a window, so without a display too.
-    if (isConsoleCommand(argc, argv))
-        return runConsoleCommand(argc, argv);
+    if (app::isConsoleCommand(argc, argv))
+        return app::runConsoleCommand(argc, argv);
 
-    StationApplication app(argc, argv);
-    registerDesignFonts();
-    QApplication::setFont(designFont());
-    showWaitCursorWhileStatementsRun();
+    app::StationApplication app(argc, argv);
+    ui::registerDesignFonts();
+    QApplication::setFont(ui::designFont());
+    ui::showWaitCursorWhileStatementsRun();
 
-    StationConfig config;
+    app::StationConfig config;
     try {
-        config = StationConfig::load(StationConfig::path());
+        config = app::StationConfig::load(app::StationConfig::path());
     } catch (const std::exception& error) {
-        ErrorBox::show(ErrorBox::textOf(error));
+        ui::ErrorBox::show(ui::ErrorBox::textOf(error));
         return 1;
     }
-    const CommandLineSwitches switches = CommandLineSwitches::parse(app.arguments().mid(1));
-    ReaderPlugin reader(config.readerPlugin);
+    const app::CommandLineSwitches switches = app::CommandLineSwitches::parse(app.arguments().mid(1));
+    rfid::ReaderPlugin reader(config.readerPlugin);
 
     // The clock and the print system, which the engine and the spine window use.
-    SystemClock clock;
-    SystemLabelPrintTarget printSystem;
+    data::SystemClock clock;
+    labels::SystemLabelPrintTarget printSystem;
 
     // Every window is created once, in this order, and lives until the main window closes.
-    TDM DM(config.orderDatabase);
-    TfAutoModt fAutoModt(DM, reader, switches);
-    TfPrintervalg fPrintervalg;
+    data::TDM DM(config.orderDatabase);
+    app::TfAutoModt fAutoModt(DM, reader, switches);
+    labels::TfPrintervalg fPrintervalg;
     // The label reports: every layout read once, then refilled for each label.
-    LabelReports labelReports;
-    TfStatistik fStatistik(DM);
-    TfAlarm fAlarm;
-    TfTest fTest;
-    TfSelectKunde fSelectKunde;
-    TfAutoRyg fAutoRyg(DM, config.erp, labelReports, printSystem, clock);
+    labels::LabelReports labelReports;
+    stats::TfStatistik fStatistik(DM);
+    ui::TfAlarm fAlarm;
+    ui::TfTest fTest;
+    ui::TfSelectKunde fSelectKunde;
+    spine::TfAutoRyg fAutoRyg(DM, config.erp, labelReports, printSystem, clock);
     fAutoModt.setPrinterDialog(&fPrintervalg);
     fAutoModt.setSpineWindow(&fAutoRyg);
 
     // The engine labels through the operator's dialogs and the main window's displays.
-    DialogOperator operatorDialogs(fAutoModt, fAlarm, fSelectKunde);
-    CopyPreparationEngine engine(DM, operatorDialogs, fAutoModt.station(), clock, reader, labelReports,
-                                 printSystem);
+    app::DialogOperator operatorDialogs(fAutoModt, fAlarm, fSelectKunde);
+    engine::CopyPreparationEngine engine(DM, operatorDialogs, fAutoModt.station(), clock, reader,
+                                         labelReports, printSystem);
     fAutoModt.connectCommands(engine, operatorDialogs, config.mailFiles);
 
     // "Søg arbejdsseddel" reads the ERP on the main window's own connection, opened on first use.
-    ErpConnection mainWindowErp(config.erp);
-    ErpQueries erpQueries(mainWindowErp);
-    WorkNoteImport workNoteImport(DM, erpQueries, engine, operatorDialogs, fAutoModt.station());
+    erp::ErpConnection mainWindowErp(config.erp);
+    erp::ErpQueries erpQueries(mainWindowErp);
+    app::WorkNoteImport workNoteImport(DM, erpQueries, engine, operatorDialogs, fAutoModt.station());
     fAutoModt.setWorkNoteImport([&] {
-        BusyScope busy(fAutoModt);
+        app::BusyScope busy(fAutoModt);
         workNoteImport.importWorkNote(fAutoModt.scanText(), fAutoModt.commandOptions().useCustomerTitleInfo);
     });
     QObject::connect(fAutoModt.findChild<QAction*>(QStringLiteral("miVisStatistik")), &QAction::triggered,

@@ -1,11 +1,13 @@
-#include "BoundQuery.h"
+#include "data/BoundQuery.h"
 
-#include "OrderDatabaseConnection.h"
-#include "StatementWait.h"
-#include "StationError.h"
-#include "TextHelpers.h"
+#include "data/OrderDatabaseConnection.h"
+#include "data/StatementWait.h"
+#include "data/StationError.h"
+#include "data/TextHelpers.h"
 
 #include <QSqlError>
+
+namespace etiketpost::data {
 
 namespace {
 
@@ -49,3 +51,5 @@ QVariant firstValue(const QSqlDatabase& db, const QString& statement, const QVar
     QSqlQuery query = runBound(db, statement, values);
     return query.next() ? query.value(0) : QVariant();
 }
+
+} // namespace etiketpost::data

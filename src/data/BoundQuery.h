@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariantList>
 
+namespace etiketpost::data {
+
 // Runs one statement with its values bound by position (never pasted into the text) and returns the
 // query positioned before its first row. A failure throws DatabaseError with the server's text; when
 // the failure says the connection is gone, the connection is closed as well, so that its owner opens
@@ -16,3 +18,5 @@ QSqlQuery runBound(const QSqlDatabase& db, const QString& statement, const QVari
 
 // The first column of the first row, or an empty value when there is no row.
 QVariant firstValue(const QSqlDatabase& db, const QString& statement, const QVariantList& values = {});
+
+} // namespace etiketpost::data

@@ -1,7 +1,9 @@
-#include "IniFile.h"
+#include "data/IniFile.h"
 
 #include <QFile>
 #include <QStringList>
+
+namespace etiketpost::data {
 
 namespace {
 
@@ -41,3 +43,5 @@ QString IniFile::text(const QString& key, const QString& fallback) const {
     // An unquoted comma splits a value into a list ("sql01,1433", a password); put it back.
     return value.typeId() == QMetaType::QStringList ? value.toStringList().join(u',') : value.toString();
 }
+
+} // namespace etiketpost::data

@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QString>
 
+namespace etiketpost::data {
+
 // The station's INI file, read as its keys are written. QSettings would end an unquoted value at its
 // first ";" (a comment to it) and split it at each ","; an ODBC connection string written as ODBC
 // strings always are ("DRIVER=FreeTDS;Server=sql01;Database=Lagris") would silently lose all but its
@@ -21,3 +23,5 @@ private:
     // Unquoted values that hold a ";", by "Group/Key", as written.
     QHash<QString, QString> writtenWithSemicolon_;
 };
+
+} // namespace etiketpost::data

@@ -1,10 +1,12 @@
-#include "MaterialNumberSeries.h"
+#include "data/MaterialNumberSeries.h"
 
-#include "OrderDatabaseConnection.h"
-#include "StationError.h"
-#include "TextHelpers.h"
+#include "data/OrderDatabaseConnection.h"
+#include "data/StationError.h"
+#include "data/TextHelpers.h"
 
 #include <QSqlError>
+
+namespace etiketpost::data {
 
 namespace {
 
@@ -168,3 +170,5 @@ bool MaterialNumberSeries::pickUsable(const QString& seriesName) {
     execOrThrow(*pick_);
     return pick_->next();
 }
+
+} // namespace etiketpost::data

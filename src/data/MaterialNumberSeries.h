@@ -1,11 +1,13 @@
 #pragma once
 
-#include "OrderDatabaseSettings.h"
-#include "TakenNumber.h"
+#include "data/OrderDatabaseSettings.h"
+#include "data/TakenNumber.h"
 
 #include <QSqlQuery>
 #include <QString>
 #include <optional>
+
+namespace etiketpost::data {
 
 // Takes material numbers from the series table under its write lock, on a server connection of its
 // own (without auto-commit), so that two stations never hand out the same number. The connection and
@@ -39,3 +41,5 @@ private:
     std::optional<QSqlQuery> pick_;
     std::optional<QSqlQuery> increment_;
 };
+
+} // namespace etiketpost::data

@@ -1,10 +1,12 @@
-#include "OrderDatabaseConnection.h"
+#include "data/OrderDatabaseConnection.h"
 
-#include "StationError.h"
+#include "data/StationError.h"
 
 #include <QAtomicInteger>
 #include <QSqlQuery>
 #include <QStringList>
+
+namespace etiketpost::data {
 
 namespace {
 
@@ -51,3 +53,5 @@ bool isConnectionLost(const QSqlError& error) {
                                   QStringLiteral("2002"), QStringLiteral("2003")};
     return lost.contains(error.nativeErrorCode());
 }
+
+} // namespace etiketpost::data

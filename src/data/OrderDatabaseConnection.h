@@ -1,10 +1,12 @@
 #pragma once
 
-#include "OrderDatabaseSettings.h"
+#include "data/OrderDatabaseSettings.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+
+namespace etiketpost::data {
 
 // A connection name of its own for each connection the station opens.
 QString uniqueConnectionName(const QString& role);
@@ -20,3 +22,5 @@ void openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& settings);
 // True when the error says the connection to the server is gone (dropped, server stopped or not
 // answering within the time-out); the connection is then no use until it is opened again.
 bool isConnectionLost(const QSqlError& error);
+
+} // namespace etiketpost::data

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace etiketpost::data {
+
 // Where the order database lives and how the station logs in.
 struct OrderDatabaseSettings {
     QString host;
@@ -20,3 +22,5 @@ struct OrderDatabaseSettings {
     // label being labelled.
     int lockWaitTimeoutSeconds = 5;
 };
+
+} // namespace etiketpost::data

@@ -1,8 +1,10 @@
-#include "SessionLock.h"
+#include "data/SessionLock.h"
 
-#include "BoundQuery.h"
+#include "data/BoundQuery.h"
 
 #include <QSqlQuery>
+
+namespace etiketpost::data {
 
 SessionLock::SessionLock(const QSqlDatabase& db, const QString& name, int waitSeconds)
     : db_(db), name_(QStringLiteral("etiketpost:") + name) {
@@ -19,3 +21,5 @@ SessionLock::~SessionLock() {
         release.exec();
     }
 }
+
+} // namespace etiketpost::data

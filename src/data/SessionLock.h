@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+namespace etiketpost::data {
+
 // A named lock on the order database's server, held by one connection until it is released or the
 // connection ends, so a station that stops lets go by itself. Stations use it to take turns on one
 // piece of work without a table of their own in the shared database.
@@ -22,3 +24,5 @@ private:
     QString name_;
     bool held_ = false;
 };
+
+} // namespace etiketpost::data

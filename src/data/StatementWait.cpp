@@ -1,6 +1,8 @@
-#include "StatementWait.h"
+#include "data/StatementWait.h"
 
 #include <utility>
+
+namespace etiketpost::data {
 
 namespace {
 
@@ -28,3 +30,5 @@ StatementWait::~StatementWait() {
     if (indicator().end)
         indicator().end();
 }
+
+} // namespace etiketpost::data

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace etiketpost::data {
+
 // How the station shows that it waits for the order database (the hourglass). The window layer sets
 // it; the data layer only marks where each statement begins and ends.
 struct StatementWaitIndicator {
@@ -20,3 +22,5 @@ public:
     StatementWait(const StatementWait&) = delete;
     StatementWait& operator=(const StatementWait&) = delete;
 };
+
+} // namespace etiketpost::data

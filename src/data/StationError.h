@@ -3,6 +3,8 @@
 #include <QString>
 #include <stdexcept>
 
+namespace etiketpost::data {
+
 // An error that ends the running command and reaches the station's error box with its own text.
 class StationError : public std::runtime_error {
 public:
@@ -24,3 +26,5 @@ class ConversionError : public StationError {
 public:
     using StationError::StationError;
 };
+
+} // namespace etiketpost::data

@@ -1,4 +1,6 @@
-#include "StationTables.h"
+#include "data/StationTables.h"
+
+namespace etiketpost::data {
 
 const QList<StationTable>& stationTables() {
     static const QList<StationTable> tables{
@@ -25,3 +27,5 @@ const QList<StationTable>& stationTables() {
     };
     return tables;
 }
+
+} // namespace etiketpost::data

@@ -1,11 +1,13 @@
-#include "TDM.h"
+#include "data/TDM.h"
 
-#include "BoundQuery.h"
-#include "OrderDatabaseConnection.h"
-#include "StationError.h"
-#include "TextHelpers.h"
+#include "data/BoundQuery.h"
+#include "data/OrderDatabaseConnection.h"
+#include "data/StationError.h"
+#include "data/TextHelpers.h"
 
 #include <QSqlQuery>
+
+namespace etiketpost::data {
 
 namespace {
 
@@ -156,3 +158,5 @@ bool TDM::GetSetting(const QString& name, QString& value) {
     value = q.value(0).toString();
     return true;
 }
+
+} // namespace etiketpost::data

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "MaterialNumberSeries.h"
-#include "OrderDatabaseSettings.h"
+#include "data/MaterialNumberSeries.h"
+#include "data/OrderDatabaseSettings.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+
+namespace etiketpost::data {
 
 // The data module: the order-database connection that every window's queries use, a second
 // connection of its own that takes material numbers under the table lock, and the shared services.
@@ -57,3 +59,5 @@ private:
     mutable QElapsedTimer idle_;
     MaterialNumberSeries series_;
 };
+
+} // namespace etiketpost::data

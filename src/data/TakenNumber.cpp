@@ -1,4 +1,6 @@
-#include "TakenNumber.h"
+#include "data/TakenNumber.h"
+
+namespace etiketpost::data {
 
 QString TakenNumber::message() const {
     switch (failure) {
@@ -15,3 +17,5 @@ QString TakenNumber::message() const {
     }
     return {};
 }
+
+} // namespace etiketpost::data

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace etiketpost::data {
+
 // What taking a material number from the series gave: the number, or why there is none.
 struct TakenNumber {
     enum class Failure {
@@ -19,3 +21,5 @@ struct TakenNumber {
     // What the operator is told when no number was taken; empty when one was.
     QString message() const;
 };
+
+} // namespace etiketpost::data

@@ -1,7 +1,9 @@
-#include "TextColumnLimits.h"
+#include "data/TextColumnLimits.h"
 
-#include "BoundQuery.h"
-#include "TextHelpers.h"
+#include "data/BoundQuery.h"
+#include "data/TextHelpers.h"
+
+namespace etiketpost::data {
 
 TextColumnLimits::TextColumnLimits(const QSqlDatabase& db, const QString& table) {
     QSqlQuery columns =
@@ -27,3 +29,5 @@ QString TextColumnLimits::problem(const QString& column, const QString& text) co
             .arg(longest);
     return {};
 }
+
+} // namespace etiketpost::data

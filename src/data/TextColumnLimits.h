@@ -4,6 +4,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+namespace etiketpost::data {
+
 // What the text columns of one order-database table can hold, read from the server: Windows-1252
 // characters (the latin1 columns), and at most so many of them. Used to refuse a text with a clear
 // message before a statement would fail on it.
@@ -19,3 +21,5 @@ public:
 private:
     QHash<QString, qint64> longest_;
 };
+
+} // namespace etiketpost::data

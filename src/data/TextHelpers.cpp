@@ -1,9 +1,11 @@
-#include "TextHelpers.h"
+#include "data/TextHelpers.h"
 
-#include "StationError.h"
+#include "data/StationError.h"
 
 #include <QList>
 #include <QStringEncoder>
+
+namespace etiketpost::data {
 
 QString EscapeSql(const QString& text) {
     QString result;
@@ -96,3 +98,5 @@ QString firstCharacterOutsideWindows1252(const QString& text) {
     }
     return {};
 }
+
+} // namespace etiketpost::data

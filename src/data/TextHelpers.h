@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+namespace etiketpost::data {
+
 // Free functions on station text; none keeps state or touches the database.
 
 // A backslash before every backslash and every double quote, for a double-quoted MySQL literal.
@@ -26,3 +28,5 @@ int ToInteger(const QString& text);
 // The first character that Windows-1252 has no byte for, empty when there is none. The order
 // database's latin1 columns, the plotter file and the reader plug-in all hold Windows-1252 text.
 QString firstCharacterOutsideWindows1252(const QString& text);
+
+} // namespace etiketpost::data

@@ -1,9 +1,11 @@
-#include "ClassificationReminders.h"
+#include "engine/ClassificationReminders.h"
 
-#include "CopyLabelRecord.h"
-#include "Operator.h"
-#include "Station.h"
-#include "TDM.h"
+#include "data/TDM.h"
+#include "engine/CopyLabelRecord.h"
+#include "engine/Operator.h"
+#include "engine/Station.h"
+
+namespace etiketpost::engine {
 
 namespace {
 
@@ -20,8 +22,8 @@ bool hasClassificationMark(const QString& dk5) {
 
 } // namespace
 
-void runClassificationReminders(const QString& type, const CopyLabelRecord& record, TDM& dm, Operator& op,
-                                Station& station) {
+void runClassificationReminders(const QString& type, const CopyLabelRecord& record, data::TDM& dm,
+                                Operator& op, Station& station) {
     const QString& afdeling = record.afdeling;
     const bool book = afdeling == QLatin1String("bog");
     const bool school = afdeling == QLatin1String("sko");
@@ -33,3 +35,5 @@ void runClassificationReminders(const QString& type, const CopyLabelRecord& reco
     if (marked)
         station.setClassificationReminderVisible(true);
 }
+
+} // namespace etiketpost::engine

@@ -1,8 +1,10 @@
-#include "CopyLabelReading.h"
+#include "engine/CopyLabelReading.h"
 
-#include "BoundQuery.h"
+#include "data/BoundQuery.h"
 
 #include <QSqlQuery>
+
+namespace etiketpost::engine {
 
 namespace {
 
@@ -21,7 +23,7 @@ const QString copyAlone = QStringLiteral(
 std::optional<CopyLabelRecord> readCopyLabelRecord(const QSqlDatabase& db, const QString& copyId,
                                                    const QString& customerNo) {
     const bool forNamedCustomer = !customerNo.isEmpty();
-    QSqlQuery q = runBound(db, forNamedCustomer ? copyAlone : copyWithOrder, {copyId});
+    QSqlQuery q = data::runBound(db, forNamedCustomer ? copyAlone : copyWithOrder, {copyId});
     if (!q.next())
         return std::nullopt;
     const auto text = [&q](int column) { return q.value(column).toString(); };
@@ -41,12 +43,15 @@ std::optional<CopyLabelRecord> readCopyLabelRecord(const QSqlDatabase& db, const
 }
 
 CustomerLabelProfile readCustomerLabelProfile(const QSqlDatabase& db, const QString& kundenr) {
-    QSqlQuery q = runBound(db,
-                           QStringLiteral("SELECT bibnavn, ejerinfo_label, labeltype, rfid_bibnr, bornekode, "
-                                          "lixlet FROM kunder WHERE kundenummer = ?"),
-                           {kundenr});
+    QSqlQuery q =
+        data::runBound(db,
+                       QStringLiteral("SELECT bibnavn, ejerinfo_label, labeltype, rfid_bibnr, bornekode, "
+                                      "lixlet FROM kunder WHERE kundenummer = ?"),
+                       {kundenr});
     if (!q.next())
         return {};
     const auto text = [&q](int column) { return q.value(column).toString(); };
     return {text(0), text(1), text(2), text(3), text(4), text(5)};
 }
+
+} // namespace etiketpost::engine

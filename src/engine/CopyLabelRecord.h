@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace etiketpost::engine {
+
 // The copy as the engine labels it: every value as stored, an empty column giving an empty text.
 struct CopyLabelRecord {
     QString id;
@@ -15,3 +17,5 @@ struct CopyLabelRecord {
     QString faust;    // of the order line, or the copy's own when the caller named the customer
     int copyRows = 1; // rows the copy query returned; the classification alarm looks at it
 };
+
+} // namespace etiketpost::engine

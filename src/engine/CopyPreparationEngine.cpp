@@ -1,15 +1,17 @@
-#include "CopyPreparationEngine.h"
+#include "engine/CopyPreparationEngine.h"
 
-#include "ClassificationReminders.h"
-#include "Clock.h"
-#include "CopyLabelReading.h"
-#include "EffectiveLabelType.h"
-#include "LabelContent.h"
-#include "LabelPrintTarget.h"
-#include "LabelReports.h"
-#include "LabelRules.h"
-#include "Operator.h"
-#include "TDM.h"
+#include "data/Clock.h"
+#include "data/TDM.h"
+#include "engine/ClassificationReminders.h"
+#include "engine/CopyLabelReading.h"
+#include "engine/EffectiveLabelType.h"
+#include "engine/LabelContent.h"
+#include "engine/LabelRules.h"
+#include "engine/Operator.h"
+#include "labels/LabelPrintTarget.h"
+#include "labels/LabelReports.h"
+
+namespace etiketpost::engine {
 
 namespace {
 
@@ -17,9 +19,10 @@ constexpr int tagMinimumMs = 2000;
 
 } // namespace
 
-CopyPreparationEngine::CopyPreparationEngine(TDM& dm, Operator& op, Station& station, const Clock& clock,
-                                             ReaderPlugin& reader, LabelReports& reports,
-                                             LabelPrintTarget& printTarget)
+CopyPreparationEngine::CopyPreparationEngine(data::TDM& dm, Operator& op, Station& station,
+                                             const data::Clock& clock, rfid::ReaderPlugin& reader,
+                                             labels::LabelReports& reports,
+                                             labels::LabelPrintTarget& printTarget)
     : dm_(dm), operator_(op), station_(station), clock_(clock), reports_(reports), printTarget_(printTarget),
       numbers_(dm, op, station), tags_(reader, op, station, clock) {}
 
@@ -53,7 +56,7 @@ bool CopyPreparationEngine::PrintCopyLabel(const QString& type, const CopyLabelR
                                            bool useCustomerTitleInfo) {
     const LabelRule* rule = findLabelRule(type);
     if (rule) {
-        LabelLayout& layout = reports_.layout(QString::fromLatin1(rule->layout));
+        labels::LabelLayout& layout = reports_.layout(QString::fromLatin1(rule->layout));
         LabelContent content(dm_, station_, type, record, profile, options, clock_.now().date(),
                              useCustomerTitleInfo);
         rule->fill(layout, content);
@@ -66,3 +69,5 @@ bool CopyPreparationEngine::PrintCopyLabel(const QString& type, const CopyLabelR
     runClassificationReminders(type, record, dm_, operator_, station_);
     return rule != nullptr;
 }
+
+} // namespace etiketpost::engine

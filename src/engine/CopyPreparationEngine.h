@@ -1,27 +1,37 @@
 #pragma once
 
-#include "CopyLabelRecord.h"
-#include "CustomerLabelProfile.h"
-#include "MaterialNumberAssignment.h"
-#include "RfidTagWriter.h"
-#include "Station.h"
+#include "engine/CopyLabelRecord.h"
+#include "engine/CustomerLabelProfile.h"
+#include "engine/MaterialNumberAssignment.h"
+#include "engine/RfidTagWriter.h"
+#include "engine/Station.h"
 
 #include <QString>
 
+namespace etiketpost::data {
 class Clock;
+class TDM;
+} // namespace etiketpost::data
+namespace etiketpost::labels {
 class LabelPrintTarget;
 class LabelReports;
-class Operator;
+} // namespace etiketpost::labels
+namespace etiketpost::rfid {
 class ReaderPlugin;
-class TDM;
+} // namespace etiketpost::rfid
+
+namespace etiketpost::engine {
+
+class Operator;
 
 // Turns one copy into a finished library item: its material number, the label its library has
 // chosen, the RFID tag and the reminders. Keeps nothing between copies; the label reports keep what
 // the last fill set, and every fill sets again what it varies.
 class CopyPreparationEngine {
 public:
-    CopyPreparationEngine(TDM& dm, Operator& op, Station& station, const Clock& clock, ReaderPlugin& reader,
-                          LabelReports& reports, LabelPrintTarget& printTarget);
+    CopyPreparationEngine(data::TDM& dm, Operator& op, Station& station, const data::Clock& clock,
+                          rfid::ReaderPlugin& reader, labels::LabelReports& reports,
+                          labels::LabelPrintTarget& printTarget);
 
     // Numbers, labels and (with "RFID labels" ticked) tags one copy. With a customer number the copy
     // is read without its order and labelled for that customer. A copy that gets no number, or that
@@ -40,12 +50,14 @@ public:
     RfidTagWriter& tagWriter() { return tags_; }
 
 private:
-    TDM& dm_;
+    data::TDM& dm_;
     Operator& operator_;
     Station& station_;
-    const Clock& clock_;
-    LabelReports& reports_;
-    LabelPrintTarget& printTarget_;
+    const data::Clock& clock_;
+    labels::LabelReports& reports_;
+    labels::LabelPrintTarget& printTarget_;
     MaterialNumberAssignment numbers_;
     RfidTagWriter tags_;
 };
+
+} // namespace etiketpost::engine

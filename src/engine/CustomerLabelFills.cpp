@@ -1,11 +1,13 @@
-#include "CustomerLabelFills.h"
+#include "engine/CustomerLabelFills.h"
 
-#include "LabelContent.h"
-#include "LabelDates.h"
-#include "LabelFilling.h"
-#include "LabelLayout.h"
-#include "TDM.h"
-#include "TextHelpers.h"
+#include "data/TDM.h"
+#include "data/TextHelpers.h"
+#include "engine/LabelContent.h"
+#include "engine/LabelDates.h"
+#include "engine/LabelFilling.h"
+#include "labels/LabelLayout.h"
+
+namespace etiketpost::engine {
 
 namespace {
 
@@ -13,7 +15,7 @@ constexpr int longTitleLastLine = 3; // four wrapped lines or more
 constexpr int materialNumberLength = 10;
 
 // The shelving in four separate fields and the title as separate lines.
-void fillShelfPartsLabel(LabelLayout& layout, LabelContent& content, const QStringList& parts) {
+void fillShelfPartsLabel(labels::LabelLayout& layout, LabelContent& content, const QStringList& parts) {
     const CopyLabelRecord& r = content.record();
     layout.setFontSize(QStringLiteral("Bibliografisk"), 9);
     setTexts(layout, {
@@ -32,38 +34,38 @@ void fillShelfPartsLabel(LabelLayout& layout, LabelContent& content, const QStri
 
 } // namespace
 
-void fillVuzuzidLabel(LabelLayout& layout, LabelContent& content) {
+void fillVuzuzidLabel(labels::LabelLayout& layout, LabelContent& content) {
     const CopyLabelRecord& r = content.record();
     setTexts(layout, {
                          {"Linie1", joinedWithBlanks({r.afdeling, r.opstilling, r.delopstilling}, 2)},
                          {"Stregkode", r.materialenr},
                          {"Materialenr", r.materialenr},
-                         {"Faust", FormatFaust(r.faust)},
+                         {"Faust", data::FormatFaust(r.faust)},
                          {"DbfUge", content.dbfUgeText()},
                          {"CC10", content.profile().bibnavn},
                          {"Bibliografisk", content.titleText()},
                      });
 }
 
-void fillVerorizLabel(LabelLayout& layout, LabelContent& content) {
+void fillVerorizLabel(labels::LabelLayout& layout, LabelContent& content) {
     const CopyLabelRecord& r = content.record();
     const QString title = content.titleText();
     setTexts(layout, {
                          {"Linie1", joinedWithBlanks({r.opstilling, r.delopstilling}, 3)},
                          {"Stregkode", r.materialenr},
                          {"Materialenr", r.materialenr},
-                         {"Skole", TDM::HashToLineBreak(content.profile().bibnavn)},
+                         {"Skole", data::TDM::HashToLineBreak(content.profile().bibnavn)},
                          {"Bibliografisk", title},
                      });
     // A long title pushes the bar code down and makes it smaller.
-    const LabelComponent& titleBox = layout.component(QStringLiteral("Bibliografisk"));
+    const labels::LabelComponent& titleBox = layout.component(QStringLiteral("Bibliografisk"));
     const bool longTitle =
         content.lastWrappedLine(title, layout.fontOf(titleBox), titleBox.box.width()) >= longTitleLastLine;
     layout.setTop(QStringLiteral("Stregkode"), longTitle ? 22.5 : 19.3);
     layout.setFontSize(QStringLiteral("Stregkode"), longTitle ? 20 : 28);
 }
 
-void fillVuzuzidSchoolLabel(LabelLayout& layout, LabelContent& content) {
+void fillVuzuzidSchoolLabel(labels::LabelLayout& layout, LabelContent& content) {
     const CopyLabelRecord& r = content.record();
     setTexts(layout, {
                          {"Linie1", r.afdeling},
@@ -74,7 +76,7 @@ void fillVuzuzidSchoolLabel(LabelLayout& layout, LabelContent& content) {
                      });
 }
 
-void fillVevedavLabel(LabelLayout& layout, LabelContent& content) {
+void fillVevedavLabel(labels::LabelLayout& layout, LabelContent& content) {
     const CopyLabelRecord& r = content.record();
     const bool school =
         content.type() == QLatin1String("vevedav-sk") || content.type() == QLatin1String("rfid_vevedav-sk");
@@ -91,7 +93,7 @@ void fillVevedavLabel(LabelLayout& layout, LabelContent& content) {
              });
 }
 
-void fillZavuzoLabel(LabelLayout& layout, LabelContent& content) {
+void fillZavuzoLabel(labels::LabelLayout& layout, LabelContent& content) {
     const CopyLabelRecord& r = content.record();
     setTexts(layout, {
                          {"Linie1", locationLine(r, 3)},
@@ -102,7 +104,7 @@ void fillZavuzoLabel(LabelLayout& layout, LabelContent& content) {
                      });
 }
 
-void fillFifLabel(LabelLayout& layout, LabelContent& content) {
+void fillFifLabel(labels::LabelLayout& layout, LabelContent& content) {
     const CopyLabelRecord& r = content.record();
     layout.setFontSize(QStringLiteral("Materialenr"), 8);
     layout.setTop(QStringLiteral("Materialenr"), 33.9);
@@ -117,7 +119,7 @@ void fillFifLabel(LabelLayout& layout, LabelContent& content) {
                      });
 }
 
-void fillAarhusSchoolLabel(LabelLayout& layout, LabelContent& content) {
+void fillAarhusSchoolLabel(labels::LabelLayout& layout, LabelContent& content) {
     const CopyLabelRecord& r = content.record();
     // Only a whole material number is printed as a bar code; anything else stands large in plain text.
     const bool whole = r.materialenr.size() == materialNumberLength;
@@ -138,7 +140,7 @@ void fillAarhusSchoolLabel(LabelLayout& layout, LabelContent& content) {
              });
 }
 
-void fillReviewLabel(LabelLayout& layout, LabelContent& content) {
+void fillReviewLabel(labels::LabelLayout& layout, LabelContent& content) {
     const CopyLabelRecord& r = content.record();
     setTexts(layout, {
                          {"Stregkode", r.materialenr},
@@ -153,13 +155,15 @@ void fillReviewLabel(LabelLayout& layout, LabelContent& content) {
                      });
 }
 
-void fillGlosLabel(LabelLayout& layout, LabelContent& content) {
+void fillGlosLabel(labels::LabelLayout& layout, LabelContent& content) {
     const CopyLabelRecord& r = content.record();
     layout.setLeft(QStringLiteral("Stregkode"), 8.5);
     fillShelfPartsLabel(layout, content, {r.afdeling, r.opstilling, r.delopstilling, r.k50});
 }
 
-void fillBalkLabel(LabelLayout& layout, LabelContent& content) {
+void fillBalkLabel(labels::LabelLayout& layout, LabelContent& content) {
     const CopyLabelRecord& r = content.record();
     fillShelfPartsLabel(layout, content, {r.filial, r.afdeling, r.opstilling, r.delopstilling});
 }
+
+} // namespace etiketpost::engine

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace etiketpost::engine {
+
 // A customer's label settings; a customer without a row has empty values throughout.
 struct CustomerLabelProfile {
     QString bibnavn;
@@ -11,3 +13,5 @@ struct CustomerLabelProfile {
     QString bornekode; // "j" in either case: the title text starts with the children's code
     QString lixlet;    // "j" in either case: the title text ends with the easy-reading text
 };
+
+} // namespace etiketpost::engine

@@ -1,20 +1,22 @@
-#include "LabelContent.h"
+#include "engine/LabelContent.h"
 
-#include "DbfWeekText.h"
-#include "TDM.h"
-#include "TextHelpers.h"
+#include "data/TDM.h"
+#include "data/TextHelpers.h"
+#include "engine/DbfWeekText.h"
+
+namespace etiketpost::engine {
 
 namespace {
 
 bool isYes(const QString& flag) {
-    return FoldAsciiLower(flag) == QStringLiteral("j");
+    return data::FoldAsciiLower(flag) == QStringLiteral("j");
 }
 
 } // namespace
 
-LabelContent::LabelContent(TDM& dm, Station& station, const QString& type, const CopyLabelRecord& record,
-                           const CustomerLabelProfile& profile, const LabelOptions& options,
-                           const QDate& today, bool useCustomerTitleInfo)
+LabelContent::LabelContent(data::TDM& dm, Station& station, const QString& type,
+                           const CopyLabelRecord& record, const CustomerLabelProfile& profile,
+                           const LabelOptions& options, const QDate& today, bool useCustomerTitleInfo)
     : dm_(dm), station_(station), type_(type), record_(record), profile_(profile), options_(options),
       today_(today), useCustomerTitleInfo_(useCustomerTitleInfo) {}
 
@@ -34,9 +36,11 @@ QString LabelContent::dbfWeekText() {
 }
 
 QString LabelContent::dbfUgeText() {
-    return FormatDbfUge(dm_.GetDbfUge(record_.faust));
+    return data::FormatDbfUge(dm_.GetDbfUge(record_.faust));
 }
 
 int LabelContent::lastWrappedLine(const QString& text, const QFont& font, double widthMm) {
     return station_.lastWrappedLine(text, font, widthMm);
 }
+
+} // namespace etiketpost::engine

@@ -1,21 +1,25 @@
 #pragma once
 
-#include "CopyLabelRecord.h"
-#include "CustomerLabelProfile.h"
-#include "Station.h"
+#include "engine/CopyLabelRecord.h"
+#include "engine/CustomerLabelProfile.h"
+#include "engine/Station.h"
 
 #include <QDate>
 #include <QFont>
 #include <QString>
 #include <optional>
 
+namespace etiketpost::data {
 class TDM;
+} // namespace etiketpost::data
+
+namespace etiketpost::engine {
 
 // What one copy's label is filled from: the effective label type, the copy, the customer, the option
 // boxes and today's date, with the title texts read when a layout first asks for them.
 class LabelContent {
 public:
-    LabelContent(TDM& dm, Station& station, const QString& type, const CopyLabelRecord& record,
+    LabelContent(data::TDM& dm, Station& station, const QString& type, const CopyLabelRecord& record,
                  const CustomerLabelProfile& profile, const LabelOptions& options, const QDate& today,
                  bool useCustomerTitleInfo);
 
@@ -37,7 +41,7 @@ public:
     int lastWrappedLine(const QString& text, const QFont& font, double widthMm);
 
 private:
-    TDM& dm_;
+    data::TDM& dm_;
     Station& station_;
     QString type_;
     const CopyLabelRecord& record_;
@@ -47,3 +51,5 @@ private:
     bool useCustomerTitleInfo_;
     std::optional<QString> titleText_;
 };
+
+} // namespace etiketpost::engine

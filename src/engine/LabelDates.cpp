@@ -1,4 +1,6 @@
-#include "LabelDates.h"
+#include "engine/LabelDates.h"
+
+namespace etiketpost::engine {
 
 namespace {
 
@@ -30,3 +32,5 @@ QString formatOf(LabelDate pattern) {
 QString labelDateText(LabelDate pattern, const QDate& date) {
     return pattern == LabelDate::None ? QString() : date.toString(formatOf(pattern));
 }
+
+} // namespace etiketpost::engine

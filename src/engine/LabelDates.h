@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+namespace etiketpost::engine {
+
 // The date texts of the labels, shown here for 22 May 2019. Every part has two digits with leading
 // zeros, four for a full year; separators are literal whatever the system's own date separator.
 enum class LabelDate {
@@ -17,3 +19,5 @@ enum class LabelDate {
 };
 
 QString labelDateText(LabelDate pattern, const QDate& date);
+
+} // namespace etiketpost::engine

@@ -1,7 +1,9 @@
-#include "LabelFilling.h"
+#include "engine/LabelFilling.h"
 
-#include "LabelContent.h"
-#include "LabelLayout.h"
+#include "engine/LabelContent.h"
+#include "labels/LabelLayout.h"
+
+namespace etiketpost::engine {
 
 namespace {
 
@@ -23,26 +25,26 @@ bool secondCharacterIs(const QString& type, QChar letter) {
     return type.size() >= 2 && type[1] == letter;
 }
 
-void setTexts(LabelLayout& layout, std::initializer_list<std::pair<const char*, QString>> texts) {
+void setTexts(labels::LabelLayout& layout, std::initializer_list<std::pair<const char*, QString>> texts) {
     for (const auto& [name, text] : texts)
         layout.setText(QString::fromLatin1(name), text);
 }
 
-void applyFirstLineSize(LabelLayout& layout, const LabelOptions& options) {
+void applyFirstLineSize(labels::LabelLayout& layout, const LabelOptions& options) {
     layout.setFontSize(QStringLiteral("Linie1"), options.lilleTop ? smallPoints : normalPoints);
 }
 
-void applyTitleSize(LabelLayout& layout, const LabelOptions& options) {
+void applyTitleSize(labels::LabelLayout& layout, const LabelOptions& options) {
     layout.setFontSize(QStringLiteral("Bibliografisk"), options.lilleTekst ? smallPoints : normalPoints);
 }
 
-void applyStandardOptions(LabelLayout& layout, const LabelOptions& options) {
+void applyStandardOptions(labels::LabelLayout& layout, const LabelOptions& options) {
     applyFirstLineSize(layout, options);
     applyTitleSize(layout, options);
     layout.setVisible(QStringLiteral("Linie"), options.streg);
 }
 
-void setCopyTexts(LabelLayout& layout, LabelContent& content) {
+void setCopyTexts(labels::LabelLayout& layout, LabelContent& content) {
     const CopyLabelRecord& r = content.record();
     setTexts(layout, {
                          {"Stregkode", r.materialenr},
@@ -52,3 +54,5 @@ void setCopyTexts(LabelLayout& layout, LabelContent& content) {
                          {"Bibliografisk", content.titleText()},
                      });
 }
+
+} // namespace etiketpost::engine

@@ -1,7 +1,9 @@
-#include "LabelRules.h"
+#include "engine/LabelRules.h"
 
-#include "CustomerLabelFills.h"
-#include "StandardLabelFills.h"
+#include "engine/CustomerLabelFills.h"
+#include "engine/StandardLabelFills.h"
+
+namespace etiketpost::engine {
 
 namespace {
 
@@ -51,3 +53,5 @@ const LabelRule* findLabelRule(const QString& type) {
             return &rule;
     return nullptr;
 }
+
+} // namespace etiketpost::engine

@@ -3,8 +3,13 @@
 #include <QString>
 #include <array>
 
-class LabelContent;
+namespace etiketpost::labels {
 class LabelLayout;
+} // namespace etiketpost::labels
+
+namespace etiketpost::engine {
+
+class LabelContent;
 
 // One row of the label type table: which effective label types it takes, the layout it fills and
 // prints, and whether the tag is written afterwards.
@@ -15,10 +20,12 @@ struct LabelRule {
     std::array<const char*, 3> types; // any of them; unused places stay empty
     const char* layout;
     bool writesTag;
-    void (*fill)(LabelLayout& layout, LabelContent& content);
+    void (*fill)(labels::LabelLayout& layout, LabelContent& content);
 
     bool matches(const QString& type) const;
 };
 
 // The first rule, in the table's order, that takes the type; none when no layout is made for it.
 const LabelRule* findLabelRule(const QString& type);
+
+} // namespace etiketpost::engine

@@ -1,9 +1,11 @@
-#include "MaterialNumberAssignment.h"
+#include "engine/MaterialNumberAssignment.h"
 
-#include "BoundQuery.h"
-#include "TextHelpers.h"
+#include "data/BoundQuery.h"
+#include "data/TextHelpers.h"
 
 #include <QSqlQuery>
+
+namespace etiketpost::engine {
 
 namespace {
 
@@ -16,16 +18,16 @@ const QString claimStatement =
 
 } // namespace
 
-MaterialNumberAssignment::MaterialNumberAssignment(TDM& dm, Operator& op, Station& station)
+MaterialNumberAssignment::MaterialNumberAssignment(data::TDM& dm, Operator& op, Station& station)
     : dm_(dm), operator_(op), station_(station) {}
 
 MaterialNumberAssignment::Outcome MaterialNumberAssignment::AssignMaterialNumber(const QString& copyId,
                                                                                  const QString& scannedCode) {
     QSqlQuery copy =
-        runBound(dm_.connection(),
-                 QStringLiteral("SELECT e.materialenr, e.vksbarcode, o.kundenr FROM eksemplar e "
-                                "JOIN biblioteksordre o ON o.ordrenr = e.ordrenr WHERE e.id = ?"),
-                 {copyId});
+        data::runBound(dm_.connection(),
+                       QStringLiteral("SELECT e.materialenr, e.vksbarcode, o.kundenr FROM eksemplar e "
+                                      "JOIN biblioteksordre o ON o.ordrenr = e.ordrenr WHERE e.id = ?"),
+                       {copyId});
     if (!copy.next())
         return Outcome::NoOrderCopy;
     const QString storedNumber = copy.value(0).toString();
@@ -33,7 +35,7 @@ MaterialNumberAssignment::Outcome MaterialNumberAssignment::AssignMaterialNumber
     const QString customerNo = copy.value(2).toString();
     copy.finish();
 
-    const bool numbered = !TrimBlanks(storedNumber).isEmpty();
+    const bool numbered = !data::TrimBlanks(storedNumber).isEmpty();
     if (numbered) {
         // Prepared before, or under this very goods-flow label and not finished: it keeps its number.
         if (scannedCode.isEmpty() || storedCode == scannedCode)
@@ -44,7 +46,7 @@ MaterialNumberAssignment::Outcome MaterialNumberAssignment::AssignMaterialNumber
 
     QString number = storedNumber;
     if (!numbered) {
-        const TakenNumber taken = dm_.TakeMaterialNumber(customerNo);
+        const data::TakenNumber taken = dm_.TakeMaterialNumber(customerNo);
         if (!taken.taken()) {
             operator_.showMessage(taken.message());
             return Outcome::NoNumber;
@@ -53,17 +55,17 @@ MaterialNumberAssignment::Outcome MaterialNumberAssignment::AssignMaterialNumber
     }
     const QString code = scannedCode.isEmpty() ? storedCode : scannedCode;
     const QSqlQuery claim =
-        runBound(dm_.connection(), claimStatement, {number, code, copyId, storedNumber, storedCode});
+        data::runBound(dm_.connection(), claimStatement, {number, code, copyId, storedNumber, storedCode});
     if (claim.numRowsAffected() != 1)
         return Outcome::ClaimedElsewhere;
     return numbered ? Outcome::AlreadyNumbered : Outcome::Assigned;
 }
 
 void MaterialNumberAssignment::StampPrepared(const QString& copyId) {
-    runBound(dm_.connection(),
-             QStringLiteral("UPDATE eksemplar e JOIN biblioteksordre o ON o.ordrenr = e.ordrenr "
-                            "SET e.klargjort = NOW() WHERE e.id = ? AND e.klargjort IS NULL"),
-             {copyId});
+    data::runBound(dm_.connection(),
+                   QStringLiteral("UPDATE eksemplar e JOIN biblioteksordre o ON o.ordrenr = e.ordrenr "
+                                  "SET e.klargjort = NOW() WHERE e.id = ? AND e.klargjort IS NULL"),
+                   {copyId});
 }
 
 void MaterialNumberAssignment::ShowRemainingNumbers() {
@@ -71,3 +73,5 @@ void MaterialNumberAssignment::ShowRemainingNumbers() {
     station_.showRemainingNumbers(QString::number(remaining) + QStringLiteral(" numre tilbage"),
                                   remaining < plentyOfNumbers);
 }
+
+} // namespace etiketpost::engine

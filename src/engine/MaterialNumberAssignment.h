@@ -1,10 +1,12 @@
 #pragma once
 
-#include "Operator.h"
-#include "Station.h"
-#include "TDM.h"
+#include "data/TDM.h"
+#include "engine/Operator.h"
+#include "engine/Station.h"
 
 #include <QString>
+
+namespace etiketpost::engine {
 
 // Gives a copy its material number the first time it is prepared, stamps it as prepared once its
 // label is out, and keeps the station's display of the numbers left in the shared series.
@@ -18,7 +20,7 @@ public:
         ClaimedElsewhere, // another station claimed the copy first: it is that station's to label
     };
 
-    MaterialNumberAssignment(TDM& dm, Operator& op, Station& station);
+    MaterialNumberAssignment(data::TDM& dm, Operator& op, Station& station);
 
     // Takes a number for a copy of a library order that has none and claims the copy with it: number
     // and (when given) goods-flow code are stored only while the copy still has neither, checked by
@@ -34,7 +36,9 @@ public:
     void ShowRemainingNumbers();
 
 private:
-    TDM& dm_;
+    data::TDM& dm_;
     Operator& operator_;
     Station& station_;
 };
+
+} // namespace etiketpost::engine

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace etiketpost::engine {
+
 // The operator at the station, as the engine meets them: modal questions and messages that wait
 // for an answer. The main window implements it; tests replace it.
 class Operator {
@@ -19,3 +21,5 @@ public:
     // The customer-number prompt: the text the operator typed, however the prompt was closed.
     virtual QString askCustomerNumber() = 0;
 };
+
+} // namespace etiketpost::engine

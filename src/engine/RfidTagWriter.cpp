@@ -1,13 +1,15 @@
-#include "RfidTagWriter.h"
+#include "engine/RfidTagWriter.h"
 
-#include "Clock.h"
-#include "CustomerLabelProfile.h"
-#include "Operator.h"
-#include "ReaderPlugin.h"
-#include "Station.h"
+#include "data/Clock.h"
+#include "engine/CustomerLabelProfile.h"
+#include "engine/Operator.h"
+#include "engine/Station.h"
+#include "rfid/ReaderPlugin.h"
 
 #include <QEventLoop>
 #include <QTimer>
+
+namespace etiketpost::engine {
 
 namespace {
 
@@ -24,7 +26,8 @@ void pauseKeepingWindowPainted() {
 
 } // namespace
 
-RfidTagWriter::RfidTagWriter(ReaderPlugin& reader, Operator& op, Station& station, const Clock& clock)
+RfidTagWriter::RfidTagWriter(rfid::ReaderPlugin& reader, Operator& op, Station& station,
+                             const data::Clock& clock)
     : reader_(reader), operator_(op), station_(station), clock_(clock) {}
 
 bool RfidTagWriter::PrepareReader(const CustomerLabelProfile& profile) {
@@ -79,3 +82,5 @@ int RfidTagWriter::WriteTagVerified(const QString& data, int minimumMs) {
         minimum = retryMinimumMs;
     }
 }
+
+} // namespace etiketpost::engine

@@ -2,9 +2,16 @@
 
 #include <QString>
 
+namespace etiketpost::data {
 class Clock;
-class Operator;
+} // namespace etiketpost::data
+namespace etiketpost::rfid {
 class ReaderPlugin;
+} // namespace etiketpost::rfid
+
+namespace etiketpost::engine {
+
+class Operator;
 class Station;
 struct CustomerLabelProfile;
 
@@ -12,7 +19,7 @@ struct CustomerLabelProfile;
 // the wait for an empty field, and the timed and verified write of the material number.
 class RfidTagWriter {
 public:
-    RfidTagWriter(ReaderPlugin& reader, Operator& op, Station& station, const Clock& clock);
+    RfidTagWriter(rfid::ReaderPlugin& reader, Operator& op, Station& station, const data::Clock& clock);
 
     // Gives the reader the customer's library number and waits, without time limit, until the
     // previous tag has left the field. False only when the station closed during the wait.
@@ -26,8 +33,10 @@ private:
     bool waitForEmptyField();
     quint32 msecsSinceMidnight() const;
 
-    ReaderPlugin& reader_;
+    rfid::ReaderPlugin& reader_;
     Operator& operator_;
     Station& station_;
-    const Clock& clock_;
+    const data::Clock& clock_;
 };
+
+} // namespace etiketpost::engine

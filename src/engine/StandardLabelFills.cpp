@@ -1,13 +1,15 @@
-#include "StandardLabelFills.h"
+#include "engine/StandardLabelFills.h"
 
-#include "LabelContent.h"
-#include "LabelDates.h"
-#include "LabelFilling.h"
-#include "LabelLayout.h"
+#include "engine/LabelContent.h"
+#include "engine/LabelDates.h"
+#include "engine/LabelFilling.h"
+#include "labels/LabelLayout.h"
 
 #include <QList>
 #include <QStringList>
 #include <optional>
+
+namespace etiketpost::engine {
 
 namespace {
 
@@ -84,7 +86,7 @@ constexpr RichLabelGeometries richLabelGeometries[] = {
     {"Trfid_5", {48.4, 7.9, 30.4, 5.3, 22.2}, {56.9, 1.6, 34.4, 7.9, 24.9}},
 };
 
-void placeRichLabelParts(LabelLayout& layout, bool ods) {
+void placeRichLabelParts(labels::LabelLayout& layout, bool ods) {
     for (const RichLabelGeometries& geometries : richLabelGeometries) {
         if (layout.className() != QLatin1String(geometries.className))
             continue;
@@ -100,7 +102,7 @@ void placeRichLabelParts(LabelLayout& layout, bool ods) {
 
 } // namespace
 
-void fillStandardLabel(LabelLayout& layout, LabelContent& content) {
+void fillStandardLabel(labels::LabelLayout& layout, LabelContent& content) {
     const QString& type = content.type();
     const CopyLabelRecord& r = content.record();
     const QString& bibnavn = content.profile().bibnavn;
@@ -135,13 +137,13 @@ void fillStandardLabel(LabelLayout& layout, LabelContent& content) {
     layout.setVisible(QStringLiteral("DorirLogo"), dorir && !bibnavn.isEmpty());
 }
 
-void fillSmallRfidLabel(LabelLayout& layout, LabelContent& content) {
+void fillSmallRfidLabel(labels::LabelLayout& layout, LabelContent& content) {
     const QString& type = content.type();
     const CopyLabelRecord& r = content.record();
     const bool gf = type == QLatin1String("rfid_1gf");
     const bool hels = type == QLatin1String("rfid_1hels");
 
-    PageMargins margins = layout.margins();
+    labels::PageMargins margins = layout.margins();
     margins.left = 8;
     layout.setMargins(margins);
     layout.setLeft(QStringLiteral("Bibliografisk"), gf ? 9.3 : 4.2);
@@ -158,7 +160,7 @@ void fillSmallRfidLabel(LabelLayout& layout, LabelContent& content) {
     layout.setBold(QStringLiteral("Linie1"), gf);
 }
 
-void fillLargeRfidLabel(LabelLayout& layout, LabelContent& content) {
+void fillLargeRfidLabel(labels::LabelLayout& layout, LabelContent& content) {
     const QString& type = content.type();
     const CopyLabelRecord& r = content.record();
     applyStandardOptions(layout, content.options());
@@ -172,7 +174,7 @@ void fillLargeRfidLabel(LabelLayout& layout, LabelContent& content) {
     layout.setBold(QStringLiteral("Linie1"), type == QLatin1String("rfid_1a"));
 }
 
-void fillAlarmLabel(LabelLayout& layout, LabelContent& content) {
+void fillAlarmLabel(labels::LabelLayout& layout, LabelContent& content) {
     const QString& type = content.type();
     const CopyLabelRecord& r = content.record();
     const bool ag = type == QLatin1String("ag");
@@ -191,7 +193,7 @@ void fillAlarmLabel(LabelLayout& layout, LabelContent& content) {
     layout.setTop(QStringLiteral("Dato"), ag ? lowDateTop : 0);
 }
 
-void fillRichFirstLineLabel(LabelLayout& layout, LabelContent& content) {
+void fillRichFirstLineLabel(labels::LabelLayout& layout, LabelContent& content) {
     const QString& type = content.type();
     const CopyLabelRecord& r = content.record();
     // Every other type beginning with "5" prints as the plain "5".
@@ -220,3 +222,5 @@ void fillRichFirstLineLabel(LabelLayout& layout, LabelContent& content) {
                          {"Bibliografisk", content.titleText()},
                      });
 }
+
+} // namespace etiketpost::engine

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QString>
 
+namespace etiketpost::engine {
+
 // The option boxes of the main window that steer each copy's label, read afresh for every copy.
 struct LabelOptions {
     bool gennemsyn = false;  // every copy gets the review label
@@ -36,3 +38,5 @@ public:
     // long as it takes; the station answers false only when it is closing, which gives the copy up.
     virtual bool keepWaitingForEmptyField() = 0;
 };
+
+} // namespace etiketpost::engine

@@ -1,8 +1,10 @@
-#include "WrappedText.h"
+#include "engine/WrappedText.h"
 
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <algorithm>
+
+namespace etiketpost::engine {
 
 int lastWrappedLine(const QString& text, const QFont& font, qreal width) {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
@@ -21,3 +23,5 @@ int lastWrappedLine(const QString& text, const QFont& font, qreal width) {
     }
     return std::max(lines, 1) - 1;
 }
+
+} // namespace etiketpost::engine

@@ -1,10 +1,12 @@
-#include "ErpConnection.h"
+#include "erp/ErpConnection.h"
 
-#include "OdbcConnectionString.h"
-#include "StationError.h"
+#include "data/StationError.h"
+#include "erp/OdbcConnectionString.h"
 
 #include <QAtomicInteger>
 #include <QSqlError>
+
+namespace etiketpost::erp {
 
 namespace {
 
@@ -49,6 +51,8 @@ ErpConnection::~ErpConnection() {
 QSqlDatabase ErpConnection::database() {
     QSqlDatabase db = QSqlDatabase::database(name_, false);
     if (!db.isOpen() && !db.open())
-        throw DatabaseError(maskPassword(db.lastError().text(), password_));
+        throw data::DatabaseError(maskPassword(db.lastError().text(), password_));
     return db;
 }
+
+} // namespace etiketpost::erp

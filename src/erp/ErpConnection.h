@@ -1,9 +1,11 @@
 #pragma once
 
-#include "ErpSettings.h"
+#include "erp/ErpSettings.h"
 
 #include <QSqlDatabase>
 #include <QString>
+
+namespace etiketpost::erp {
 
 // One window's read-only connection to the ERP database through ODBC. It is opened by the first
 // query and then stays open for the life of its window.
@@ -25,3 +27,5 @@ private:
     QString name_;
     QString password_; // masked in error texts
 };
+
+} // namespace etiketpost::erp

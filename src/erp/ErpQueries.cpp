@@ -1,9 +1,11 @@
-#include "ErpQueries.h"
+#include "erp/ErpQueries.h"
 
-#include "BoundQuery.h"
-#include "ErpConnection.h"
+#include "data/BoundQuery.h"
+#include "erp/ErpConnection.h"
 
 #include <QSqlQuery>
+
+namespace etiketpost::erp {
 
 namespace {
 
@@ -25,7 +27,7 @@ ErpQueries::ErpQueries(ErpConnection& connection)
 QList<ItemPreparationRow> ErpQueries::itemPreparation(const QString& key) {
     const QString statement =
         key.size() < IsbnLength ? statements_.itemPreparationByFaust() : statements_.itemPreparationByIsbn();
-    QSqlQuery q = runBound(connection_.database(), statement, {key});
+    QSqlQuery q = data::runBound(connection_.database(), statement, {key});
     QList<ItemPreparationRow> rows;
     while (q.next())
         rows.append({text(q, 0), text(q, 1), text(q, 2), text(q, 3)});
@@ -33,18 +35,18 @@ QList<ItemPreparationRow> ErpQueries::itemPreparation(const QString& key) {
 }
 
 std::optional<PrintValue> ErpQueries::printValue(const QString& printCode, const QString& prepCode) {
-    QSqlQuery q = runBound(connection_.database(), statements_.printValue(), {printCode, prepCode});
+    QSqlQuery q = data::runBound(connection_.database(), statements_.printValue(), {printCode, prepCode});
     if (!q.next())
         return std::nullopt;
     return PrintValue{text(q, 0), text(q, 1), text(q, 2), text(q, 3)};
 }
 
 double ErpQueries::workNoteQuantity(const QString& workNote) {
-    return firstValue(connection_.database(), statements_.workNoteQuantity(), {workNote}).toDouble();
+    return data::firstValue(connection_.database(), statements_.workNoteQuantity(), {workNote}).toDouble();
 }
 
 QList<WorkNoteItemRow> ErpQueries::workNoteItems(const QString& workNote) {
-    QSqlQuery q = runBound(connection_.database(), statements_.workNoteItems(), {workNote});
+    QSqlQuery q = data::runBound(connection_.database(), statements_.workNoteItems(), {workNote});
     QList<WorkNoteItemRow> rows;
     while (q.next())
         rows.append({text(q, 0), text(q, 1), text(q, 2), text(q, 3), q.value(4).toDouble(), text(q, 5)});
@@ -52,8 +54,8 @@ QList<WorkNoteItemRow> ErpQueries::workNoteItems(const QString& workNote) {
 }
 
 QList<WorkNoteCopyRow> ErpQueries::workNoteCopies(const QString& workNote) {
-    QSqlQuery q =
-        runBound(connection_.database(), statements_.workNoteCopies(), {workNote, QStringLiteral("O%")});
+    QSqlQuery q = data::runBound(connection_.database(), statements_.workNoteCopies(),
+                                 {workNote, QStringLiteral("O%")});
     QList<WorkNoteCopyRow> rows;
     while (q.next())
         rows.append(
@@ -62,10 +64,12 @@ QList<WorkNoteCopyRow> ErpQueries::workNoteCopies(const QString& workNote) {
 }
 
 QList<CustomerPreparationRow> ErpQueries::customerPreparation(const QString& customerNo) {
-    QSqlQuery q = runBound(connection_.database(), statements_.customerPreparation(),
-                           {customerNo, CustomerSetupSource});
+    QSqlQuery q = data::runBound(connection_.database(), statements_.customerPreparation(),
+                                 {customerNo, CustomerSetupSource});
     QList<CustomerPreparationRow> rows;
     while (q.next())
         rows.append({text(q, 0), text(q, 1)});
     return rows;
 }
+
+} // namespace etiketpost::erp

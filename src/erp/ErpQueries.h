@@ -1,11 +1,13 @@
 #pragma once
 
-#include "ErpRows.h"
-#include "ErpStatements.h"
+#include "erp/ErpRows.h"
+#include "erp/ErpStatements.h"
 
 #include <QList>
 #include <QString>
 #include <optional>
+
+namespace etiketpost::erp {
 
 class ErpConnection;
 
@@ -37,3 +39,5 @@ private:
     ErpConnection& connection_;
     ErpStatements statements_;
 };
+
+} // namespace etiketpost::erp

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace etiketpost::erp {
+
 // Rows of the ERP queries, read as text the way the station uses them.
 
 // An item's preparation setup.
@@ -47,3 +49,5 @@ struct CustomerPreparationRow {
     QString prepCode;
     QString valueText;
 };
+
+} // namespace etiketpost::erp

@@ -1,22 +1,24 @@
-#include "ErpSettings.h"
+#include "erp/ErpSettings.h"
 
-#include "IniFile.h"
-#include "TextHelpers.h"
+#include "data/IniFile.h"
+#include "data/TextHelpers.h"
+
+namespace etiketpost::erp {
 
 namespace {
 
-QString text(const IniFile& ini, const char* key, const QString& fallback) {
+QString text(const data::IniFile& ini, const char* key, const QString& fallback) {
     return ini.text(QStringLiteral("Erp/") + QLatin1String(key), fallback);
 }
 
 } // namespace
 
-ErpSettings readErpSettings(const IniFile& ini) {
+ErpSettings readErpSettings(const data::IniFile& ini) {
     ErpSettings settings;
     settings.connectionString = text(ini, "ConnectionString", settings.connectionString);
     settings.driver = text(ini, "Driver", settings.driver);
     settings.server = text(ini, "Server", settings.server);
-    settings.port = ToInteger(text(ini, "Port", QString::number(settings.port)));
+    settings.port = data::ToInteger(text(ini, "Port", QString::number(settings.port)));
     settings.database = text(ini, "Database", settings.database);
     settings.user = text(ini, "User", settings.user);
     settings.password = text(ini, "Password", settings.password);
@@ -24,3 +26,5 @@ ErpSettings readErpSettings(const IniFile& ini) {
     settings.companyPrefix = text(ini, "CompanyPrefix", settings.companyPrefix);
     return settings;
 }
+
+} // namespace etiketpost::erp

@@ -2,7 +2,11 @@
 
 #include <QString>
 
+namespace etiketpost::data {
 class IniFile;
+} // namespace etiketpost::data
+
+namespace etiketpost::erp {
 
 // How the station reaches the ERP database, from the [Erp] group of the station's INI file.
 struct ErpSettings {
@@ -21,4 +25,6 @@ struct ErpSettings {
 };
 
 // The [Erp] keys of the INI file; a missing key keeps its default.
-ErpSettings readErpSettings(const IniFile& ini);
+ErpSettings readErpSettings(const data::IniFile& ini);
+
+} // namespace etiketpost::erp

@@ -1,4 +1,6 @@
-#include "ErpStatements.h"
+#include "erp/ErpStatements.h"
+
+namespace etiketpost::erp {
 
 namespace {
 
@@ -68,3 +70,5 @@ QString ErpStatements::customerPreparation() const {
                           "WHERE \"Setup Source No\" = ? AND \"Setup Source Type\" = ?")
         .arg(table(QStringLiteral("QX Preparation Setup")));
 }
+
+} // namespace etiketpost::erp

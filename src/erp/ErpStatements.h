@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace etiketpost::erp {
+
 // The statement texts of the ERP queries. Tables are named by schema and company prefix, both sent
 // as double-quoted identifiers; every value is a "?" that the caller binds.
 class ErpStatements {
@@ -33,3 +35,5 @@ private:
     QString schema_;
     QString companyPrefix_;
 };
+
+} // namespace etiketpost::erp

@@ -1,6 +1,8 @@
-#include "OdbcConnectionString.h"
+#include "erp/OdbcConnectionString.h"
 
-#include "ErpSettings.h"
+#include "erp/ErpSettings.h"
+
+namespace etiketpost::erp {
 
 namespace {
 
@@ -79,3 +81,5 @@ QString maskPassword(QString text, const QString& password) {
     text.replace(password, mask);
     return text;
 }
+
+} // namespace etiketpost::erp

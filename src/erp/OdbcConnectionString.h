@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace etiketpost::erp {
+
 struct ErpSettings;
 
 // ODBC connection strings are key=value attributes separated by ";". A value that holds ";", a brace
@@ -19,3 +21,5 @@ QString erpServerConnectionString(const ErpSettings& settings);
 
 // The text with the password masked, both as it stands and as it is written in a connection string.
 QString maskPassword(QString text, const QString& password);
+
+} // namespace etiketpost::erp

@@ -1,10 +1,12 @@
-#include "BarcodeGeometry.h"
+#include "labels/BarcodeGeometry.h"
 
-#include "LabelError.h"
-#include "LabelLayout.h"
+#include "labels/LabelError.h"
+#include "labels/LabelLayout.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace etiketpost::labels {
 
 namespace {
 
@@ -90,3 +92,5 @@ std::vector<PlacedBarcode> placeBarcodes(const LabelLayout& layout, double print
     }
     return placed;
 }
+
+} // namespace etiketpost::labels

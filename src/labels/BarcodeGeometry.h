@@ -1,11 +1,13 @@
 #pragma once
 
-#include "Code39Symbol.h"
-#include "LabelComponent.h"
+#include "labels/Code39Symbol.h"
+#include "labels/LabelComponent.h"
 
 #include <QRectF>
 #include <QString>
 #include <vector>
+
+namespace etiketpost::labels {
 
 class LabelLayout;
 
@@ -48,3 +50,5 @@ struct PlacedBarcode {
 // raises the LabelError of the first one that cannot print, so that a label is refused before its print
 // job starts.
 std::vector<PlacedBarcode> placeBarcodes(const LabelLayout& layout, double printerDpi = labelPrinterDpi);
+
+} // namespace etiketpost::labels

@@ -1,6 +1,8 @@
-#include "BeforePrint.h"
+#include "labels/BeforePrint.h"
 
-#include "LabelLayout.h"
+#include "labels/LabelLayout.h"
+
+namespace etiketpost::labels {
 
 namespace {
 
@@ -22,3 +24,5 @@ PrinterTarget runBeforePrint(LabelLayout& layout, const QStringList& printers,
         layout.setFontName(stregkode, barcodeFontFor(target.printerName));
     return target;
 }
+
+} // namespace etiketpost::labels

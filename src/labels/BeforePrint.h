@@ -1,9 +1,11 @@
 #pragma once
 
-#include "PrinterTarget.h"
+#include "labels/PrinterTarget.h"
 
 #include <QString>
 #include <QStringList>
+
+namespace etiketpost::labels {
 
 class LabelLayout;
 
@@ -15,3 +17,5 @@ QString barcodeFontFor(const QString& printerName);
 // missing or non-integer value means the default printer), and names the font of Stregkode after that
 // printer, keeping size and style. Without a printer name the font stays as it is.
 PrinterTarget runBeforePrint(LabelLayout& layout, const QStringList& printers, const QString& defaultPrinter);
+
+} // namespace etiketpost::labels

@@ -1,10 +1,12 @@
-#include "Code39Symbol.h"
+#include "labels/Code39Symbol.h"
 
-#include "LabelError.h"
+#include "labels/LabelError.h"
 
 #include <cmath>
 #include <memory>
 #include <zint.h>
+
+namespace etiketpost::labels {
 
 Code39Symbol::Code39Symbol(const QString& value) {
     const std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> symbol(ZBarcode_Create(),
@@ -25,3 +27,5 @@ Code39Symbol::Code39Symbol(const QString& value) {
         bars_.append({static_cast<int>(std::lround(rect->x / unitsPerModule)),
                       static_cast<int>(std::lround(rect->width / unitsPerModule))});
 }
+
+} // namespace etiketpost::labels

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+namespace etiketpost::labels {
+
 // A Code 39 symbol as zint encodes it, start and stop characters included. Lower-case letters are read
 // as capitals; a value with characters Code 39 does not have raises a LabelError.
 class Code39Symbol {
@@ -21,3 +23,5 @@ private:
     int moduleCount_ = 0;
     QList<Bar> bars_;
 };
+
+} // namespace etiketpost::labels

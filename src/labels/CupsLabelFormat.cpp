@@ -1,4 +1,4 @@
-#include "CupsLabelFormat.h"
+#include "labels/CupsLabelFormat.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -9,6 +9,8 @@
 // deprecated but offers nothing else that tells them.
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <cups/ppd.h>
+
+namespace etiketpost::labels {
 
 namespace {
 
@@ -81,3 +83,5 @@ CupsLabelFormat labelFormatOf(const cups_dest_t* dest) {
     format.kind = kind;
     return format;
 }
+
+} // namespace etiketpost::labels

@@ -3,6 +3,8 @@
 #include <cups/cups.h>
 #include <cups/raster.h>
 
+namespace etiketpost::labels {
+
 // How a CUPS queue takes a label. A queue whose driver reads raster (a thermal label printer's
 // rastertolabel, a driverless printer's PWG raster) gets the label as dots at the printer's own
 // resolution, so that the print server has nothing to draw and every bar of the bar code keeps its
@@ -22,3 +24,5 @@ struct CupsLabelFormat {
 
 // Reads the queue's PPD from the print system once; a queue without one takes PDF.
 CupsLabelFormat labelFormatOf(const cups_dest_t* dest);
+
+} // namespace etiketpost::labels

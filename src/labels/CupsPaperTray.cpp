@@ -1,6 +1,8 @@
-#include "CupsPaperTray.h"
+#include "labels/CupsPaperTray.h"
 
 #include <QByteArrayList>
+
+namespace etiketpost::labels {
 
 QByteArray firstPaperTrayOf(cups_dest_t* dest, cups_dinfo_t* info) {
     ipp_attribute_t* sources = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest, info, "media-source");
@@ -12,3 +14,5 @@ QByteArray firstPaperTrayOf(cups_dest_t* dest, cups_dinfo_t* info) {
         return "tray-1";
     return trays.isEmpty() ? QByteArray() : trays.first();
 }
+
+} // namespace etiketpost::labels

@@ -1,12 +1,14 @@
-#include "CupsRasterDocument.h"
+#include "labels/CupsRasterDocument.h"
 
-#include "CupsLabelFormat.h"
+#include "labels/CupsLabelFormat.h"
 
 #include <QByteArray>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+namespace etiketpost::labels {
 
 namespace {
 
@@ -83,3 +85,5 @@ bool sendRasterDocument(const QImage& dots, const QSizeF& stockMm, const CupsLab
     }
     return true;
 }
+
+} // namespace etiketpost::labels

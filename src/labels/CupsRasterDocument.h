@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QSizeF>
 
+namespace etiketpost::labels {
+
 struct CupsLabelFormat;
 
 // The MIME type of the document a raster queue is given.
@@ -12,3 +14,5 @@ const char* rasterDocumentFormat(const CupsLabelFormat& format);
 // connection, one page of the stock's size in the raster the queue's driver reads. False when the print
 // system stopped taking it.
 bool sendRasterDocument(const QImage& dots, const QSizeF& stockMm, const CupsLabelFormat& format);
+
+} // namespace etiketpost::labels

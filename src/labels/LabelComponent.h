@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace etiketpost::labels {
+
 enum class ComponentKind { Text, Memo, RichText, Line, Picture };
 enum class TextAlignment { Left, Right, Centre };
 
@@ -35,3 +37,5 @@ struct LabelComponent {
     QImage picture;
     bool stretch = false;
 };
+
+} // namespace etiketpost::labels

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "StationError.h"
+#include "data/StationError.h"
+
+namespace etiketpost::labels {
 
 // A label that cannot be laid out or printed; the text tells the operator why and what to do.
-class LabelError : public StationError {
+class LabelError : public data::StationError {
 public:
-    using StationError::StationError;
+    using data::StationError::StationError;
 };
 
 // The error of a label that did not reach the printer: the reason, then that it is not printed.
@@ -21,3 +23,5 @@ inline QString withoutFullStop(QString text) {
         text.chop(1);
     return text;
 }
+
+} // namespace etiketpost::labels

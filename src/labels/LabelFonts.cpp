@@ -1,7 +1,9 @@
-#include "LabelFonts.h"
+#include "labels/LabelFonts.h"
 
 #include <QDir>
 #include <QFontDatabase>
+
+namespace etiketpost::labels {
 
 namespace {
 
@@ -20,3 +22,5 @@ void registerLabelFonts() {
     }();
     Q_UNUSED(registered);
 }
+
+} // namespace etiketpost::labels

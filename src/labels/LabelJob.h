@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace etiketpost::labels {
+
 class LabelLayout;
 
 // Hands the label, as the layout now stands, to the print system as one job of its own on the named
@@ -13,3 +15,5 @@ void submitLabelJob(const QString& printerName, const LabelLayout& layout);
 // The same through Qt's printer, the way labels go to the Windows spooler. Built everywhere, so that
 // the code Windows runs is compiled and tested on the print system at hand.
 void submitLabelJobThroughQtPrinter(const QString& printerName, const LabelLayout& layout);
+
+} // namespace etiketpost::labels

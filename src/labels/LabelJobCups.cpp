@@ -1,18 +1,20 @@
-#include "LabelJob.h"
+#include "labels/LabelJob.h"
 
-#include "CupsLabelFormat.h"
-#include "CupsPaperTray.h"
-#include "CupsRasterDocument.h"
-#include "LabelError.h"
-#include "LabelLayout.h"
-#include "LabelOutput.h"
-#include "PrinterQueueState.h"
+#include "labels/CupsLabelFormat.h"
+#include "labels/CupsPaperTray.h"
+#include "labels/CupsRasterDocument.h"
+#include "labels/LabelError.h"
+#include "labels/LabelLayout.h"
+#include "labels/LabelOutput.h"
+#include "labels/PrinterQueueState.h"
 
 #include <QImage>
 #include <QPageSize>
 #include <cups/cups.h>
 #include <map>
 #include <memory>
+
+namespace etiketpost::labels {
 
 // Under CUPS the label goes to the print system as the dots of a label printer whose driver reads raster,
 // else as a PDF of its page, with the options Qt's own CUPS printing sends (page size, one-sided,
@@ -153,3 +155,5 @@ void submitLabelJob(const QString& printerName, const LabelLayout& layout) {
         throw;
     }
 }
+
+} // namespace etiketpost::labels

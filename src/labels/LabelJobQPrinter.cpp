@@ -1,12 +1,14 @@
-#include "LabelJob.h"
+#include "labels/LabelJob.h"
 
-#include "LabelError.h"
-#include "LabelLayout.h"
-#include "LabelRenderer.h"
+#include "labels/LabelError.h"
+#include "labels/LabelLayout.h"
+#include "labels/LabelRenderer.h"
 
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+namespace etiketpost::labels {
 
 // Where there is no CUPS (the Windows spooler), Qt's printer does the job; the spooler's refusal
 // shows as a painter that cannot begin or end.
@@ -39,3 +41,5 @@ void submitLabelJob(const QString& printerName, const LabelLayout& layout) {
     submitLabelJobThroughQtPrinter(printerName, layout);
 }
 #endif
+
+} // namespace etiketpost::labels

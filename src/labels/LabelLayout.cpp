@@ -1,10 +1,12 @@
-#include "LabelLayout.h"
+#include "labels/LabelLayout.h"
 
-#include "LabelError.h"
+#include "labels/LabelError.h"
 
 #include <QPageSize>
 #include <QRegularExpression>
 #include <algorithm>
+
+namespace etiketpost::labels {
 
 LabelLayout::LabelLayout(LayoutDesign design) : d_(std::move(design)) {}
 
@@ -121,3 +123,5 @@ void LabelLayout::setBold(const QString& name, bool bold) {
     font.setBold(bold);
     setFont(name, font);
 }
+
+} // namespace etiketpost::labels

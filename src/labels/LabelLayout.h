@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LabelComponent.h"
+#include "labels/LabelComponent.h"
 
 #include <QFont>
 #include <QPageLayout>
@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 #include <vector>
+
+namespace etiketpost::labels {
 
 struct PageMargins {
     double top = 0;
@@ -90,3 +92,5 @@ public:
 private:
     LayoutDesign d_;
 };
+
+} // namespace etiketpost::labels

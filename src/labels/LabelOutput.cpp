@@ -1,13 +1,15 @@
-#include "LabelOutput.h"
+#include "labels/LabelOutput.h"
 
-#include "LabelLayout.h"
-#include "LabelRenderer.h"
+#include "labels/LabelLayout.h"
+#include "labels/LabelRenderer.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTransform>
 #include <cmath>
+
+namespace etiketpost::labels {
 
 namespace {
 
@@ -68,3 +70,5 @@ QByteArray renderLabelPdf(const LabelLayout& layout) {
 QByteArray renderPrinterPdf(const LabelLayout& layout) {
     return pdfOn(layout, layout.printerPageLayout());
 }
+
+} // namespace etiketpost::labels

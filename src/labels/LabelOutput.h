@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QImage>
 
+namespace etiketpost::labels {
+
 class LabelLayout;
 
 // The label as an image at the given resolution, its page as laid out, as a printer of that resolution
@@ -19,3 +21,5 @@ QByteArray renderLabelPdf(const LabelLayout& layout);
 // The label as a one-page PDF of the page the printer gets (a landscape label turned a quarter), as
 // handed to the print system.
 QByteArray renderPrinterPdf(const LabelLayout& layout);
+
+} // namespace etiketpost::labels

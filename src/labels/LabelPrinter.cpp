@@ -1,11 +1,13 @@
-#include "LabelPrinter.h"
+#include "labels/LabelPrinter.h"
 
-#include "BarcodeGeometry.h"
-#include "BeforePrint.h"
-#include "LabelError.h"
-#include "LabelJob.h"
-#include "LabelLayout.h"
-#include "PrinterList.h"
+#include "labels/BarcodeGeometry.h"
+#include "labels/BeforePrint.h"
+#include "labels/LabelError.h"
+#include "labels/LabelJob.h"
+#include "labels/LabelLayout.h"
+#include "labels/PrinterList.h"
+
+namespace etiketpost::labels {
 
 QString printLabel(LabelLayout& layout) {
     const PrinterList printers = currentPrinterList();
@@ -17,3 +19,5 @@ QString printLabel(LabelLayout& layout) {
     submitLabelJob(target.printerName, layout);
     return target.printerName;
 }
+
+} // namespace etiketpost::labels

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace etiketpost::labels {
+
 class LabelLayout;
 
 // Prints one label as a print job of its own, without preview: runs the before-print routine, then
@@ -11,3 +13,5 @@ class LabelLayout;
 // stored printer that is no longer in the list, a label that cannot be drawn, or the print system
 // refusing the job.
 QString printLabel(LabelLayout& layout);
+
+} // namespace etiketpost::labels

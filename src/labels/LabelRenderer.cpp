@@ -1,8 +1,8 @@
-#include "LabelRenderer.h"
+#include "labels/LabelRenderer.h"
 
-#include "BarcodeGeometry.h"
-#include "LabelLayout.h"
-#include "TextBoxGeometry.h"
+#include "labels/BarcodeGeometry.h"
+#include "labels/LabelLayout.h"
+#include "labels/TextBoxGeometry.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>
@@ -10,6 +10,8 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
+
+namespace etiketpost::labels {
 
 namespace {
 
@@ -170,3 +172,5 @@ void renderLabel(const LabelLayout& layout, QPainter& painter, double printerDpi
     BandPainter(layout, painter, printerDpi).paint();
     painter.restore();
 }
+
+} // namespace etiketpost::labels

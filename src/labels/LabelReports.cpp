@@ -1,8 +1,8 @@
-#include "LabelReports.h"
+#include "labels/LabelReports.h"
 
-#include "LabelError.h"
-#include "LabelFonts.h"
-#include "LayoutFile.h"
+#include "labels/LabelError.h"
+#include "labels/LabelFonts.h"
+#include "labels/LayoutFile.h"
 
 #include <QDir>
 
@@ -10,6 +10,8 @@
 static void loadLabelResources() {
     Q_INIT_RESOURCE(labels);
 }
+
+namespace etiketpost::labels {
 
 namespace {
 
@@ -42,3 +44,5 @@ QStringList LabelReports::classNames() const {
         names << entry.first;
     return names;
 }
+
+} // namespace etiketpost::labels

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "LabelLayout.h"
+#include "labels/LabelLayout.h"
 
 #include <QStringList>
 #include <map>
+
+namespace etiketpost::labels {
 
 // The label reports: every layout, read once from the layout files stored with the program and then
 // refilled for every label. A layout keeps what a fill changed until the next fill changes it.
@@ -17,3 +19,5 @@ public:
 private:
     std::map<QString, LabelLayout> layouts_;
 };
+
+} // namespace etiketpost::labels

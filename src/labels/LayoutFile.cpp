@@ -1,6 +1,6 @@
-#include "LayoutFile.h"
+#include "labels/LayoutFile.h"
 
-#include "LabelError.h"
+#include "labels/LabelError.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QSet>
 #include <algorithm>
+
+namespace etiketpost::labels {
 
 namespace {
 
@@ -176,3 +178,5 @@ LabelLayout readLayoutFile(const QString& path, const QString& pictureFolder) {
         throw LabelError(QStringLiteral("Etiketfilen %1 kan ikke læses: %2").arg(path, file.errorString()));
     return parseLayout(file.readAll(), path, pictureFolder);
 }
+
+} // namespace etiketpost::labels

@@ -1,7 +1,7 @@
-#include "PrinterList.h"
+#include "labels/PrinterList.h"
 
 #ifdef ETK_WITH_CUPS
-#include "IppResponse.h"
+#include "labels/IppResponse.h"
 
 #include <algorithm>
 #else
@@ -9,6 +9,8 @@
 #endif
 
 #ifdef ETK_WITH_CUPS
+
+namespace etiketpost::labels {
 
 namespace {
 
@@ -62,3 +64,5 @@ PrinterList currentPrinterList() {
 }
 
 #endif
+
+} // namespace etiketpost::labels

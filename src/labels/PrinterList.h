@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace etiketpost::labels {
+
 // The system's printers in its own order, with the default printer: the list a label's stored position
 // points into, read afresh for every label.
 struct PrinterList {
@@ -11,3 +13,5 @@ struct PrinterList {
 };
 
 PrinterList currentPrinterList();
+
+} // namespace etiketpost::labels

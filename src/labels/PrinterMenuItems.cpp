@@ -1,4 +1,6 @@
-#include "PrinterMenuItems.h"
+#include "labels/PrinterMenuItems.h"
+
+namespace etiketpost::labels {
 
 const QList<PrinterMenuItem>& printerMenuItems() {
     static const QList<PrinterMenuItem> items{
@@ -19,3 +21,5 @@ QString printerMenuCaption(const QString& valueName) {
             return item.caption;
     return valueName;
 }
+
+} // namespace etiketpost::labels

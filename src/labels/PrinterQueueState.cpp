@@ -1,12 +1,14 @@
-#include "PrinterQueueState.h"
+#include "labels/PrinterQueueState.h"
 
-#include "IppResponse.h"
-#include "LabelError.h"
+#include "labels/IppResponse.h"
+#include "labels/LabelError.h"
 
 #include <QStringList>
 #include <ctime>
 #include <functional>
 #include <initializer_list>
+
+namespace etiketpost::labels {
 
 namespace {
 
@@ -103,3 +105,5 @@ void refuseWhenLabelsPileUp(const QString& printerName, const cups_dest_t* dest)
                            .arg(queue.waitingJobs),
                        reasonOf(queue)));
 }
+
+} // namespace etiketpost::labels

@@ -1,7 +1,9 @@
-#include "PrinterTarget.h"
+#include "labels/PrinterTarget.h"
 
-#include "PrinterMenuItems.h"
-#include "StoredPrinterChoice.h"
+#include "labels/PrinterMenuItems.h"
+#include "labels/StoredPrinterChoice.h"
+
+namespace etiketpost::labels {
 
 PrinterTarget storedPrinterTarget(const QString& valueName, const QStringList& printers,
                                   const QString& defaultPrinter) {
@@ -30,3 +32,5 @@ QString printerTargetProblem(const PrinterTarget& target, const QStringList& pri
             .arg(command);
     return {};
 }
+
+} // namespace etiketpost::labels

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace etiketpost::labels {
+
 // The printer a label kind prints on: the position stored for it in the printer list, or the default
 // printer when none is stored.
 struct PrinterTarget {
@@ -18,3 +20,5 @@ PrinterTarget storedPrinterTarget(const QString& valueName, const QStringList& p
 // Empty when the target names a printer; otherwise why a label of its kind cannot print, and which
 // command of the menu "Filer" mends it.
 QString printerTargetProblem(const PrinterTarget& target, const QStringList& printers);
+
+} // namespace etiketpost::labels

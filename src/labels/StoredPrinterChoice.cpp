@@ -1,6 +1,8 @@
-#include "StoredPrinterChoice.h"
+#include "labels/StoredPrinterChoice.h"
 
 #include <QSettings>
+
+namespace etiketpost::labels {
 
 namespace {
 
@@ -33,3 +35,5 @@ int preselectedPrinterPosition(std::optional<int> stored, int printerCount) {
         position = secondPrinter;
     return position >= 0 && position < printerCount ? position : -1;
 }
+
+} // namespace etiketpost::labels

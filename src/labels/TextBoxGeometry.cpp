@@ -1,8 +1,10 @@
-#include "TextBoxGeometry.h"
+#include "labels/TextBoxGeometry.h"
 
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <algorithm>
+
+namespace etiketpost::labels {
 
 namespace {
 
@@ -84,3 +86,5 @@ TextPlacement placeText(const QStringList& lines, const TextRules& rules, const 
     }
     return placement;
 }
+
+} // namespace etiketpost::labels

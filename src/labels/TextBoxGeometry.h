@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LabelComponent.h"
+#include "labels/LabelComponent.h"
 
 #include <QFont>
 #include <QList>
@@ -8,6 +8,8 @@
 #include <QStringList>
 
 class QPaintDevice;
+
+namespace etiketpost::labels {
 
 struct PlacedTextLine {
     QString text;
@@ -36,3 +38,5 @@ QStringList captionLines(const QString& caption);
 // not to) and print the whole lines that fit inside them.
 TextPlacement placeText(const QStringList& lines, const TextRules& rules, const QFont& font,
                         const QRectF& box, const QPaintDevice* device);
+
+} // namespace etiketpost::labels

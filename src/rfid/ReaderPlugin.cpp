@@ -1,4 +1,4 @@
-#include "ReaderPlugin.h"
+#include "rfid/ReaderPlugin.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,6 +6,8 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <array>
+
+namespace etiketpost::rfid {
 
 namespace {
 
@@ -114,3 +116,5 @@ QString ReaderPlugin::gl_returnall() {
     const auto end = std::find(buffer.begin(), buffer.end(), '\0');
     return QStringDecoder(PluginCodePage).decode(QByteArrayView(buffer.data(), end - buffer.begin()));
 }
+
+} // namespace etiketpost::rfid

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "TvPluginAbi.h"
+#include "rfid/TvPluginAbi.h"
 
 #include <QByteArray>
 #include <QLibrary>
 #include <QString>
 #include <optional>
+
+namespace etiketpost::rfid {
 
 // The reader/writer plug-in library "tvplugin", loaded by name and called through its five functions.
 // Calls come from the user-interface thread only, one at a time; each blocks until the plug-in returns.
@@ -57,3 +59,5 @@ private:
     bool loaded_ = false;
     QString error_;
 };
+
+} // namespace etiketpost::rfid

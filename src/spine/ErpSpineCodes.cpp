@@ -1,4 +1,6 @@
-#include "ErpSpineCodes.h"
+#include "spine/ErpSpineCodes.h"
+
+namespace etiketpost::spine {
 
 namespace {
 
@@ -17,3 +19,5 @@ constexpr ErpSpineCode codes[] = {
 std::span<const ErpSpineCode> erpSpineCodes() {
     return codes;
 }
+
+} // namespace etiketpost::spine

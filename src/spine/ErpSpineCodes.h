@@ -3,6 +3,8 @@
 #include <QString>
 #include <span>
 
+namespace etiketpost::spine {
+
 // The ERP preparation codes that give a spine job a value as it stands, and where it goes.
 enum class ErpValue { Code, Text };
 
@@ -24,3 +26,5 @@ struct ErpSpineCode {
 
 // Colour ("PFARVE") and thickness ("TYKKELSE") go through their print values and are not listed.
 std::span<const ErpSpineCode> erpSpineCodes();
+
+} // namespace etiketpost::spine

@@ -1,9 +1,9 @@
-#include "PlotterFile.h"
+#include "spine/PlotterFile.h"
 
-#include "Clock.h"
-#include "StationError.h"
-#include "TDM.h"
-#include "TextHelpers.h"
+#include "data/Clock.h"
+#include "data/StationError.h"
+#include "data/TDM.h"
+#include "data/TextHelpers.h"
 
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -16,6 +16,8 @@
 #include <unistd.h>
 #endif
 
+namespace etiketpost::spine {
+
 namespace {
 
 constexpr char lineEnd[] = "\r\n";
@@ -26,16 +28,17 @@ constexpr qsizetype shelfMarkRestLength = 99;
 QString spineField(const SpineJob& job) {
     if (job.forfatter.isEmpty())
         return job.rygtekst;
-    return TDM::InvertName(job.forfatter) + QStringLiteral(": ") + job.rygtekst;
+    return data::TDM::InvertName(job.forfatter) + QStringLiteral(": ") + job.rygtekst;
 }
 
 QByteArray windows1252(const SpineJob& job, const QString& line) {
     QStringEncoder encoder("Windows-1252");
     QByteArray bytes = encoder.encode(line);
     if (encoder.hasError())
-        throw StationError(QStringLiteral("Linien med faust %1 har tegnet \"%2\", som plotteren ikke kan få. "
-                                          "Ret linien og prøv igen.")
-                               .arg(job.faust, firstCharacterOutsideWindows1252(line)));
+        throw data::StationError(
+            QStringLiteral("Linien med faust %1 har tegnet \"%2\", som plotteren ikke kan få. "
+                           "Ret linien og prøv igen.")
+                .arg(job.faust, data::firstCharacterOutsideWindows1252(line)));
     return bytes;
 }
 
@@ -55,7 +58,7 @@ QString numberedPath(const QString& path, int number) {
 }
 
 [[noreturn]] void throwNotWritten(const QString& path, const QString& reason) {
-    throw StationError(QStringLiteral("Plotterfilen %1 kunne ikke skrives: %2").arg(path, reason));
+    throw data::StationError(QStringLiteral("Plotterfilen %1 kunne ikke skrives: %2").arg(path, reason));
 }
 
 // The bytes on the disk before the file gets its name, so that a power cut leaves no empty plotter file
@@ -96,7 +99,7 @@ bool writeAsNewFile(const QString& path, const QByteArray& content) {
 } // namespace
 
 QString plotterJobLine(const SpineJob& job) {
-    const QString shelfMark = TrimBlanks(job.signatur);
+    const QString shelfMark = data::TrimBlanks(job.signatur);
     const qsizetype blank = shelfMark.indexOf(u' ');
     QStringList fields{job.faust, job.rygfarve, job.hojde, job.tykkelse, job.skriftfarve, job.skriftstorelse};
     if (blank < 0)
@@ -123,7 +126,7 @@ QString plotterFileName(const QDateTime& sentAt) {
     const QTime time = sentAt.time();
     if (time.hour() != 0 || time.minute() != 0 || time.second() != 0)
         name += u' ' + time.toString(QStringLiteral("hh:mm:ss"));
-    return ReplaceChar(name + QStringLiteral(".TXT"), u':', u'-');
+    return data::ReplaceChar(name + QStringLiteral(".TXT"), u':', u'-');
 }
 
 QString writePlotterFile(const QString& path, const QByteArray& content) {
@@ -135,11 +138,13 @@ QString writePlotterFile(const QString& path, const QByteArray& content) {
     }
 }
 
-QString sendPlotter(TDM& dm, const Clock& clock, std::span<const SpineJob> jobs) {
+QString sendPlotter(data::TDM& dm, const data::Clock& clock, std::span<const SpineJob> jobs) {
     QString folder;
     if (!dm.GetSetting(QStringLiteral("PlotSavePath"), folder) || folder.isEmpty())
-        throw StationError(QStringLiteral(
+        throw data::StationError(QStringLiteral(
             "Indstillingen PlotSavePath mangler i tabellen setup; plotterfilen er ikke skrevet."));
     const QByteArray content = plotterFileContent(jobs);
     return writePlotterFile(inFolder(folder, plotterFileName(clock.now())), content);
 }
+
+} // namespace etiketpost::spine

@@ -1,14 +1,18 @@
 #pragma once
 
-#include "SpineJob.h"
+#include "spine/SpineJob.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <span>
 
+namespace etiketpost::data {
 class Clock;
 class TDM;
+} // namespace etiketpost::data
+
+namespace etiketpost::spine {
 
 // The plotter file: one text file per send in the plotter folder, which the plotter's own software
 // picks up. Every copy of a job is a record of three lines: "*#", the job line, "#*".
@@ -42,4 +46,6 @@ QString writePlotterFile(const QString& path, const QByteArray& content);
 // without a separator at its end, and returns its path. Without the setting, or with an empty one,
 // nothing is written and a StationError says so: the file would land in whatever folder the program
 // was started from, where the plotter never looks.
-QString sendPlotter(TDM& dm, const Clock& clock, std::span<const SpineJob> jobs);
+QString sendPlotter(data::TDM& dm, const data::Clock& clock, std::span<const SpineJob> jobs);
+
+} // namespace etiketpost::spine

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace etiketpost::spine {
+
 // A spine colour as the plotter takes it: the spine's colour code, the text's colour code and the
 // colour's name.
 struct SpineColour {
@@ -11,3 +13,5 @@ struct SpineColour {
 
     bool operator==(const SpineColour&) const = default;
 };
+
+} // namespace etiketpost::spine

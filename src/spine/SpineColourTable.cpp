@@ -1,10 +1,12 @@
-#include "SpineColourTable.h"
+#include "spine/SpineColourTable.h"
 
-#include "BoundQuery.h"
-#include "TextHelpers.h"
+#include "data/BoundQuery.h"
+#include "data/TextHelpers.h"
+
+namespace etiketpost::spine {
 
 QStringList SpineColourTable::names() const {
-    QSqlQuery q = runBound(db_, QStringLiteral("SELECT navn FROM plotfarver ORDER BY id"));
+    QSqlQuery q = data::runBound(db_, QStringLiteral("SELECT navn FROM plotfarver ORDER BY id"));
     QStringList names;
     while (q.next())
         names << q.value(0).toString();
@@ -12,10 +14,13 @@ QStringList SpineColourTable::names() const {
 }
 
 std::optional<SpineColour> SpineColourTable::colour(const QString& name) const {
-    QSqlQuery q = runBound(
+    QSqlQuery q = data::runBound(
         db_, QStringLiteral("SELECT grundfarve, skriftfarve, navn FROM plotfarver WHERE navn = ?"), {name});
     if (!q.next())
         return std::nullopt;
-    return SpineColour{StripControlChars(q.value(0).toString()), StripControlChars(q.value(1).toString()),
-                       StripControlChars(q.value(2).toString())};
+    return SpineColour{data::StripControlChars(q.value(0).toString()),
+                       data::StripControlChars(q.value(1).toString()),
+                       data::StripControlChars(q.value(2).toString())};
 }
+
+} // namespace etiketpost::spine

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "SpineColour.h"
+#include "spine/SpineColour.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
 #include <optional>
+
+namespace etiketpost::spine {
 
 // The spine colours of table plotfarver, as the colour group offers them and the save rule of the
 // spine jobs applies them.
@@ -21,3 +23,5 @@ public:
 private:
     QSqlDatabase db_;
 };
+
+} // namespace etiketpost::spine

@@ -1,4 +1,6 @@
-#include "SpineGridColumns.h"
+#include "spine/SpineGridColumns.h"
+
+namespace etiketpost::spine {
 
 namespace {
 
@@ -16,3 +18,5 @@ constexpr SpineGridColumn columns[] = {
 std::span<const SpineGridColumn> spineGridColumns() {
     return columns;
 }
+
+} // namespace etiketpost::spine

@@ -3,6 +3,8 @@
 #include <QString>
 #include <span>
 
+namespace etiketpost::spine {
+
 // One column of the spine job grid: the plotryg field it shows, its title and width in pixels
 // (0: the grid's default width). Titles are UTF-8.
 struct SpineGridColumn {
@@ -14,3 +16,5 @@ struct SpineGridColumn {
 
 // The grid's columns in display order; fields not listed are not shown.
 std::span<const SpineGridColumn> spineGridColumns();
+
+} // namespace etiketpost::spine

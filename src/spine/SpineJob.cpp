@@ -1,9 +1,11 @@
-#include "SpineJob.h"
+#include "spine/SpineJob.h"
 
 #include <QSqlRecord>
 #include <QVariant>
 #include <algorithm>
 #include <utility>
+
+namespace etiketpost::spine {
 
 namespace {
 
@@ -54,3 +56,5 @@ SpineJob spineJobFromRecord(const QSqlRecord& record) {
     job.sortering = text("sortering");
     return job;
 }
+
+} // namespace etiketpost::spine

@@ -4,6 +4,8 @@
 
 class QSqlRecord;
 
+namespace etiketpost::spine {
+
 // The most copies of one job that "Print/Plot" sends and prints in one run; a larger "Antal" is a
 // typing error, and would fill the plotter file and the printer queue with it.
 inline constexpr int maxSpineJobCopies = 999;
@@ -33,3 +35,5 @@ struct SpineJob {
 };
 
 SpineJob spineJobFromRecord(const QSqlRecord& record);
+
+} // namespace etiketpost::spine

@@ -1,12 +1,14 @@
-#include "SpineJobEnrichment.h"
+#include "spine/SpineJobEnrichment.h"
 
-#include "BoundQuery.h"
-#include "Clock.h"
-#include "ErpQueries.h"
-#include "ErpSpineCodes.h"
-#include "SpineJobTable.h"
-#include "TDM.h"
-#include "TextHelpers.h"
+#include "data/BoundQuery.h"
+#include "data/Clock.h"
+#include "data/TDM.h"
+#include "data/TextHelpers.h"
+#include "erp/ErpQueries.h"
+#include "spine/ErpSpineCodes.h"
+#include "spine/SpineJobTable.h"
+
+namespace etiketpost::spine {
 
 namespace {
 
@@ -43,12 +45,13 @@ struct LabelLines {
 
 } // namespace
 
-SpineJobEnrichment::SpineJobEnrichment(TDM& dm, ErpQueries& erp, SpineJobTable& jobs, const Clock& clock)
+SpineJobEnrichment::SpineJobEnrichment(data::TDM& dm, erp::ErpQueries& erp, SpineJobTable& jobs,
+                                       const data::Clock& clock)
     : dm_(dm), erp_(erp), jobs_(jobs), clock_(clock) {}
 
 int SpineJobEnrichment::AddSpineJob(const QString& series, const QString& scannedKey, int count,
                                     const SpineJobChoices& choices) {
-    const QString key = TrimBlanks(scannedKey);
+    const QString key = data::TrimBlanks(scannedKey);
     QSqlRecord job = jobs_.emptyJob();
     setColumn(job, QStringLiteral("faust"), key);
     setColumn(job, QStringLiteral("dato"), clock_.now());
@@ -60,7 +63,8 @@ int SpineJobEnrichment::AddSpineJob(const QString& series, const QString& scanne
         fillFromTitleTable(job, key);
 
     const int row = jobs_.appendJob(job);
-    if (TrimBlanks(jobs_.text(row, QStringLiteral("rygtekst")) + jobs_.text(row, QStringLiteral("forfatter")))
+    if (data::TrimBlanks(jobs_.text(row, QStringLiteral("rygtekst")) +
+                         jobs_.text(row, QStringLiteral("forfatter")))
             .isEmpty())
         RefetchTitle(row);
     return row;
@@ -69,11 +73,11 @@ int SpineJobEnrichment::AddSpineJob(const QString& series, const QString& scanne
 bool SpineJobEnrichment::fillFromErp(QSqlRecord& job, const QString& key, const SpineJobChoices& choices) {
     if (key.isEmpty())
         return false;
-    const QList<ItemPreparationRow> rows = erp_.itemPreparation(key);
+    const QList<erp::ItemPreparationRow> rows = erp_.itemPreparation(key);
     if (rows.isEmpty())
         return false;
     LabelLines lines;
-    for (const ItemPreparationRow& row : rows) {
+    for (const erp::ItemPreparationRow& row : rows) {
         if (!choices.alwaysTitleTable)
             setColumn(job, QStringLiteral("faust"), row.faust);
         if (row.prepCode == QStringLiteral("PFARVE"))
@@ -105,17 +109,18 @@ bool SpineJobEnrichment::fillFromErp(QSqlRecord& job, const QString& key, const 
     return true;
 }
 
-void SpineJobEnrichment::applyColour(QSqlRecord& job, const ItemPreparationRow& row,
+void SpineJobEnrichment::applyColour(QSqlRecord& job, const erp::ItemPreparationRow& row,
                                      const SpineJobChoices& choices) {
-    const std::optional<PrintValue> colour = erp_.printValue(row.valueCode, QStringLiteral("PFARVE"));
+    const std::optional<erp::PrintValue> colour = erp_.printValue(row.valueCode, QStringLiteral("PFARVE"));
     if (!colour || choices.ignoreErpColour)
         setColour(job, choices.currentColour);
     else
         setColour(job, {colour->color, colour->textColor, GetColourName(row.valueCode)});
 }
 
-void SpineJobEnrichment::applyThickness(QSqlRecord& job, const ItemPreparationRow& row) {
-    const std::optional<PrintValue> thickness = erp_.printValue(row.valueCode, QStringLiteral("TYKKELSE"));
+void SpineJobEnrichment::applyThickness(QSqlRecord& job, const erp::ItemPreparationRow& row) {
+    const std::optional<erp::PrintValue> thickness =
+        erp_.printValue(row.valueCode, QStringLiteral("TYKKELSE"));
     if (!thickness)
         return;
     setColumn(job, QStringLiteral("tykkelse"), thickness->bookBackWidth);
@@ -146,8 +151,9 @@ void SpineJobEnrichment::RefetchTitle(int row) {
 }
 
 QString SpineJobEnrichment::GetColourName(const QString& code) {
-    return firstValue(dm_.connection(),
-                      QStringLiteral("SELECT navn FROM plotfarver WHERE navkode = ? ORDER BY id"), {code})
+    return data::firstValue(dm_.connection(),
+                            QStringLiteral("SELECT navn FROM plotfarver WHERE navkode = ? ORDER BY id"),
+                            {code})
         .toString();
 }
 
@@ -158,7 +164,7 @@ std::optional<SpineJobEnrichment::Title> SpineJobEnrichment::findTitle(const QSt
         key.size() == faustLength
             ? QStringLiteral("SELECT faust, dk5 FROM titler WHERE faust = ?")
             : QStringLiteral("SELECT faust, dk5 FROM titler WHERE isbn = ? ORDER BY faust");
-    QSqlQuery q = runBound(dm_.connection(), statement, {key});
+    QSqlQuery q = data::runBound(dm_.connection(), statement, {key});
     if (!q.next())
         return std::nullopt;
     return Title{q.value(0).toString(), q.value(1).toString()};
@@ -173,3 +179,5 @@ QString SpineJobEnrichment::spineTextOf(const QString& faust) {
 QString SpineJobEnrichment::labelTextOf(const QString& faust) {
     return dm_.TitleLabelText(faust, false, true, true, false);
 }
+
+} // namespace etiketpost::spine

@@ -1,16 +1,23 @@
 #pragma once
 
-#include "SpineColour.h"
+#include "spine/SpineColour.h"
 
 #include <QSqlRecord>
 #include <QString>
 #include <optional>
 
+namespace etiketpost::data {
 class Clock;
-class ErpQueries;
-class SpineJobTable;
 class TDM;
+} // namespace etiketpost::data
+namespace etiketpost::erp {
+class ErpQueries;
 struct ItemPreparationRow;
+} // namespace etiketpost::erp
+
+namespace etiketpost::spine {
+
+class SpineJobTable;
 
 // The spine window's boxes that steer how a new job is filled.
 struct SpineJobChoices {
@@ -24,7 +31,7 @@ struct SpineJobChoices {
 // error (order database or ERP) throws DatabaseError before the new job is saved.
 class SpineJobEnrichment {
 public:
-    SpineJobEnrichment(TDM& dm, ErpQueries& erp, SpineJobTable& jobs, const Clock& clock);
+    SpineJobEnrichment(data::TDM& dm, erp::ErpQueries& erp, SpineJobTable& jobs, const data::Clock& clock);
 
     // Adds one job for the key (faust number, ISBN or whatever was scanned), fills and saves it; the
     // row of the new job.
@@ -46,12 +53,14 @@ private:
     QString labelTextOf(const QString& faust);
     // Fills the job from the ERP rows; false when the ERP has none.
     bool fillFromErp(QSqlRecord& job, const QString& key, const SpineJobChoices& choices);
-    void applyColour(QSqlRecord& job, const ItemPreparationRow& row, const SpineJobChoices& choices);
-    void applyThickness(QSqlRecord& job, const ItemPreparationRow& row);
+    void applyColour(QSqlRecord& job, const erp::ItemPreparationRow& row, const SpineJobChoices& choices);
+    void applyThickness(QSqlRecord& job, const erp::ItemPreparationRow& row);
     void fillFromTitleTable(QSqlRecord& job, const QString& key);
 
-    TDM& dm_;
-    ErpQueries& erp_;
+    data::TDM& dm_;
+    erp::ErpQueries& erp_;
     SpineJobTable& jobs_;
-    const Clock& clock_;
+    const data::Clock& clock_;
 };
+
+} // namespace etiketpost::spine

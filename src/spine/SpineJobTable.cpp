@@ -1,11 +1,13 @@
-#include "SpineJobTable.h"
+#include "spine/SpineJobTable.h"
 
-#include "BoundQuery.h"
-#include "SpineColourTable.h"
-#include "StationError.h"
+#include "data/BoundQuery.h"
+#include "data/StationError.h"
+#include "spine/SpineColourTable.h"
 
 #include <QSqlError>
 #include <QSqlField>
+
+namespace etiketpost::spine {
 
 namespace {
 
@@ -26,14 +28,14 @@ void SpineJobTable::open() {
     setTable(QStringLiteral("plotryg"));
     setSort(fieldIndex(QStringLiteral("id")), Qt::AscendingOrder);
     if (!select())
-        throw DatabaseError(lastError().text());
+        throw data::DatabaseError(lastError().text());
 }
 
 void SpineJobTable::refresh() {
     post();
     setSort(fieldIndex(QStringLiteral("id")), Qt::AscendingOrder);
     if (!select())
-        throw DatabaseError(lastError().text());
+        throw data::DatabaseError(lastError().text());
 }
 
 void SpineJobTable::post() {
@@ -47,7 +49,7 @@ void SpineJobTable::submitOrThrow(bool dropChangesOnFailure) {
     const QString text = lastError().text();
     if (dropChangesOnFailure)
         revertAll();
-    throw DatabaseError(text);
+    throw data::DatabaseError(text);
 }
 
 QString SpineJobTable::text(int row, const QString& column) const {
@@ -75,7 +77,7 @@ int SpineJobTable::appendJob(const QSqlRecord& job) {
     if (!insertRecord(row, job)) {
         const QString text = lastError().text();
         revertAll();
-        throw DatabaseError(text);
+        throw data::DatabaseError(text);
     }
     return row;
 }
@@ -92,7 +94,7 @@ void SpineJobTable::deleteJob(int row) {
     if (!removeRow(row)) {
         const QString text = lastError().text();
         revertAll();
-        throw DatabaseError(text);
+        throw data::DatabaseError(text);
     }
     refresh();
 }
@@ -100,14 +102,14 @@ void SpineJobTable::deleteJob(int row) {
 void SpineJobTable::deleteAll() {
     // Every job goes, so a change not yet saved goes with it.
     revertAll();
-    runBound(database(), QStringLiteral("DELETE FROM plotryg"));
+    data::runBound(database(), QStringLiteral("DELETE FROM plotryg"));
     refresh();
 }
 
 void SpineJobTable::tPlotRygBeforePost(QSqlRecord& job) const {
     const QVariant fontSize =
-        firstValue(database(), QStringLiteral("SELECT skrift FROM plotskrift WHERE tykkelse = ?"),
-                   {job.value(QStringLiteral("tykkelse")).toString()});
+        data::firstValue(database(), QStringLiteral("SELECT skrift FROM plotskrift WHERE tykkelse = ?"),
+                         {job.value(QStringLiteral("tykkelse")).toString()});
     if (fontSize.isValid())
         setColumn(job, QStringLiteral("skriftstorelse"), fontSize.toString());
 
@@ -130,7 +132,7 @@ bool SpineJobTable::applySaveRule(QSqlRecord& job) {
         tPlotRygBeforePost(job);
         refuseTextTheTableCannotHold(job);
         return true;
-    } catch (const StationError& error) {
+    } catch (const data::StationError& error) {
         setLastError(QSqlError(error.text(), QString(), QSqlError::StatementError));
         return false;
     }
@@ -144,8 +146,8 @@ void SpineJobTable::refuseTextTheTableCannotHold(const QSqlRecord& job) {
             continue;
         const QString problem = limits_->problem(job.fieldName(column), job.value(column).toString());
         if (!problem.isEmpty())
-            throw StationError(QStringLiteral("Linien med faust %1 kan ikke gemmes. %2")
-                                   .arg(job.value(QStringLiteral("faust")).toString(), problem));
+            throw data::StationError(QStringLiteral("Linien med faust %1 kan ikke gemmes. %2")
+                                         .arg(job.value(QStringLiteral("faust")).toString(), problem));
     }
 }
 
@@ -158,3 +160,5 @@ bool SpineJobTable::updateRowInTable(int row, const QSqlRecord& values) {
     QSqlRecord job(values);
     return applySaveRule(job) && QSqlTableModel::updateRowInTable(row, job);
 }
+
+} // namespace etiketpost::spine

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "SpineColour.h"
-#include "TextColumnLimits.h"
+#include "data/TextColumnLimits.h"
+#include "spine/SpineColour.h"
 
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <optional>
+
+namespace etiketpost::spine {
 
 // The spine jobs of table plotryg, shared by every station, ordered by id (the order of adding). A
 // changed job is saved when another job becomes current; the save rule runs before every save,
@@ -58,5 +60,7 @@ private:
     // Saves the changes; on failure drops them when asked and throws the server's text.
     void submitOrThrow(bool dropChangesOnFailure);
 
-    std::optional<TextColumnLimits> limits_; // read at the first save
+    std::optional<data::TextColumnLimits> limits_; // read at the first save
 };
+
+} // namespace etiketpost::spine

@@ -1,4 +1,6 @@
-#include "SpineJobTexts.h"
+#include "spine/SpineJobTexts.h"
+
+namespace etiketpost::spine {
 
 namespace {
 
@@ -27,3 +29,5 @@ QString jobLabelText(const QString& author, const QString& spineText) {
 int spineCharacterCount(const QString& author, const QString& spineText) {
     return static_cast<int>(spineText.size() + (author.isEmpty() ? 0 : author.size() + 1));
 }
+
+} // namespace etiketpost::spine

@@ -1,6 +1,8 @@
-#include "SpineKeyFields.h"
+#include "spine/SpineKeyFields.h"
 
-#include "ErpQueries.h"
+#include "erp/ErpQueries.h"
+
+namespace etiketpost::spine {
 
 namespace {
 
@@ -8,11 +10,11 @@ constexpr qsizetype faustLength = 8;
 
 } // namespace
 
-SpineKeyFields resolveWorkNote(ErpQueries& erp, const SpineKeyFields& fields) {
+SpineKeyFields resolveWorkNote(erp::ErpQueries& erp, const SpineKeyFields& fields) {
     if (fields.key.size() >= faustLength)
         return fields;
     const double quantity = erp.workNoteQuantity(fields.key);
-    const QList<WorkNoteItemRow> items = erp.workNoteItems(fields.key);
+    const QList<erp::WorkNoteItemRow> items = erp.workNoteItems(fields.key);
     if (items.isEmpty())
         return fields;
     return {items.first().faust, QString::number(quantity, 'g', 15)};
@@ -23,3 +25,5 @@ int jobCount(const QString& count) {
     const int value = count.trimmed().toInt(&ok);
     return ok ? value : 1;
 }
+
+} // namespace etiketpost::spine

@@ -1,10 +1,12 @@
-#include "SpineLabel.h"
+#include "spine/SpineLabel.h"
 
-#include "LabelLayout.h"
-#include "LabelPrintTarget.h"
-#include "LabelReports.h"
-#include "TDM.h"
-#include "TextHelpers.h"
+#include "data/TDM.h"
+#include "data/TextHelpers.h"
+#include "labels/LabelLayout.h"
+#include "labels/LabelPrintTarget.h"
+#include "labels/LabelReports.h"
+
+namespace etiketpost::spine {
 
 namespace {
 
@@ -26,20 +28,21 @@ QString spineLabelMonth(const QDate& today) {
     return QStringLiteral("QX ") + today.toString(QStringLiteral("MM/yy"));
 }
 
-void fillSpineLabel(LabelLayout& layout, const SpineJob& job, const SpinePrintPlotOptions& options,
+void fillSpineLabel(labels::LabelLayout& layout, const SpineJob& job, const SpinePrintPlotOptions& options,
                     const QDate& today, const QString& dbfWeek) {
     layout.setText(QStringLiteral("Uge"), when(options.weekNumberOnLabel, spineLabelMonth(today)));
     layout.setText(QStringLiteral("Stregkode"), when(options.barcodeOnLabel, job.faust));
-    layout.setText(QStringLiteral("Faust"), when(options.barcodeOnLabel, FormatFaust(job.faust)));
+    layout.setText(QStringLiteral("Faust"), when(options.barcodeOnLabel, data::FormatFaust(job.faust)));
     layout.setText(QStringLiteral("DBFUge"), when(options.dbfWeekOnLabel, dbfWeek));
     layout.setText(QStringLiteral("Ex"), when(options.exOnLabel, QStringLiteral("Ex.")));
     layout.setText(QStringLiteral("Bibliografisk"), labelLines(job.labeltekst));
     layout.setText(QStringLiteral("Signatur"), labelLines(job.signatur));
 }
 
-int printSpineLabels(TDM& dm, LabelReports& reports, LabelPrintTarget& printTarget, const QDate& today,
-                     std::span<const SpineJob> jobs, const SpinePrintPlotOptions& options) {
-    LabelLayout& layout = reports.layout(QString::fromLatin1(spineLabelClass));
+int printSpineLabels(data::TDM& dm, labels::LabelReports& reports, labels::LabelPrintTarget& printTarget,
+                     const QDate& today, std::span<const SpineJob> jobs,
+                     const SpinePrintPlotOptions& options) {
+    labels::LabelLayout& layout = reports.layout(QString::fromLatin1(spineLabelClass));
     int printed = 0;
     for (const SpineJob& job : jobs) {
         const QString dbfWeek = options.dbfWeekOnLabel ? dm.GetDbfUge(job.faust) : QString();
@@ -51,3 +54,5 @@ int printSpineLabels(TDM& dm, LabelReports& reports, LabelPrintTarget& printTarg
     }
     return printed;
 }
+
+} // namespace etiketpost::spine

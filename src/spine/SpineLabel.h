@@ -1,13 +1,17 @@
 #pragma once
 
-#include "SpineJob.h"
-#include "SpinePrintPlot.h"
+#include "spine/SpineJob.h"
+#include "spine/SpinePrintPlot.h"
 
 #include <QDate>
 #include <QString>
 #include <span>
 
+namespace etiketpost::labels {
 class LabelLayout;
+} // namespace etiketpost::labels
+
+namespace etiketpost::spine {
 
 // The spine label: the standard label report TfStdLabel filled from one spine job.
 
@@ -19,10 +23,13 @@ QString spineLabelMonth(const QDate& today);
 
 // Sets every text of the label from the job and the check boxes; `dbfWeek` is the title's
 // national-bibliography week (GetDbfUge), read only when "DBF uge på label" is on.
-void fillSpineLabel(LabelLayout& layout, const SpineJob& job, const SpinePrintPlotOptions& options,
+void fillSpineLabel(labels::LabelLayout& layout, const SpineJob& job, const SpinePrintPlotOptions& options,
                     const QDate& today, const QString& dbfWeek);
 
 // "PrintLabel": every job's label `antal` times, each a print job of its own; returns how many were
 // handed over. A label that cannot print raises its LabelError; the labels before it stay printed.
-int printSpineLabels(TDM& dm, LabelReports& reports, LabelPrintTarget& printTarget, const QDate& today,
-                     std::span<const SpineJob> jobs, const SpinePrintPlotOptions& options);
+int printSpineLabels(data::TDM& dm, labels::LabelReports& reports, labels::LabelPrintTarget& printTarget,
+                     const QDate& today, std::span<const SpineJob> jobs,
+                     const SpinePrintPlotOptions& options);
+
+} // namespace etiketpost::spine

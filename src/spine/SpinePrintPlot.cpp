@@ -1,16 +1,18 @@
-#include "SpinePrintPlot.h"
+#include "spine/SpinePrintPlot.h"
 
-#include "Clock.h"
-#include "PlotterFile.h"
-#include "SpineJob.h"
-#include "SpineLabel.h"
-#include "StationError.h"
-#include "TextHelpers.h"
+#include "data/Clock.h"
+#include "data/StationError.h"
+#include "data/TextHelpers.h"
+#include "spine/PlotterFile.h"
+#include "spine/SpineJob.h"
+#include "spine/SpineLabel.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <vector>
+
+namespace etiketpost::spine {
 
 namespace {
 
@@ -18,7 +20,7 @@ void throwModelError(QSqlTableModel& model) {
     const QString text = model.lastError().text();
     // No half-saved edit stays behind in the grid.
     model.revertAll();
-    throw DatabaseError(text);
+    throw data::DatabaseError(text);
 }
 
 // The model holds that row, fetching further rows from the database as far as needed.
@@ -45,7 +47,7 @@ int rowOfJob(QSqlTableModel& model, int expectedRow, int id) {
 
 // "sk" is a placeholder shelf mark that never goes on a spine.
 bool isPlaceholderShelfMark(const QString& signatur) {
-    return TrimBlanks(signatur).toLower() == QStringLiteral("sk");
+    return data::TrimBlanks(signatur).toLower() == QStringLiteral("sk");
 }
 
 // Clears the job's shelf mark and saves it through the model, so that the model's save rule runs;
@@ -57,9 +59,9 @@ int clearShelfMark(QSqlTableModel& model, int row, const SpineJob& job) {
         throwModelError(model);
     const int savedRow = rowOfJob(model, row, job.id);
     if (savedRow < 0)
-        throw StationError(QStringLiteral("Linien med faust %1 er slettet fra en anden station. "
-                                          "Tryk Opdater og prøv igen.")
-                               .arg(job.faust));
+        throw data::StationError(QStringLiteral("Linien med faust %1 er slettet fra en anden station. "
+                                                "Tryk Opdater og prøv igen.")
+                                     .arg(job.faust));
     return savedRow;
 }
 
@@ -86,8 +88,8 @@ QString faultOf(const SpineJob& job, const SpinePrintPlotOptions& options) {
 
 } // namespace
 
-SpinePrintPlot::SpinePrintPlot(TDM& dm, LabelReports& reports, LabelPrintTarget& printTarget,
-                               const Clock& clock)
+SpinePrintPlot::SpinePrintPlot(data::TDM& dm, labels::LabelReports& reports,
+                               labels::LabelPrintTarget& printTarget, const data::Clock& clock)
     : dm_(dm), reports_(reports), printTarget_(printTarget), clock_(clock) {}
 
 QString SpinePrintPlot::faultyJobMessage() {
@@ -125,3 +127,5 @@ SpinePrintPlotResult SpinePrintPlot::run(QSqlTableModel& model, const SpinePrint
             printSpineLabels(dm_, reports_, printTarget_, clock_.now().date(), jobs, options);
     return result;
 }
+
+} // namespace etiketpost::spine

@@ -2,11 +2,19 @@
 
 #include <QString>
 
+namespace etiketpost::data {
 class Clock;
+} // namespace etiketpost::data
+namespace etiketpost::labels {
 class LabelPrintTarget;
 class LabelReports;
+} // namespace etiketpost::labels
 class QSqlTableModel;
+namespace etiketpost::data {
 class TDM;
+} // namespace etiketpost::data
+
+namespace etiketpost::spine {
 
 // The spine window's check boxes that "Print/Plot" reads, with the window's defaults.
 struct SpinePrintPlotOptions {
@@ -40,7 +48,8 @@ class SpinePrintPlot {
 public:
     // The label report TfStdLabel of `reports` is filled for every spine label; `printTarget` prints
     // it; `clock` gives the plotter file's name and the month on the label.
-    SpinePrintPlot(TDM& dm, LabelReports& reports, LabelPrintTarget& printTarget, const Clock& clock);
+    SpinePrintPlot(data::TDM& dm, labels::LabelReports& reports, labels::LabelPrintTarget& printTarget,
+                   const data::Clock& clock);
 
     // Orders the model (a QSqlTableModel on plotryg) by id and re-reads it, then walks every job: a
     // shelf mark "sk" (any case, with blanks or trailing underscores) is cleared and saved through the
@@ -58,8 +67,10 @@ public:
     static QString faultyJobMessage();
 
 private:
-    TDM& dm_;
-    LabelReports& reports_;
-    LabelPrintTarget& printTarget_;
-    const Clock& clock_;
+    data::TDM& dm_;
+    labels::LabelReports& reports_;
+    labels::LabelPrintTarget& printTarget_;
+    const data::Clock& clock_;
 };
+
+} // namespace etiketpost::spine

@@ -1,8 +1,10 @@
-#include "CountTable.h"
+#include "stats/CountTable.h"
 
 #include <QDate>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+namespace etiketpost::stats {
 
 CountTable countTableOf(QSqlQuery& result) {
     CountTable table;
@@ -23,3 +25,5 @@ QString countCellText(const QVariant& value) {
         return value.toDate().toString(QStringLiteral("dd-MM-yyyy"));
     return value.toString();
 }
+
+} // namespace etiketpost::stats

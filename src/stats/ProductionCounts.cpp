@@ -1,11 +1,13 @@
-#include "ProductionCounts.h"
+#include "stats/ProductionCounts.h"
 
-#include "BoundQuery.h"
-#include "StampDays.h"
+#include "data/BoundQuery.h"
+#include "stats/StampDays.h"
 
 #include <cmath>
 #include <limits>
 #include <optional>
+
+namespace etiketpost::stats {
 
 namespace {
 
@@ -60,10 +62,11 @@ QVariantList boundsOf(const QList<DayRun>& runs) {
 
 QSqlQuery countWeek(const QSqlDatabase& db, const WeekCount& shape, const QString& yearText,
                     const QString& weekText) {
-    return runBound(db,
-                    QStringLiteral("SELECT %1 FROM eksemplar WHERE %2 GROUP BY %3 ORDER BY %3")
-                        .arg(QLatin1String(shape.columns), stampedInAskedDays, QLatin1String(shape.grouping)),
-                    boundsOf(askedWeekDays(yearText, weekText)));
+    return data::runBound(
+        db,
+        QStringLiteral("SELECT %1 FROM eksemplar WHERE %2 GROUP BY %3 ORDER BY %3")
+            .arg(QLatin1String(shape.columns), stampedInAskedDays, QLatin1String(shape.grouping)),
+        boundsOf(askedWeekDays(yearText, weekText)));
 }
 
 // One count per week number, each over that week's days of the year: the server then only counts
@@ -86,10 +89,10 @@ QSqlQuery countWeeksOfYear(const QSqlDatabase& db, const QString& yearText) {
     }
     if (weekCounts.isEmpty())
         countDays(0, {});
-    return runBound(db,
-                    QStringLiteral("SELECT uge, antal FROM (%1) AS uger WHERE antal > 0 ORDER BY uge")
-                        .arg(weekCounts.join(QStringLiteral(" UNION ALL "))),
-                    bounds);
+    return data::runBound(db,
+                          QStringLiteral("SELECT uge, antal FROM (%1) AS uger WHERE antal > 0 ORDER BY uge")
+                              .arg(weekCounts.join(QStringLiteral(" UNION ALL "))),
+                          bounds);
 }
 
 } // namespace
@@ -112,3 +115,5 @@ CountTable ProductionCounts::count(StatisticsType type, const QString& yearText,
     }
     return countTableOf(result);
 }
+
+} // namespace etiketpost::stats

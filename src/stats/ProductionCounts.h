@@ -1,9 +1,11 @@
 #pragma once
 
-#include "CountTable.h"
+#include "stats/CountTable.h"
 
 #include <QSqlDatabase>
 #include <QString>
+
+namespace etiketpost::stats {
 
 // The ways of counting prepared copies, in the order the statistics window offers them.
 enum class StatisticsType { TotalPerDay, TotalPerWeek, PerHour };
@@ -23,3 +25,5 @@ public:
 private:
     QSqlDatabase db_;
 };
+
+} // namespace etiketpost::stats

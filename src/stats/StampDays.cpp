@@ -1,4 +1,6 @@
-#include "StampDays.h"
+#include "stats/StampDays.h"
+
+namespace etiketpost::stats {
 
 namespace {
 
@@ -27,3 +29,5 @@ QList<DayRun> daysOfWeekInYear(int year, int week) {
     }
     return runs;
 }
+
+} // namespace etiketpost::stats

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QList>
 
+namespace etiketpost::stats {
+
 // A run of whole days, first to last included: one range of klargjort stamps.
 struct DayRun {
     QDate first;
@@ -14,3 +16,5 @@ struct DayRun {
 // since only a week that straddles a new year can touch both ends of the year. Empty for a week
 // the year does not hold.
 QList<DayRun> daysOfWeekInYear(int year, int week);
+
+} // namespace etiketpost::stats

@@ -1,6 +1,8 @@
-#include "CommandLineSwitches.h"
+#include "app/CommandLineSwitches.h"
 
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -15,17 +17,18 @@ TEST(CommandLineSwitchesTest, DebugOnlyAsSecondArgument) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
-        EXPECT_EQ(CommandLineSwitches::parse(c.arguments).showLookupStatement, c.debug);
+        EXPECT_EQ(app::CommandLineSwitches::parse(c.arguments).showLookupStatement, c.debug);
     }
 }
 
 TEST(CommandLineSwitchesTest, SwitchesCountOnlyInTheFirstThreeArguments) {
-    const CommandLineSwitches fourth = CommandLineSwitches::parse({"x", "y", "z", "gs", "norfid", "test"});
+    const app::CommandLineSwitches fourth =
+        app::CommandLineSwitches::parse({"x", "y", "z", "gs", "norfid", "test"});
     EXPECT_FALSE(fourth.review);
     EXPECT_TRUE(fourth.rfidAvailable);
     EXPECT_FALSE(fourth.useTestHost);
 
-    const CommandLineSwitches all = CommandLineSwitches::parse({"test", "debug", "norfid"});
+    const app::CommandLineSwitches all = app::CommandLineSwitches::parse({"test", "debug", "norfid"});
     EXPECT_TRUE(all.useTestHost);
     EXPECT_TRUE(all.showLookupStatement);
     EXPECT_FALSE(all.rfidAvailable);

@@ -1,6 +1,6 @@
-#include "StatementWait.h"
 #include "StationRig.h"
-#include "WaitCursor.h"
+#include "data/StatementWait.h"
+#include "ui/WaitCursor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,11 +16,13 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+using namespace etiketpost;
+
 // The searches, reprints and title display of the main window, pressed as the operator presses them.
 
 namespace {
 
-QStringList listedIds(const CopyList& copies) {
+QStringList listedIds(const app::CopyList& copies) {
     QStringList ids;
     for (int row = 0; row < copies.size(); ++row)
         ids << copies.data(copies.index(row, 0)).toString();
@@ -29,7 +31,7 @@ QStringList listedIds(const CopyList& copies) {
 
 TEST(CopySearches, FillTheCopyListOrLeaveItWhenTheFieldIsEmpty) {
     StationRig rig;
-    const CopyList& copies = rig.window.copyList();
+    const app::CopyList& copies = rig.window.copyList();
     EXPECT_FALSE(copies.isOpen());
 
     rig.type(QStringLiteral("700002"));
@@ -119,7 +121,7 @@ TEST(MaterialNumberCommand, NumbersTheCurrentCopyWithoutPrintingOrCountingIt) {
     EXPECT_EQ(rig.copyState(7), "1000000007||unstamped");
     EXPECT_EQ(rig.copyState(6), "||unstamped") << "the cursor stays";
     EXPECT_TRUE(rig.printed.printed.empty());
-    const CopyList& copies = rig.window.copyList();
+    const app::CopyList& copies = rig.window.copyList();
     EXPECT_EQ(copies.data(copies.index(0, 2)).toString(), QStringLiteral("1000000007"));
 }
 
@@ -133,16 +135,16 @@ TEST(CheckNumberSeries, TellsTheNumbersLeft) {
 // and the command ends in the error box.
 TEST(WaitCursor, ShowsWhileAStatementRunsAndGoesOnEveryPath) {
     StationRig rig;
-    showWaitCursorWhileStatementsRun();
-    const StatementWaitIndicator shown = statementWaitIndicator();
+    ui::showWaitCursorWhileStatementsRun();
+    const data::StatementWaitIndicator shown = data::statementWaitIndicator();
     QList<Qt::CursorShape> duringStatements;
-    setStatementWaitIndicator({.begin =
-                                   [&] {
-                                       shown.begin();
-                                       const QCursor* cursor = QGuiApplication::overrideCursor();
-                                       duringStatements << (cursor ? cursor->shape() : Qt::ArrowCursor);
-                                   },
-                               .end = shown.end});
+    data::setStatementWaitIndicator({.begin =
+                                         [&] {
+                                             shown.begin();
+                                             const QCursor* cursor = QGuiApplication::overrideCursor();
+                                             duringStatements << (cursor ? cursor->shape() : Qt::ArrowCursor);
+                                         },
+                                     .end = shown.end});
 
     rig.type(QStringLiteral("11111111"));
     rig.click("bVisBibliografisk");
@@ -155,7 +157,7 @@ TEST(WaitCursor, ShowsWhileAStatementRunsAndGoesOnEveryPath) {
     EXPECT_EQ(rig.errors.size(), 1);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "restored after the failed statement";
     EXPECT_EQ(duringStatements.count(Qt::WaitCursor), duringStatements.size());
-    setStatementWaitIndicator({});
+    data::setStatementWaitIndicator({});
 }
 
 // The hidden mail-file splitter clears the RFID log, but only once it has its files: a mail file that

@@ -1,11 +1,13 @@
-#include "ErrorBox.h"
-#include "StationApplication.h"
-#include "StationError.h"
+#include "ui/ErrorBox.h"
+#include "app/StationApplication.h"
+#include "data/StationError.h"
 
 #include <QEvent>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -26,19 +28,20 @@ public:
 
 TEST(ErrorBoxTest, AnUnhandledErrorReachesTheBoxWithItsTextAndTheStationGoesOn) {
     QStringList shown;
-    ErrorBox::setPresenter([&shown](const QString& text) { shown << text; });
+    ui::ErrorBox::setPresenter([&shown](const QString& text) { shown << text; });
     const struct {
         std::function<void()> failure;
         QString text;
     } cases[] = {
         {[] {
-             throw DatabaseError(QStringLiteral("Lock wait timeout exceeded; try restarting transaction"));
+             throw data::DatabaseError(
+                 QStringLiteral("Lock wait timeout exceeded; try restarting transaction"));
          },
          QStringLiteral("Lock wait timeout exceeded; try restarting transaction")},
-        {[] { throw ConversionError(QStringLiteral("'12345678x' is not a valid integer value")); },
+        {[] { throw data::ConversionError(QStringLiteral("'12345678x' is not a valid integer value")); },
          QStringLiteral("'12345678x' is not a valid integer value")},
         {[] { throw std::runtime_error("bad file"); }, QStringLiteral("bad file")},
-        {[] { throw DatabaseError(QString()); },
+        {[] { throw data::DatabaseError(QString()); },
          QStringLiteral("Kommandoen stoppede på en fejl uden forklaring.")},
     };
     FailingReceiver receiver;
@@ -55,7 +58,7 @@ TEST(ErrorBoxTest, AnUnhandledErrorReachesTheBoxWithItsTextAndTheStationGoesOn) 
         EXPECT_EQ(shown.size(), 1) << "the next event is handled normally";
     }
     EXPECT_EQ(receiver.handled, 8);
-    ErrorBox::setPresenter({});
+    ui::ErrorBox::setPresenter({});
 }
 
 } // namespace
@@ -63,7 +66,7 @@ TEST(ErrorBoxTest, AnUnhandledErrorReachesTheBoxWithItsTextAndTheStationGoesOn) 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    StationApplication app(argc, argv);
+    app::StationApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

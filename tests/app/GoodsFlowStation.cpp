@@ -1,17 +1,19 @@
-#include "CopyPreparationEngine.h"
-#include "ErrorBox.h"
-#include "LabelReports.h"
-#include "ReaderPlugin.h"
 #include "StationFakes.h"
-#include "SystemLabelPrintTarget.h"
-#include "TDM.h"
-#include "TfAutoModt.h"
+#include "app/TfAutoModt.h"
+#include "data/TDM.h"
+#include "engine/CopyPreparationEngine.h"
+#include "labels/LabelReports.h"
+#include "labels/SystemLabelPrintTarget.h"
+#include "rfid/ReaderPlugin.h"
+#include "ui/ErrorBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdio>
+
+using namespace etiketpost;
 
 // A station of its own process that scans goods-flow labels as an operator would, through the main
 // window, printing on the print system of CUPS_SERVER; the tests run several at once on one database.
@@ -25,23 +27,23 @@ int main(int argc, char** argv) {
         std::fputs("usage: goods_flow_station SOCKET DATABASE CODE...\n", stderr);
         return 2;
     }
-    OrderDatabaseSettings settings;
+    data::OrderDatabaseSettings settings;
     settings.socket = arguments[1];
     settings.database = arguments[2];
 
-    TDM dm(settings);
-    ReaderPlugin reader(QStringLiteral("tvplugin")); // never loaded: RFID labels are off
-    TfAutoModt window(dm, reader, CommandLineSwitches::parse({QStringLiteral("norfid")}));
+    data::TDM dm(settings);
+    rfid::ReaderPlugin reader(QStringLiteral("tvplugin")); // never loaded: RFID labels are off
+    app::TfAutoModt window(dm, reader, app::CommandLineSwitches::parse({QStringLiteral("norfid")}));
     FakeOperator op;
     FakeClock clock(QDateTime::currentDateTime());
-    LabelReports reports;
-    SystemLabelPrintTarget printSystem;
-    CopyPreparationEngine engine(dm, op, window.station(), clock, reader, reports, printSystem);
+    labels::LabelReports reports;
+    labels::SystemLabelPrintTarget printSystem;
+    engine::CopyPreparationEngine engine(dm, op, window.station(), clock, reader, reports, printSystem);
     QStringList errors;
-    ErrorBox::setPresenter([&errors](const QString& text) { errors << text; });
+    ui::ErrorBox::setPresenter([&errors](const QString& text) { errors << text; });
     dm.ConnectOrderDatabase(QString());
     window.findChild<QCheckBox*>(QStringLiteral("cbRfid"))->setChecked(false);
-    window.connectCommands(engine, op, MailFileSettings{});
+    window.connectCommands(engine, op, app::MailFileSettings{});
 
     auto* scanField = window.findChild<QLineEdit*>(QStringLiteral("eStregkode"));
     auto* scanButton = window.findChild<QPushButton*>(QStringLiteral("bVMLabel"));

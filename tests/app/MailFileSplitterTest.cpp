@@ -1,10 +1,12 @@
-#include "MailFileSplitter.h"
-#include "StationError.h"
+#include "app/MailFileSplitter.h"
+#include "data/StationError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -26,13 +28,13 @@ protected:
     }
     QStringList outputNames() const { return QDir(files.outputFolder).entryList(QDir::Files, QDir::Name); }
     void split() {
-        splitMailFile(files, {.filesOpened = [this] { opened = lines == 0; },
-                              .line = [this] { ++lines; },
-                              .newFile = [this](int number) { newFiles << number; }});
+        app::splitMailFile(files, {.filesOpened = [this] { opened = lines == 0; },
+                                   .line = [this] { ++lines; },
+                                   .newFile = [this](int number) { newFiles << number; }});
     }
 
     QTemporaryDir dir;
-    MailFileSettings files;
+    app::MailFileSettings files;
     int lines = 0;
     bool opened = false; // both files open, before the first line
     QList<int> newFiles;
@@ -67,7 +69,7 @@ TEST_F(MailFileSplitterTest, FilesThatCannotBeOpenedStopItWithTheirName) {
     try {
         split();
         FAIL() << "a missing input file";
-    } catch (const StationError& error) {
+    } catch (const data::StationError& error) {
         EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(files.inputFile))) << error.what();
     }
     EXPECT_TRUE(outputNames().isEmpty());
@@ -75,7 +77,7 @@ TEST_F(MailFileSplitterTest, FilesThatCannotBeOpenedStopItWithTheirName) {
 
     writeInput("a\n");
     files.outputFolder = dir.filePath(QStringLiteral("no-such-folder"));
-    EXPECT_THROW(split(), StationError);
+    EXPECT_THROW(split(), data::StationError);
     EXPECT_FALSE(opened);
 }
 

@@ -1,7 +1,7 @@
-#include "OrderDatabaseSettings.h"
-#include "ReaderPlugin.h"
-#include "TDM.h"
-#include "TfAutoModt.h"
+#include "app/TfAutoModt.h"
+#include "data/OrderDatabaseSettings.h"
+#include "data/TDM.h"
+#include "rfid/ReaderPlugin.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace etiketpost;
+
 namespace {
 
 // The window before start-up: what the operator's manual shows.
@@ -25,9 +27,9 @@ protected:
         return found;
     }
 
-    TDM dm{OrderDatabaseSettings{}};
-    ReaderPlugin reader{QStringLiteral("tvplugin")};
-    TfAutoModt window{dm, reader, CommandLineSwitches{}};
+    data::TDM dm{data::OrderDatabaseSettings{}};
+    rfid::ReaderPlugin reader{QStringLiteral("tvplugin")};
+    app::TfAutoModt window{dm, reader, app::CommandLineSwitches{}};
 };
 
 TEST_F(MainWindowTest, ControlsCarryTheirNamesCaptionsAndDesignStates) {

@@ -1,11 +1,11 @@
-#include "OrderDatabaseSettings.h"
-#include "PrinterMenuItems.h"
 #include "PrinterSettingsSandbox.h"
-#include "ReaderPlugin.h"
-#include "StoredPrinterChoice.h"
-#include "TDM.h"
-#include "TfAutoModt.h"
-#include "TfPrintervalg.h"
+#include "app/TfAutoModt.h"
+#include "data/OrderDatabaseSettings.h"
+#include "data/TDM.h"
+#include "labels/PrinterMenuItems.h"
+#include "labels/StoredPrinterChoice.h"
+#include "labels/ui/TfPrintervalg.h"
+#include "rfid/ReaderPlugin.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,20 +15,22 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace etiketpost;
+
 namespace {
 
 // Each printer command of "Filer" opens the printer dialog for its own label kind: confirming the
 // dialog stores a printer under that kind's value and under no other.
 TEST(PrinterMenu, EachItemOpensTheDialogForItsOwnLabelKind) {
     PrinterSettingsSandbox sandbox;
-    TDM dm{OrderDatabaseSettings{}};
-    ReaderPlugin reader{QStringLiteral("tvplugin")};
-    TfAutoModt window{dm, reader, CommandLineSwitches{}};
-    TfPrintervalg dialog;
+    data::TDM dm{data::OrderDatabaseSettings{}};
+    rfid::ReaderPlugin reader{QStringLiteral("tvplugin")};
+    app::TfAutoModt window{dm, reader, app::CommandLineSwitches{}};
+    labels::TfPrintervalg dialog;
     window.setPrinterDialog(&dialog);
 
     const QList<QAction*> actions = window.menuBar()->findChild<QMenu*>(QStringLiteral("Filer1"))->actions();
-    const QList<PrinterMenuItem>& items = printerMenuItems();
+    const QList<labels::PrinterMenuItem>& items = labels::printerMenuItems();
     ASSERT_GE(actions.size(), items.size());
     for (qsizetype chosen = 0; chosen < items.size(); ++chosen) {
         ASSERT_EQ(actions[chosen]->text(), items[chosen].caption);
@@ -40,7 +42,7 @@ TEST(PrinterMenu, EachItemOpensTheDialogForItsOwnLabelKind) {
         actions[chosen]->trigger();
         EXPECT_EQ(shown, &dialog) << items[chosen].caption.toStdString();
         for (qsizetype i = 0; i < items.size(); ++i)
-            EXPECT_EQ(storedPrinterPosition(items[i].valueName).has_value(), i <= chosen)
+            EXPECT_EQ(labels::storedPrinterPosition(items[i].valueName).has_value(), i <= chosen)
                 << items[chosen].caption.toStdString() << " / " << items[i].valueName.toStdString();
     }
 }

@@ -6,6 +6,8 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+using namespace etiketpost;
+
 // Scans typed into the scan field and ended with Enter, on the real order database.
 
 namespace {
@@ -24,7 +26,7 @@ TEST(ScanDispatch, AGoodsFlowLabelLabelsAsManyFreeCopiesAsItCoversAndOnlyOnce) {
     EXPECT_EQ(rig.copyState(1), "1000000007|I000000011|stamped");
     EXPECT_EQ(rig.copyState(2), "1000000015|I000000011|stamped");
     EXPECT_EQ(rig.copyState(3), "||unstamped");
-    const CopyList& copies = rig.window.copyList();
+    const app::CopyList& copies = rig.window.copyList();
     ASSERT_EQ(copies.size(), 2);
     EXPECT_EQ(copies.data(copies.index(1, 2)).toString(), QStringLiteral("1000000015"))
         << "the grid shows the numbers given";

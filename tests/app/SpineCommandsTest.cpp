@@ -1,6 +1,6 @@
 #include "ErpDemoDatabase.h"
 #include "StationRig.h"
-#include "TfAutoRyg.h"
+#include "spine/ui/TfAutoRyg.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -8,6 +8,8 @@
 #include <QSqlTableModel>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -25,7 +27,7 @@ protected:
 
     StationRig rig;
     ErpDemoDatabase erp;
-    TfAutoRyg spine{rig.dm, erp.settings(), rig.reports, rig.printed, rig.clock};
+    spine::TfAutoRyg spine{rig.dm, erp.settings(), rig.reports, rig.printed, rig.clock};
 };
 
 TEST_F(SpineCommandsTest, DanRyglinierAddsASpineJobPerCopyOfTheSalesOrderAndShowsThem) {

@@ -1,14 +1,14 @@
-#include "ErrorBox.h"
-#include "LabelReports.h"
-#include "RadioGroup.h"
-#include "ReaderPlugin.h"
-#include "SpineColour.h"
-#include "SystemClock.h"
-#include "SystemLabelPrintTarget.h"
-#include "TDM.h"
 #include "TestOrderDatabase.h"
-#include "TfAutoModt.h"
-#include "TfAutoRyg.h"
+#include "app/TfAutoModt.h"
+#include "data/SystemClock.h"
+#include "data/TDM.h"
+#include "labels/LabelReports.h"
+#include "labels/SystemLabelPrintTarget.h"
+#include "rfid/ReaderPlugin.h"
+#include "spine/SpineColour.h"
+#include "spine/ui/TfAutoRyg.h"
+#include "ui/ErrorBox.h"
+#include "ui/RadioGroup.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace etiketpost;
+
 namespace {
 
 const QString productionHost = QStringLiteral("ordre.vks.local");
@@ -31,16 +33,16 @@ const QString simulatedReader = QStringLiteral(ETIKETPOST_BIN_DIR "/libtvplugin.
 // control folder this object owns. Errors that reach the error box are collected.
 class Station {
 public:
-    Station(OrderDatabaseSettings settings, const QStringList& arguments,
+    Station(data::OrderDatabaseSettings settings, const QStringList& arguments,
             const QString& plugin = simulatedReader)
         : dm((settings.host = productionHost, settings.testHost = testHost, settings)), reader(plugin),
-          main(dm, reader, CommandLineSwitches::parse(arguments)),
-          spine(dm, ErpSettings{}, reports, printTarget, clock) {
+          main(dm, reader, app::CommandLineSwitches::parse(arguments)),
+          spine(dm, erp::ErpSettings{}, reports, printTarget, clock) {
         qputenv("TVPLUGIN_SIM_DIR", readerFolder.path().toLocal8Bit());
         main.setSpineWindow(&spine);
-        ErrorBox::setPresenter([this](const QString& text) { errors << text; });
+        ui::ErrorBox::setPresenter([this](const QString& text) { errors << text; });
     }
-    ~Station() { ErrorBox::setPresenter({}); }
+    ~Station() { ui::ErrorBox::setPresenter({}); }
 
     void setReaderFile(const char* name, const QByteArray& content) {
         QFile file(readerFolder.filePath(QString::fromLatin1(name)));
@@ -73,14 +75,14 @@ public:
 
     QTemporaryDir readerFolder;
     QStringList errors;
-    TDM dm;
-    ReaderPlugin reader;
-    TfAutoModt main;
+    data::TDM dm;
+    rfid::ReaderPlugin reader;
+    app::TfAutoModt main;
     // The spine window's printing and clock, unused by start-up.
-    LabelReports reports;
-    SystemLabelPrintTarget printTarget;
-    SystemClock clock;
-    TfAutoRyg spine;
+    labels::LabelReports reports;
+    labels::SystemLabelPrintTarget printTarget;
+    data::SystemClock clock;
+    spine::TfAutoRyg spine;
 };
 
 class StartupTest : public ::testing::Test {
@@ -171,7 +173,7 @@ TEST_F(StartupTest, AReaderPlugInThatCannotBeLoadedIsLoggedAndStartUpGoesOn) {
 }
 
 TEST_F(StartupTest, AFailedConnectionShowsTheClientsTextAndSkipsTheRest) {
-    OrderDatabaseSettings unreachable = db->settings();
+    data::OrderDatabaseSettings unreachable = db->settings();
     unreachable.socket = QStringLiteral("/nonexistent/mysqld.sock");
     Station station(unreachable, {"test", "gs", "norfid"});
     station.start();
@@ -187,7 +189,7 @@ TEST_F(StartupTest, AFailedConnectionShowsTheClientsTextAndSkipsTheRest) {
     EXPECT_TRUE(station.control<QCheckBox>("cbRfid")->isEnabled());
     EXPECT_TRUE(station.rfidLog().isEmpty());
     EXPECT_TRUE(station.spine.findChild<QSqlTableModel*>(QStringLiteral("tPlotRyg"))->tableName().isEmpty());
-    EXPECT_TRUE(station.spine.findChild<RadioGroup*>(QStringLiteral("Color"))->items().isEmpty());
+    EXPECT_TRUE(station.spine.findChild<ui::RadioGroup*>(QStringLiteral("Color"))->items().isEmpty());
 }
 
 TEST_F(StartupTest, NoSpineColoursLeaveTheGroupEmptyAndStartUpGoesOn) {
@@ -195,8 +197,8 @@ TEST_F(StartupTest, NoSpineColoursLeaveTheGroupEmptyAndStartUpGoesOn) {
     Station station(empty.settings(), {});
     station.start();
     EXPECT_TRUE(station.errors.isEmpty()) << station.errors.join(u'\n').toStdString();
-    EXPECT_EQ(station.spine.findChild<RadioGroup*>(QStringLiteral("Color"))->itemIndex(), -1);
-    EXPECT_EQ(station.spine.CurrentColour(), SpineColour{});
+    EXPECT_EQ(station.spine.findChild<ui::RadioGroup*>(QStringLiteral("Color"))->itemIndex(), -1);
+    EXPECT_EQ(station.spine.CurrentColour(), spine::SpineColour{});
     EXPECT_EQ(station.rfidLog(), readerReady);
     EXPECT_EQ(QApplication::focusWidget(), station.control<QLineEdit>("eStregkode"));
 }

@@ -1,11 +1,11 @@
-#include "DialogOperator.h"
-#include "MainWindowStation.h"
-#include "OrderDatabaseSettings.h"
-#include "ReaderPlugin.h"
-#include "TDM.h"
-#include "TfAlarm.h"
-#include "TfAutoModt.h"
-#include "TfSelectKunde.h"
+#include "app/DialogOperator.h"
+#include "app/MainWindowStation.h"
+#include "app/TfAutoModt.h"
+#include "data/OrderDatabaseSettings.h"
+#include "data/TDM.h"
+#include "rfid/ReaderPlugin.h"
+#include "ui/TfAlarm.h"
+#include "ui/TfSelectKunde.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 // The operator's dialogs and the window's displays as the engine reaches them.
 
@@ -30,12 +32,12 @@ protected:
         return ask();
     }
 
-    TDM dm{OrderDatabaseSettings{}};
-    ReaderPlugin reader{QStringLiteral("tvplugin")};
-    TfAutoModt window{dm, reader, CommandLineSwitches{}};
-    TfAlarm alarm{nullptr, [] {}};
-    TfSelectKunde prompt;
-    DialogOperator op{window, alarm, prompt};
+    data::TDM dm{data::OrderDatabaseSettings{}};
+    rfid::ReaderPlugin reader{QStringLiteral("tvplugin")};
+    app::TfAutoModt window{dm, reader, app::CommandLineSwitches{}};
+    ui::TfAlarm alarm{nullptr, [] {}};
+    ui::TfSelectKunde prompt;
+    app::DialogOperator op{window, alarm, prompt};
 };
 
 TEST_F(StationAdapters, MessagesAndTheRetryQuestionAreModalBoxes) {
@@ -94,7 +96,7 @@ TEST_F(StationAdapters, AlarmAndCustomerPromptAreTheirDialogs) {
 }
 
 TEST_F(StationAdapters, TheWindowShowsWhatTheEngineReports) {
-    Station& station = window.station();
+    engine::Station& station = window.station();
     auto* remaining = window.findChild<QLabel*>(QStringLiteral("lTilbage"));
     station.showRemainingNumbers(QStringLiteral("999 numre tilbage"), true);
     EXPECT_EQ(remaining->text(), QStringLiteral("999 numre tilbage"));
@@ -115,7 +117,7 @@ TEST_F(StationAdapters, TheWindowShowsWhatTheEngineReports) {
 }
 
 TEST_F(StationAdapters, TheProgressMemoMeasuresWrappedTitlesAndKeepsShowingThem) {
-    Station& station = window.station();
+    engine::Station& station = window.station();
     const QFont font(QStringLiteral("Arial"), 10);
     const QString longTitle =
         QStringLiteral("Kristiansen-Møllergaard, Anne-Sofie\rEn meget lang titel om havet, "

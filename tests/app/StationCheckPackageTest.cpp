@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "OrderDatabaseConnection.h"
+#include "data/OrderDatabaseConnection.h"
+
+using namespace etiketpost;
 
 namespace {
 
@@ -85,7 +87,7 @@ protected:
         db_.sql(QStringLiteral("INSERT INTO sekvensnr (name, status, naeste, slut) VALUES "
                                "('', 'aktiv', 100000000, 100001500)"));
         QSettings ini(configPath(), QSettings::IniFormat);
-        const OrderDatabaseSettings order = db_.settings();
+        const data::OrderDatabaseSettings order = db_.settings();
         ini.setValue(QStringLiteral("OrderDatabase/Socket"), order.socket);
         ini.setValue(QStringLiteral("OrderDatabase/Database"), order.database);
         ini.setValue(QStringLiteral("OrderDatabase/User"), order.user);
@@ -135,7 +137,7 @@ public:
     // Another station holding the series, until the test ends.
     void holdSeries() {
         holder_ = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("series-holder"));
-        openOrderDatabase(holder_, db_.settings());
+        data::openOrderDatabase(holder_, db_.settings());
         ASSERT_TRUE(QSqlQuery(holder_).exec(QStringLiteral("LOCK TABLES sekvensnr WRITE")));
     }
     // The check logs in as a user of its own with only these rights on the test database.

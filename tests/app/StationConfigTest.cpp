@@ -1,10 +1,12 @@
-#include "StationConfig.h"
-#include "StationError.h"
+#include "app/StationConfig.h"
+#include "data/StationError.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -17,7 +19,7 @@ QString writeIni(const QTemporaryDir& dir, const QByteArray& text) {
 }
 
 TEST(StationConfigTest, MissingFileGivesTheDefaults) {
-    const StationConfig config = StationConfig::load(QStringLiteral("/nonexistent/etiketpost.ini"));
+    const app::StationConfig config = app::StationConfig::load(QStringLiteral("/nonexistent/etiketpost.ini"));
     EXPECT_EQ(config.orderDatabase.port, 3306);
     EXPECT_EQ(config.orderDatabase.database, QStringLiteral("vks"));
     EXPECT_EQ(config.orderDatabase.user, QStringLiteral("registrering"));
@@ -31,18 +33,19 @@ TEST(StationConfigTest, MissingFileGivesTheDefaults) {
 
 TEST(StationConfigTest, KeysOfTheFileReplaceTheDefaults) {
     QTemporaryDir dir;
-    const StationConfig config = StationConfig::load(writeIni(dir, "[OrderDatabase]\n"
-                                                                   "Host=ordre.vks.local\n"
-                                                                   "TestHost=ordretest.vks.local\n"
-                                                                   "Port=3307\n"
-                                                                   "Password=Ha,pk rum\n"
-                                                                   "ReadTimeout=20\n"
-                                                                   "LockWaitTimeout=3\n"
-                                                                   "[Rfid]\n"
-                                                                   "Plugin=/opt/reader/libtvplugin.so\n"
-                                                                   "[Mail]\n"
-                                                                   "InputFile=l:/post/mail.ind\n"
-                                                                   "OutputFolder=\"m:\\\\mail\\\\\"\n"));
+    const app::StationConfig config =
+        app::StationConfig::load(writeIni(dir, "[OrderDatabase]\n"
+                                               "Host=ordre.vks.local\n"
+                                               "TestHost=ordretest.vks.local\n"
+                                               "Port=3307\n"
+                                               "Password=Ha,pk rum\n"
+                                               "ReadTimeout=20\n"
+                                               "LockWaitTimeout=3\n"
+                                               "[Rfid]\n"
+                                               "Plugin=/opt/reader/libtvplugin.so\n"
+                                               "[Mail]\n"
+                                               "InputFile=l:/post/mail.ind\n"
+                                               "OutputFolder=\"m:\\\\mail\\\\\"\n"));
     EXPECT_EQ(config.orderDatabase.host, QStringLiteral("ordre.vks.local"));
     EXPECT_EQ(config.orderDatabase.testHost, QStringLiteral("ordretest.vks.local"));
     EXPECT_EQ(config.orderDatabase.port, 3307);
@@ -58,15 +61,16 @@ TEST(StationConfigTest, KeysOfTheFileReplaceTheDefaults) {
 
 TEST(StationConfigTest, APortThatIsNoNumberIsAConversionError) {
     QTemporaryDir dir;
-    EXPECT_THROW(StationConfig::load(writeIni(dir, "[OrderDatabase]\nPort=33o6\n")), ConversionError);
+    EXPECT_THROW(app::StationConfig::load(writeIni(dir, "[OrderDatabase]\nPort=33o6\n")),
+                 data::ConversionError);
 }
 
 TEST(StationConfigTest, TheEnvironmentNamesTheFileElseItLiesBesideTheProgram) {
     const QByteArray saved = qgetenv("ETIKETPOST_CONFIG");
     qputenv("ETIKETPOST_CONFIG", "/etc/vks/station.ini");
-    EXPECT_EQ(StationConfig::path(), QStringLiteral("/etc/vks/station.ini"));
+    EXPECT_EQ(app::StationConfig::path(), QStringLiteral("/etc/vks/station.ini"));
     qunsetenv("ETIKETPOST_CONFIG");
-    EXPECT_EQ(StationConfig::path(),
+    EXPECT_EQ(app::StationConfig::path(),
               QCoreApplication::applicationDirPath() + QStringLiteral("/etiketpost.ini"));
     qputenv("ETIKETPOST_CONFIG", saved);
 }

@@ -1,11 +1,11 @@
-#include "OrderDatabaseConnection.h"
 #include "OutputTools.h"
 #include "PrinterSettingsSandbox.h"
 #include "PrivateServices.h"
 #include "QStringPrinting.h"
-#include "StationError.h"
 #include "StationRig.h"
 #include "WorkNoteImportRig.h"
+#include "data/OrderDatabaseConnection.h"
+#include "data/StationError.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,6 +15,8 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 #include <memory>
+
+using namespace etiketpost;
 
 // The station meeting its real parts failing: a private MariaDB server and a private CUPS of this test
 // program's own, refused, stopped, frozen or locked while the station works. Each test says what the
@@ -146,9 +148,9 @@ TEST_F(StationUnderFault, AServerStoppedEndsTheCommandWithItsTextAndTheNextComma
 }
 
 TEST_F(StationUnderFault, AServerDownAtStartUpIsReachedByTheNextCommand) {
-    TDM late(rig->db.settings());
+    data::TDM late(rig->db.settings());
     server().stop();
-    EXPECT_THROW(late.ConnectOrderDatabase(QString()), DatabaseError);
+    EXPECT_THROW(late.ConnectOrderDatabase(QString()), data::DatabaseError);
     server().start();
     EXPECT_GT(late.RemainingNumbers(), 0);
 }
@@ -173,7 +175,7 @@ TEST_F(StationUnderFault, AFrozenServerEndsTheCommandWithAMessageAndTheStationGo
 
 TEST_F(StationUnderFault, ASeriesLockHeldByAnotherStationGivesNoLabelAndItsOwnMessage) {
     QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("lock-holder"));
-    openOrderDatabase(holder, rig->db.settings());
+    data::openOrderDatabase(holder, rig->db.settings());
     ASSERT_TRUE(QSqlQuery(holder).exec(QStringLiteral("LOCK TABLES sekvensnr WRITE")));
     const int before = labelsOut();
     rig->scan(goodsFlowCode);
@@ -198,7 +200,7 @@ TEST(ServerWithoutStrictMode, TextTheColumnsCannotHoldIsRefusedNotBent) {
     server().start();
     server().sql(QStringLiteral("SET GLOBAL sql_mode = ''"));
     WorkNoteImportRig rig({QStringLiteral("greek-work-note.sql")}, server().socket());
-    EXPECT_THROW(rig.importWorkNote(QStringLiteral("20888")), StationError);
+    EXPECT_THROW(rig.importWorkNote(QStringLiteral("20888")), data::StationError);
 
     QSqlQuery write(rig.dm.connection());
     EXPECT_FALSE(

@@ -1,6 +1,6 @@
 #include "StationRig.h"
 
-#include "ErrorBox.h"
+#include "ui/ErrorBox.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+using namespace etiketpost;
+
 namespace {
 
-OrderDatabaseSettings settingsFor(const TestOrderDatabase& db, const StationRigSetup& setup) {
-    OrderDatabaseSettings settings = db.settings();
+data::OrderDatabaseSettings settingsFor(const TestOrderDatabase& db, const StationRigSetup& setup) {
+    data::OrderDatabaseSettings settings = db.settings();
     if (setup.timeoutSeconds > 0) {
         settings.connectTimeoutSeconds = setup.timeoutSeconds;
         settings.lockWaitTimeoutSeconds = setup.timeoutSeconds;
@@ -40,18 +42,18 @@ StationRig::StationRig(const QStringList& arguments) : StationRig(withArguments(
 
 StationRig::StationRig(const StationRigSetup& setup)
     : db({QStringLiteral("main-window-copies.sql")}, setup.serverSocket), dm(settingsFor(db, setup)),
-      window(dm, reader, CommandLineSwitches::parse(setup.arguments)),
+      window(dm, reader, app::CommandLineSwitches::parse(setup.arguments)),
       engine(dm, op, window.station(), clock, reader, reports,
-             setup.printThroughPrintSystem ? static_cast<LabelPrintTarget&>(printSystem) : printed) {
+             setup.printThroughPrintSystem ? static_cast<labels::LabelPrintTarget&>(printSystem) : printed) {
     qputenv("TVPLUGIN_SIM_DIR", QFile::encodeName(readerFolder.path()));
     dm.ConnectOrderDatabase(db.settings().host);
     control<QCheckBox>("cbRfid")->setChecked(false);
     window.connectCommands(engine, op, setup.mailFiles);
-    ErrorBox::setPresenter([this](const QString& text) { errors << text; });
+    ui::ErrorBox::setPresenter([this](const QString& text) { errors << text; });
 }
 
 StationRig::~StationRig() {
-    ErrorBox::setPresenter({});
+    ui::ErrorBox::setPresenter({});
     qunsetenv("TVPLUGIN_SIM_DIR");
 }
 
@@ -97,7 +99,7 @@ QString StationRig::copyState(int id) const {
 
 QStringList StationRig::printedNumbers() const {
     QStringList numbers;
-    for (const LabelLayout& label : printed.printed)
+    for (const labels::LabelLayout& label : printed.printed)
         numbers << label.component(QStringLiteral("Stregkode")).text;
     return numbers;
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "CapturingPrintTarget.h"
-#include "CopyPreparationEngine.h"
-#include "LabelReports.h"
-#include "ReaderPlugin.h"
 #include "StationFakes.h"
-#include "SystemLabelPrintTarget.h"
-#include "TDM.h"
 #include "TestOrderDatabase.h"
-#include "TfAutoModt.h"
+#include "app/TfAutoModt.h"
+#include "data/TDM.h"
+#include "engine/CopyPreparationEngine.h"
+#include "labels/LabelReports.h"
+#include "labels/SystemLabelPrintTarget.h"
+#include "rfid/ReaderPlugin.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -26,9 +26,9 @@ public:
 // How a station rig differs from the plain one.
 struct StationRigSetup {
     QStringList arguments;
-    QString serverSocket;                 // a server of the test's own instead of the test server
-    bool printThroughPrintSystem = false; // labels to the print system instead of kept
-    MailFileSettings mailFiles;           // the mail-file splitter's files
+    QString serverSocket;                        // a server of the test's own instead of the test server
+    bool printThroughPrintSystem = false;        // labels to the print system instead of kept
+    etiketpost::app::MailFileSettings mailFiles; // the mail-file splitter's files
     int timeoutSeconds = 0; // the order database's connect and lock-wait time-outs (reads may take three
                             // times that); 0: the station's own
 };
@@ -58,15 +58,15 @@ public:
     void writeReaderFile(const QString& name, const QByteArray& content);
 
     TestOrderDatabase db;
-    TDM dm;
+    etiketpost::data::TDM dm;
     QTemporaryDir readerFolder;
-    ReaderPlugin reader{QStringLiteral(ETIKETPOST_BIN_DIR "/tvplugin")};
-    TfAutoModt window;
+    etiketpost::rfid::ReaderPlugin reader{QStringLiteral(ETIKETPOST_BIN_DIR "/tvplugin")};
+    etiketpost::app::TfAutoModt window;
     CountingOperator op;
     FakeClock clock{QDateTime(QDate(2019, 5, 22), QTime(10, 0))};
-    LabelReports reports;
+    etiketpost::labels::LabelReports reports;
     CapturingPrintTarget printed;
-    SystemLabelPrintTarget printSystem;
-    CopyPreparationEngine engine;
+    etiketpost::labels::SystemLabelPrintTarget printSystem;
+    etiketpost::engine::CopyPreparationEngine engine;
     QStringList errors;
 };

@@ -1,6 +1,6 @@
 #include "SeriesLockProbe.h"
 #include "TestOrderDatabase.h"
-#include "TextHelpers.h"
+#include "data/TextHelpers.h"
 
 #include <QFile>
 #include <QProcess>
@@ -11,13 +11,15 @@
 #include <signal.h>
 #include <vector>
 
+using namespace etiketpost;
+
 namespace {
 
 // One station process taking numbers; what it prints goes to a file, so that a station stopped or
 // killed in the middle of its work keeps every line it wrote.
 class StationProcess {
 public:
-    StationProcess(const OrderDatabaseSettings& settings, int count, const QString& outputFile)
+    StationProcess(const data::OrderDatabaseSettings& settings, int count, const QString& outputFile)
         : outputFile_(outputFile) {
         process_.setStandardOutputFile(outputFile);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -69,7 +71,7 @@ private:
 QStringList consecutiveNumbers(qint64 first, qint64 count) {
     QStringList numbers;
     for (qint64 n = first; n < first + count; ++n)
-        numbers << QString::number(n) + MaterialCheckDigit(QString::number(n));
+        numbers << QString::number(n) + data::MaterialCheckDigit(QString::number(n));
     return numbers;
 }
 

@@ -1,12 +1,14 @@
-#include "OrderDatabaseConnection.h"
 #include "SeriesLockProbe.h"
-#include "TDM.h"
 #include "TestOrderDatabase.h"
+#include "data/OrderDatabaseConnection.h"
+#include "data/TDM.h"
 
 #include <QSqlQuery>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -16,7 +18,7 @@ protected:
     static void TearDownTestSuite() { db_.reset(); }
 
     void SetUp() override {
-        dm_ = std::make_unique<TDM>(db_->settings());
+        dm_ = std::make_unique<data::TDM>(db_->settings());
         dm_->ConnectOrderDatabase(db_->settings().host);
     }
 
@@ -35,7 +37,7 @@ protected:
     }
 
     static std::unique_ptr<TestOrderDatabase> db_;
-    std::unique_ptr<TDM> dm_;
+    std::unique_ptr<data::TDM> dm_;
 };
 
 std::unique_ptr<TestOrderDatabase> NumberSeries::db_;
@@ -152,26 +154,26 @@ TEST_F(NumberSeries, AConnectionTheServerDroppedIsOpenedAfreshWithoutAGap) {
 
 TEST_F(NumberSeries, TryingTheLockTakesNoNumberAndLetsGoAtOnce) {
     series(shared);
-    OrderDatabaseSettings settings = db_->settings();
+    data::OrderDatabaseSettings settings = db_->settings();
     settings.lockWaitTimeoutSeconds = 1;
-    MaterialNumberSeries probe(settings);
+    data::MaterialNumberSeries probe(settings);
     QString serverText;
-    EXPECT_EQ(probe.tryLock(serverText), TakenNumber::Failure::None) << serverText.toStdString();
+    EXPECT_EQ(probe.tryLock(serverText), data::TakenNumber::Failure::None) << serverText.toStdString();
     // Its connection is still open, and holds nothing.
     EXPECT_FALSE(seriesTableHeldElsewhere(db_->settings()));
     EXPECT_EQ(nextNumbers(), "1:100000000");
 
     // Another station holding the series: the probe waits as long as a take would, then says so.
     QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("holder"));
-    openOrderDatabase(holder, db_->settings());
+    data::openOrderDatabase(holder, db_->settings());
     ASSERT_TRUE(QSqlQuery(holder).exec(QStringLiteral("LOCK TABLES sekvensnr WRITE")));
-    EXPECT_EQ(probe.tryLock(serverText), TakenNumber::Failure::LockTimeout);
+    EXPECT_EQ(probe.tryLock(serverText), data::TakenNumber::Failure::LockTimeout);
     QSqlQuery(holder).exec(QStringLiteral("UNLOCK TABLES"));
     holder.close();
     holder = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("holder"));
 
-    EXPECT_EQ(probe.tryLock(serverText), TakenNumber::Failure::None);
+    EXPECT_EQ(probe.tryLock(serverText), data::TakenNumber::Failure::None);
     EXPECT_FALSE(seriesTableHeldElsewhere(db_->settings()));
 }
 

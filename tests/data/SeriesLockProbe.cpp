@@ -1,13 +1,15 @@
 #include "SeriesLockProbe.h"
 
-#include "BoundQuery.h"
-#include "OrderDatabaseConnection.h"
-#include "StationError.h"
+#include "data/BoundQuery.h"
+#include "data/OrderDatabaseConnection.h"
+#include "data/StationError.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -15,9 +17,10 @@ namespace {
 // never leaves the table locked behind it.
 class ProbeConnection {
 public:
-    explicit ProbeConnection(const OrderDatabaseSettings& settings) : name_(QUuid::createUuid().toString()) {
+    explicit ProbeConnection(const data::OrderDatabaseSettings& settings)
+        : name_(QUuid::createUuid().toString()) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name_);
-        openOrderDatabase(db, settings);
+        data::openOrderDatabase(db, settings);
     }
     ~ProbeConnection() {
         QSqlDatabase::database(name_, false).close();
@@ -31,16 +34,16 @@ private:
 
 } // namespace
 
-bool seriesTableHeldElsewhere(const OrderDatabaseSettings& settings) {
+bool seriesTableHeldElsewhere(const data::OrderDatabaseSettings& settings) {
     ProbeConnection probe(settings);
-    runBound(probe.db(), QStringLiteral("SET SESSION lock_wait_timeout = 1"));
+    data::runBound(probe.db(), QStringLiteral("SET SESSION lock_wait_timeout = 1"));
     QSqlQuery lock(probe.db());
     if (!lock.exec(QStringLiteral("LOCK TABLES sekvensnr WRITE"))) {
         if (lock.lastError().nativeErrorCode() != QStringLiteral("1205")) // lock wait timeout
-            throw DatabaseError(lock.lastError().text());
+            throw data::DatabaseError(lock.lastError().text());
         return true;
     }
-    runBound(probe.db(), QStringLiteral("UPDATE sekvensnr SET naeste = naeste"));
-    runBound(probe.db(), QStringLiteral("UNLOCK TABLES"));
+    data::runBound(probe.db(), QStringLiteral("UPDATE sekvensnr SET naeste = naeste"));
+    data::runBound(probe.db(), QStringLiteral("UNLOCK TABLES"));
     return false;
 }

@@ -1,13 +1,15 @@
-#include "TDM.h"
 #include "TestOrderDatabase.h"
+#include "data/TDM.h"
 
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 namespace {
 
 TEST(Settings, ReadsNamedSettingsAndKeepsTheDefaultWhenMissing) {
     TestOrderDatabase db({QStringLiteral("settings.sql")});
-    TDM dm(db.settings()); // not connected yet: the first lookup opens the connection
+    data::TDM dm(db.settings()); // not connected yet: the first lookup opens the connection
 
     QString value = QStringLiteral("default");
     EXPECT_TRUE(dm.GetSetting("PlotSavePath", value));
@@ -23,7 +25,7 @@ TEST(Settings, ReadsNamedSettingsAndKeepsTheDefaultWhenMissing) {
 
 TEST(Settings, DanishLettersTravelUnchangedAndAreStoredAsSingleBytes) {
     TestOrderDatabase db({QStringLiteral("settings.sql")});
-    TDM dm(db.settings());
+    data::TDM dm(db.settings());
     dm.ConnectOrderDatabase(db.settings().host);
 
     const QString expected = QStringLiteral("Østergård/Århus/Æblehaven");

@@ -3,12 +3,14 @@
 // from the series --series (empty: the shared one) and prints each on a line of its own as soon as it
 // has it. It stops early when the series gives no number. With --wait it first prints "ready" and waits
 // for a line on standard input, so that several stations can be started together.
-#include "StationError.h"
-#include "TDM.h"
+#include "data/StationError.h"
+#include "data/TDM.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
+
+using namespace etiketpost;
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -26,14 +28,14 @@ int main(int argc, char** argv) {
     parser.addOptions({socket, database, count, series, wait});
     parser.process(app);
 
-    OrderDatabaseSettings settings;
+    data::OrderDatabaseSettings settings;
     settings.socket = parser.value(socket);
     settings.database = parser.value(database);
     settings.host = QStringLiteral("localhost");
-    TDM dm(settings);
+    data::TDM dm(settings);
     try {
         dm.ConnectOrderDatabase(settings.host);
-    } catch (const StationError& e) {
+    } catch (const data::StationError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;
     }

@@ -1,7 +1,9 @@
-#include "TextHelpers.h"
-#include "StationError.h"
+#include "data/TextHelpers.h"
+#include "data/StationError.h"
 
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -27,44 +29,43 @@ TEST_P(HelperTable, GivesTheWorkedValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedValues, HelperTable,
-    ::testing::Values(HelperCase{"check digit 123456789", MaterialCheckDigit, "123456789", "2"},
-                      HelperCase{"check digit all zero", MaterialCheckDigit, "000000000", "0"},
-                      HelperCase{"remainder 1 gives 1", MaterialCheckDigit, "000000006", "1"},
-                      HelperCase{"remainder 10 gives 1", MaterialCheckDigit, "987654321", "1"},
-                      HelperCase{"8 characters", MaterialCheckDigit, "12345678", ""},
-                      HelperCase{"10 characters", MaterialCheckDigit, "1234567890", ""},
-                      HelperCase{"trim blanks and underscores", TrimBlanks, "  1234567890___", "1234567890"},
-                      HelperCase{"leading underscore stays", TrimBlanks, "_I12345678 _", "_I12345678"},
-                      HelperCase{"inner blanks stay", TrimBlanks, " a _b ", "a _b"},
-                      HelperCase{"empty", TrimBlanks, "", ""},
-                      HelperCase{"blanks only", TrimBlanks, "   ", ""},
-                      HelperCase{"blanks and underscores only", TrimBlanks, "  __ _", ""},
-                      HelperCase{"escape backslash and quote", EscapeSql, "\\\"", "\\\\\\\""},
-                      HelperCase{"escape leaves the rest", EscapeSql, "Århus 'x'", "Århus 'x'"},
-                      HelperCase{"strip control characters", StripControlChars, "rød\r\n\t ", "rød "},
-                      HelperCase{"faust spaced", FormatFaust, "12345678", "1 234 567 8"},
-                      HelperCase{"faust of 9 unchanged", FormatFaust, "123456789", "123456789"},
-                      HelperCase{"dbf week this century", FormatDbfUge, "1905", "2019/05"},
-                      HelperCase{"dbf week 7552", FormatDbfUge, "7552", "2075/52"},
-                      HelperCase{"dbf week 7601", FormatDbfUge, "7601", "1976/01"},
-                      HelperCase{"dbf week 7501", FormatDbfUge, "7501", "2075/01"},
-                      HelperCase{"dbf week not validated", FormatDbfUge, "7600", "1976/00"},
-                      HelperCase{"dbf week other length", FormatDbfUge, "190", "190"},
-                      HelperCase{"fold A to Z only", FoldAsciiLower, "VUZUZID-SK ÅRHUS",
-                                 "vuzuzid-sk Århus"}));
+    ::testing::Values(
+        HelperCase{"check digit 123456789", data::MaterialCheckDigit, "123456789", "2"},
+        HelperCase{"check digit all zero", data::MaterialCheckDigit, "000000000", "0"},
+        HelperCase{"remainder 1 gives 1", data::MaterialCheckDigit, "000000006", "1"},
+        HelperCase{"remainder 10 gives 1", data::MaterialCheckDigit, "987654321", "1"},
+        HelperCase{"8 characters", data::MaterialCheckDigit, "12345678", ""},
+        HelperCase{"10 characters", data::MaterialCheckDigit, "1234567890", ""},
+        HelperCase{"trim blanks and underscores", data::TrimBlanks, "  1234567890___", "1234567890"},
+        HelperCase{"leading underscore stays", data::TrimBlanks, "_I12345678 _", "_I12345678"},
+        HelperCase{"inner blanks stay", data::TrimBlanks, " a _b ", "a _b"},
+        HelperCase{"empty", data::TrimBlanks, "", ""}, HelperCase{"blanks only", data::TrimBlanks, "   ", ""},
+        HelperCase{"blanks and underscores only", data::TrimBlanks, "  __ _", ""},
+        HelperCase{"escape backslash and quote", data::EscapeSql, "\\\"", "\\\\\\\""},
+        HelperCase{"escape leaves the rest", data::EscapeSql, "Århus 'x'", "Århus 'x'"},
+        HelperCase{"strip control characters", data::StripControlChars, "rød\r\n\t ", "rød "},
+        HelperCase{"faust spaced", data::FormatFaust, "12345678", "1 234 567 8"},
+        HelperCase{"faust of 9 unchanged", data::FormatFaust, "123456789", "123456789"},
+        HelperCase{"dbf week this century", data::FormatDbfUge, "1905", "2019/05"},
+        HelperCase{"dbf week 7552", data::FormatDbfUge, "7552", "2075/52"},
+        HelperCase{"dbf week 7601", data::FormatDbfUge, "7601", "1976/01"},
+        HelperCase{"dbf week 7501", data::FormatDbfUge, "7501", "2075/01"},
+        HelperCase{"dbf week not validated", data::FormatDbfUge, "7600", "1976/00"},
+        HelperCase{"dbf week other length", data::FormatDbfUge, "190", "190"},
+        HelperCase{"fold A to Z only", data::FoldAsciiLower, "VUZUZID-SK ÅRHUS", "vuzuzid-sk Århus"}));
 
 TEST(TextHelpers, ConversionFailsOnNonDigits) {
-    EXPECT_THROW(MaterialCheckDigit("12345678a"), ConversionError);
-    EXPECT_THROW(FormatDbfUge("ab05"), ConversionError);
+    EXPECT_THROW(data::MaterialCheckDigit("12345678a"), data::ConversionError);
+    EXPECT_THROW(data::FormatDbfUge("ab05"), data::ConversionError);
     try {
-        MaterialCheckDigit("1234a6789");
-    } catch (const ConversionError& e) {
+        data::MaterialCheckDigit("1234a6789");
+    } catch (const data::ConversionError& e) {
         EXPECT_EQ(e.text(), "'a' is not a valid integer value");
     }
 }
 
 TEST(TextHelpers, ReplaceCharReplacesEveryOccurrence) {
-    EXPECT_EQ(ReplaceChar("15-12-2026 10:04:05", u':', u'-'), "15-12-2026 10-04-05");
+    EXPECT_EQ(data::ReplaceChar("15-12-2026 10:04:05", u':', u'-'), "15-12-2026 10-04-05");
 }
 
 } // namespace

@@ -1,8 +1,10 @@
-#include "TDM.h"
 #include "TestOrderDatabase.h"
+#include "data/TDM.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -12,7 +14,7 @@ class TitleTexts : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         db_ = std::make_unique<TestOrderDatabase>(QStringList{QStringLiteral("title-texts.sql")});
-        dm_ = std::make_unique<TDM>(db_->settings());
+        dm_ = std::make_unique<data::TDM>(db_->settings());
         dm_->ConnectOrderDatabase(db_->settings().host);
     }
     static void TearDownTestSuite() {
@@ -21,11 +23,11 @@ protected:
     }
 
     static std::unique_ptr<TestOrderDatabase> db_;
-    static std::unique_ptr<TDM> dm_;
+    static std::unique_ptr<data::TDM> dm_;
 };
 
 std::unique_ptr<TestOrderDatabase> TitleTexts::db_;
-std::unique_ptr<TDM> TitleTexts::dm_;
+std::unique_ptr<data::TDM> TitleTexts::dm_;
 
 QString lines(const QStringList& parts) {
     return parts.join(CR);
@@ -91,15 +93,15 @@ TEST_F(TitleTexts, AFaustOfSevenCharactersIsNotLookedUp) {
 }
 
 TEST(NameTexts, InvertNameAndHashToLineBreak) {
-    EXPECT_EQ(TDM::InvertName("Andersen, H.C."), "H.C. Andersen");
-    EXPECT_EQ(TDM::InvertName("Hansen, Peter"), "Peter Hansen");
-    EXPECT_EQ(TDM::InvertName("Andersen"), "Andersen");
-    EXPECT_EQ(TDM::InvertName("Holm, "), "Holm");
+    EXPECT_EQ(data::TDM::InvertName("Andersen, H.C."), "H.C. Andersen");
+    EXPECT_EQ(data::TDM::InvertName("Hansen, Peter"), "Peter Hansen");
+    EXPECT_EQ(data::TDM::InvertName("Andersen"), "Andersen");
+    EXPECT_EQ(data::TDM::InvertName("Holm, "), "Holm");
 
-    EXPECT_EQ(TDM::HashToLineBreak("Skolen#Afdeling"), lines({"Skolen", "Afdeling"}));
-    EXPECT_EQ(TDM::HashToLineBreak("a#b#c"), lines({"a", "b#c"}));
-    EXPECT_EQ(TDM::HashToLineBreak("Skolen"), "Skolen");
-    EXPECT_EQ(TDM::HashToLineBreak("#" + QString(1200, u'x')), CR + QString(999, u'x'));
+    EXPECT_EQ(data::TDM::HashToLineBreak("Skolen#Afdeling"), lines({"Skolen", "Afdeling"}));
+    EXPECT_EQ(data::TDM::HashToLineBreak("a#b#c"), lines({"a", "b#c"}));
+    EXPECT_EQ(data::TDM::HashToLineBreak("Skolen"), "Skolen");
+    EXPECT_EQ(data::TDM::HashToLineBreak("#" + QString(1200, u'x')), CR + QString(999, u'x'));
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "CapturingPrintTarget.h"
-#include "CopyPreparationEngine.h"
-#include "LabelReports.h"
-#include "ReaderPlugin.h"
 #include "StationFakes.h"
-#include "TDM.h"
 #include "TestOrderDatabase.h"
+#include "data/TDM.h"
+#include "engine/CopyPreparationEngine.h"
+#include "labels/LabelReports.h"
+#include "rfid/ReaderPlugin.h"
 
 #include <QByteArray>
 #include <QList>
@@ -30,13 +30,13 @@ public:
     QList<QByteArray> readerLogOf(const QByteArray& function) const;
 
     TestOrderDatabase db{{QStringLiteral("engine-copies.sql")}};
-    TDM dm{db.settings()};
+    etiketpost::data::TDM dm{db.settings()};
     FakeOperator op;
     FakeStation station;
     FakeClock clock;
     QTemporaryDir readerFolder;
-    ReaderPlugin reader{QStringLiteral(ETIKETPOST_BIN_DIR "/tvplugin")};
-    LabelReports reports;
+    etiketpost::rfid::ReaderPlugin reader{QStringLiteral(ETIKETPOST_BIN_DIR "/tvplugin")};
+    etiketpost::labels::LabelReports reports;
     CapturingPrintTarget printed;
-    CopyPreparationEngine engine{dm, op, station, clock, reader, reports, printed};
+    etiketpost::engine::CopyPreparationEngine engine{dm, op, station, clock, reader, reports, printed};
 };

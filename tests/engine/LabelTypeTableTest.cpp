@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+using namespace etiketpost;
+
 // One copy per label type through PrepareCopy, all on the same long-lived label reports in this order,
 // so that a property one label sets and the next one forgets shows up as a wrong value.
 
@@ -196,12 +198,12 @@ const std::vector<LabelCase> labelCases = {
 };
 // clang-format on
 
-QVariant actual(const LabelLayout& layout, const Check& check) {
+QVariant actual(const labels::LabelLayout& layout, const Check& check) {
     if (check.property == P::BandBold)
         return layout.bandFont().bold();
     if (check.property == P::PageLeftMargin)
         return layout.margins().left;
-    const LabelComponent& c = layout.component(QString::fromLatin1(check.component));
+    const labels::LabelComponent& c = layout.component(QString::fromLatin1(check.component));
     QTextDocument rich;
     rich.setHtml(c.richTextHtml);
     switch (check.property) {
@@ -262,7 +264,7 @@ std::unique_ptr<EngineRig> LabelTypeTable::rig;
 TEST_P(LabelTypeTable, PrintsTheLayoutOfTheTypeFilledAsItsRuleSays) {
     const LabelCase& c = GetParam();
     EngineRig& r = *rig;
-    r.station.options = LabelOptions{};
+    r.station.options = engine::LabelOptions{};
     r.station.options.rfid = c.options & Rfid;
     r.station.options.gennemsyn = c.options & Review;
     if (c.options & SmallTextsNoDivider) {
@@ -282,7 +284,7 @@ TEST_P(LabelTypeTable, PrintsTheLayoutOfTheTypeFilledAsItsRuleSays) {
         return;
     }
     ASSERT_EQ(r.printed.printed.size(), 1u);
-    const LabelLayout& label = r.printed.last();
+    const labels::LabelLayout& label = r.printed.last();
     EXPECT_EQ(label.className(), QString::fromLatin1(c.layout));
     for (const Check& check : c.checks) {
         const QVariant value = actual(label, check);

@@ -1,9 +1,11 @@
-#include "MaterialNumberAssignment.h"
-#include "StationError.h"
+#include "engine/MaterialNumberAssignment.h"
 #include "StationFakes.h"
 #include "TestOrderDatabase.h"
+#include "data/StationError.h"
 
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -31,13 +33,13 @@ protected:
     }
 
     TestOrderDatabase db_;
-    TDM dm_;
+    data::TDM dm_;
     FakeOperator operator_;
     FakeStation station_;
-    MaterialNumberAssignment assignment_{dm_, operator_, station_};
+    engine::MaterialNumberAssignment assignment_{dm_, operator_, station_};
 };
 
-using Outcome = MaterialNumberAssignment::Outcome;
+using Outcome = engine::MaterialNumberAssignment::Outcome;
 
 TEST_F(MaterialNumbers, AnUnnumberedCopyGetsTheNextNumberAndIsStampedOnlyOnceItsLabelIsOut) {
     // Stored numbers of nothing, blanks, and blanks with underscores all count as none.
@@ -119,7 +121,7 @@ TEST_F(MaterialNumbers, AFailedCopyUpdateReachesTheCallerAndTheNumberStaysUsed) 
     try {
         assignment_.AssignMaterialNumber("1", "");
         ADD_FAILURE() << "the update error was swallowed";
-    } catch (const DatabaseError& e) {
+    } catch (const data::DatabaseError& e) {
         EXPECT_TRUE(e.text().contains("eksemplar er spaerret")) << e.text().toStdString();
     }
     EXPECT_EQ(copy(1), "||unstamped");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace etiketpost;
+
 // The order of PrepareCopy's steps, seen from the database, the printed labels and the station.
 
 namespace {
@@ -67,8 +69,8 @@ TEST_F(PrepareCopy, VerorizMeasuresTheTitleInTheFontAndWidthOfItsTitleField) {
     rig.prepare(113);
 
     ASSERT_EQ(rig.printed.printed.size(), 1u);
-    const LabelLayout& label = rig.printed.last();
-    const LabelComponent& title = label.component(QStringLiteral("Bibliografisk"));
+    const labels::LabelLayout& label = rig.printed.last();
+    const labels::LabelComponent& title = label.component(QStringLiteral("Bibliografisk"));
     EXPECT_EQ(rig.station.measuredText, title.text);
     EXPECT_EQ(rig.station.measuredFont, label.fontOf(title));
     EXPECT_DOUBLE_EQ(rig.station.measuredWidthMm, 59.5);

@@ -1,9 +1,11 @@
 #include "EngineRig.h"
-#include "LabelError.h"
+#include "labels/LabelError.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 // Tag programming against the simulated reader plug-in, whose state folder the tests change while the
 // engine runs.
@@ -32,7 +34,9 @@ protected:
 TEST_F(RfidTags, ATagLeftInTheFieldHoldsTheLabelBackUntilItIsTakenOut) {
     rig.putReaderFile("field", "E0040100AABBCCDD\n");
     bool fieldEmptyWhenPrinted = false;
-    rig.printed.onPrint = [&](const LabelLayout&) { fieldEmptyWhenPrinted = !rig.readerFileExists("field"); };
+    rig.printed.onPrint = [&](const labels::LabelLayout&) {
+        fieldEmptyWhenPrinted = !rig.readerFileExists("field");
+    };
     // Taken out by a timer, which runs only because the window keeps its events going while it waits.
     QTimer::singleShot(300, [&] { rig.removeReaderFile("field"); });
     QElapsedTimer waited;
@@ -129,9 +133,11 @@ TEST_F(RfidTags, LayoutsWithoutTagPrintButWriteNothing) {
 }
 
 TEST_F(RfidTags, ALabelThePrinterRefusesWritesNoTag) {
-    rig.printed.onPrint = [](const LabelLayout&) { throw LabelError(QStringLiteral("Etiketrullen er tom")); };
+    rig.printed.onPrint = [](const labels::LabelLayout&) {
+        throw labels::LabelError(QStringLiteral("Etiketrullen er tom"));
+    };
 
-    EXPECT_THROW(rig.prepare(106), LabelError);
+    EXPECT_THROW(rig.prepare(106), labels::LabelError);
 
     EXPECT_TRUE(rig.readerLogOf("gl_writetags").isEmpty());
     EXPECT_TRUE(rig.station.remainingText.isEmpty());

@@ -1,10 +1,12 @@
 #include "EngineRig.h"
 #include "OutputTools.h"
 #include "PrinterSettingsSandbox.h"
-#include "SystemLabelPrintTarget.h"
+#include "labels/SystemLabelPrintTarget.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 // A copy prepared at the station goes through the print system that scripts/test starts: its cups-pdf
 // queues leave the PDF of every job in a folder per queue. No printer is stored, so the label goes to
@@ -16,10 +18,10 @@ const QString defaultQueue = QStringLiteral("Godex-G500");
 
 TEST(SystemPrintTarget, APreparedCopysLabelComesOutOfTheDefaultPrinter) {
     PrinterSettingsSandbox sandbox;
-    SystemLabelPrintTarget printSystem;
+    labels::SystemLabelPrintTarget printSystem;
     EngineRig rig;
-    CopyPreparationEngine station(rig.dm, rig.op, rig.station, rig.clock, rig.reader, rig.reports,
-                                  printSystem);
+    engine::CopyPreparationEngine station(rig.dm, rig.op, rig.station, rig.clock, rig.reader, rig.reports,
+                                          printSystem);
     const QString number = QString::number(QRandomGenerator::global()->bounded(5000000000LL, 5999999999LL));
     rig.db.sql(QStringLiteral("UPDATE eksemplar SET materialenr = '%1' WHERE id = 101").arg(number));
 

@@ -1,45 +1,47 @@
-#include "ErpConnection.h"
+#include "erp/ErpConnection.h"
 #include "ErpDemoDatabase.h"
-#include "ErpQueries.h"
 #include "ErpRowText.h"
-#include "StationError.h"
+#include "data/StationError.h"
+#include "erp/ErpQueries.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 namespace {
 
 TEST(ErpConnection, SettingsBuildAConnectionStringTheDriverTakes) {
     ErpDemoDatabase demo;
-    ErpSettings settings;
+    erp::ErpSettings settings;
     settings.driver = QStringLiteral("SQLite3");
     settings.database = demo.filePath();
     settings.password = QStringLiteral("Pt7h;Wd3}QnR9e"); // must travel in braces
     settings.schema = QStringLiteral("main");
-    ErpConnection connection(settings);
-    EXPECT_EQ(sortedRows(ErpQueries(connection).customerPreparation(QStringLiteral("2008"))),
+    erp::ErpConnection connection(settings);
+    EXPECT_EQ(sortedRows(erp::ErpQueries(connection).customerPreparation(QStringLiteral("2008"))),
               std::vector<std::string>{"ETIKETFILIAL1|Højbjerg Skole"});
 }
 
 TEST(ErpConnection, AFailedOpenNeverShowsThePassword) {
     const QString password = QStringLiteral("Pt7h;Wd3}QnR9e");
-    ErpSettings built;
+    erp::ErpSettings built;
     built.driver = QStringLiteral("EtiketpostNoSuchDriver");
     built.password = password;
     // The driver manager names the library it could not load, so these errors echo the password.
-    ErpSettings echoed;
+    erp::ErpSettings echoed;
     echoed.connectionString =
         QStringLiteral("Driver=/nonexistent/Pt7hWd3QnR9e/libtdsodbc.so;PWD=Pt7hWd3QnR9e");
-    ErpSettings echoedBraced;
+    erp::ErpSettings echoedBraced;
     echoedBraced.connectionString =
         QStringLiteral("Driver={/nonexistent/Pt7h;Wd3}}QnR9e.so};UID=lagrisvks;PWD={Pt7h;Wd3}}QnR9e}");
 
-    for (const ErpSettings& settings : {built, echoed, echoedBraced}) {
-        ErpConnection connection(settings);
+    for (const erp::ErpSettings& settings : {built, echoed, echoedBraced}) {
+        erp::ErpConnection connection(settings);
         try {
             connection.database();
             ADD_FAILURE() << "opened " << settings.connectionString.toStdString();
-        } catch (const DatabaseError& e) {
+        } catch (const data::DatabaseError& e) {
             EXPECT_FALSE(e.text().isEmpty());
             EXPECT_FALSE(e.text().contains(QStringLiteral("Pt7h"))) << e.text().toStdString();
         }
@@ -49,10 +51,10 @@ TEST(ErpConnection, AFailedOpenNeverShowsThePassword) {
 TEST(ErpConnection, TheDemoConnectionStringNeverCreatesADatabase) {
     ErpDemoDatabase demo;
     const QString missing = demo.filePath() + QStringLiteral(".missing");
-    ErpSettings settings = demo.settings();
+    erp::ErpSettings settings = demo.settings();
     settings.connectionString.replace(demo.filePath(), missing);
-    ErpConnection connection(settings);
-    EXPECT_THROW(connection.database(), DatabaseError);
+    erp::ErpConnection connection(settings);
+    EXPECT_THROW(connection.database(), data::DatabaseError);
     EXPECT_FALSE(QFile::exists(missing));
 }
 

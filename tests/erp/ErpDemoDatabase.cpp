@@ -5,6 +5,8 @@
 #include <QFile>
 #include <stdexcept>
 
+using namespace etiketpost;
+
 ErpDemoDatabase::ErpDemoDatabase(const QStringList& fixtureFiles) {
     if (!dir_.isValid())
         throw std::runtime_error("no temporary folder for the ERP demo database");
@@ -20,8 +22,8 @@ ErpDemoDatabase::ErpDemoDatabase(const QStringList& fixtureFiles) {
     }
 }
 
-ErpSettings ErpDemoDatabase::settings() const {
-    ErpSettings settings;
+erp::ErpSettings ErpDemoDatabase::settings() const {
+    erp::ErpSettings settings;
     settings.connectionString = connectionString_;
     settings.schema = QStringLiteral("main");
     return settings;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ErpSettings.h"
+#include "erp/ErpSettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +16,7 @@ public:
     // The connection string the script printed.
     const QString& connectionString() const { return connectionString_; }
     // Settings that reach the demo as the station would: the script's connection string, schema "main".
-    ErpSettings settings() const;
+    etiketpost::erp::ErpSettings settings() const;
     QString filePath() const;
     // Runs SQL on the file with the sqlite3 tool, past the station; returns its output.
     QString sql(const QString& statements) const;

@@ -1,15 +1,17 @@
-#include "ErpConnection.h"
 #include "ErpDemoDatabase.h"
-#include "ErpQueries.h"
 #include "ErpRowText.h"
-#include "ErpStatements.h"
-#include "StationError.h"
+#include "data/StationError.h"
+#include "erp/ErpConnection.h"
+#include "erp/ErpQueries.h"
+#include "erp/ErpStatements.h"
 
 #include <gtest/gtest.h>
 
+using namespace etiketpost;
+
 namespace {
 
-ErpSettings withTables(ErpSettings settings, const char* schema, const char* prefix) {
+erp::ErpSettings withTables(erp::ErpSettings settings, const char* schema, const char* prefix) {
     settings.schema = QString::fromUtf8(schema);
     settings.companyPrefix = QString::fromUtf8(prefix);
     return settings;
@@ -28,7 +30,7 @@ TEST(ErpIdentifiers, SchemaAndPrefixAreQuotedIdentifiers) {
         {"", "QX PROD$", "Item", R"("QX PROD$Item")"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ErpStatements(QString::fromUtf8(c.schema), QString::fromUtf8(c.prefix))
+        EXPECT_EQ(erp::ErpStatements(QString::fromUtf8(c.schema), QString::fromUtf8(c.prefix))
                       .table(QString::fromUtf8(c.table))
                       .toStdString(),
                   c.expected);
@@ -45,8 +47,8 @@ TEST(ErpIdentifiers, NamesWithQuotesReachTheirOwnTables) {
         {"", "QX PROD$", "ETIKETFILIAL1|Højbjerg Skole"}, // the default schema
     };
     for (const auto& c : cases) {
-        ErpConnection connection(withTables(demo.settings(), c.schema, c.prefix));
-        EXPECT_EQ(sortedRows(ErpQueries(connection).customerPreparation(QStringLiteral("2008"))),
+        erp::ErpConnection connection(withTables(demo.settings(), c.schema, c.prefix));
+        EXPECT_EQ(sortedRows(erp::ErpQueries(connection).customerPreparation(QStringLiteral("2008"))),
                   std::vector<std::string>{c.expected})
             << c.schema << " " << c.prefix;
     }
@@ -67,8 +69,9 @@ TEST(ErpIdentifiers, AQuoteInSchemaOrPrefixCannotBreakOut) {
         {"main", R"(QX PROD$Item"; DROP TABLE "QX PROD$Item"; --)"},
     };
     for (const auto& c : cases) {
-        ErpConnection connection(withTables(demo.settings(), c.schema, c.prefix));
-        EXPECT_THROW(ErpQueries(connection).customerPreparation(QStringLiteral("2008")), DatabaseError)
+        erp::ErpConnection connection(withTables(demo.settings(), c.schema, c.prefix));
+        EXPECT_THROW(erp::ErpQueries(connection).customerPreparation(QStringLiteral("2008")),
+                     data::DatabaseError)
             << c.schema << " " << c.prefix;
     }
     EXPECT_EQ(demo.sql(QStringLiteral("SELECT COUNT(*) FROM \"QX PROD$Item\";")), QStringLiteral("6\n"));

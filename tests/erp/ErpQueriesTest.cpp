@@ -1,9 +1,11 @@
-#include "ErpQueries.h"
-#include "ErpConnection.h"
+#include "erp/ErpQueries.h"
 #include "ErpDemoDatabase.h"
 #include "ErpRowText.h"
+#include "erp/ErpConnection.h"
 
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -12,8 +14,8 @@ using Rows = std::vector<std::string>;
 class ErpQueriesTest : public ::testing::Test {
 protected:
     ErpDemoDatabase demo;
-    ErpConnection connection{demo.settings()};
-    ErpQueries erp{connection};
+    erp::ErpConnection connection{demo.settings()};
+    erp::ErpQueries erp{connection};
 };
 
 TEST_F(ErpQueriesTest, ItemPreparationByFaustUnderThirteenCharactersElseByIsbn) {
@@ -73,7 +75,7 @@ TEST_F(ErpQueriesTest, WorkNoteQuantityCoversEverySalesLine) {
 }
 
 TEST_F(ErpQueriesTest, WorkNoteItemsJoinTheItemsPreparationSetup) {
-    const QList<WorkNoteItemRow> rows = erp.workNoteItems(QStringLiteral("104512"));
+    const QList<erp::WorkNoteItemRow> rows = erp.workNoteItems(QStringLiteral("104512"));
     const Rows texts = sortedRows(rows);
     ASSERT_EQ(texts.size(), 15u);
     for (const char* row : {"HØJDE|1|240||2|29045678", "LABEL_TITLE|1|Den grimme ælling||1|29023456",
@@ -118,9 +120,9 @@ TEST_F(ErpQueriesTest, DanishLettersArriveUnchanged) {
     const QString hojde = QStringLiteral(u"H\u00D8JDE");
     const QString roed = QStringLiteral(u"R\u00D8D");
 
-    const QList<ItemPreparationRow> rows = erp.itemPreparation(QStringLiteral("29023456"));
+    const QList<erp::ItemPreparationRow> rows = erp.itemPreparation(QStringLiteral("29023456"));
     bool sawTitle = false, sawHeight = false;
-    for (const ItemPreparationRow& row : rows) {
+    for (const erp::ItemPreparationRow& row : rows) {
         sawTitle |= row.prepCode == QStringLiteral("LABEL_TITLE") && row.valueText == aelling;
         sawHeight |= row.prepCode == hojde && row.valueText == QStringLiteral("210");
         if (row.prepCode == QStringLiteral("PFARVE")) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ErpRows.h"
+#include "erp/ErpRows.h"
 
 #include <QList>
 #include <QStringList>
@@ -15,18 +15,18 @@ inline std::string joinedFields(const QStringList& fields) {
     return fields.join(u'|').toStdString();
 }
 
-inline std::string rowText(const ItemPreparationRow& r) {
+inline std::string rowText(const etiketpost::erp::ItemPreparationRow& r) {
     return joinedFields({r.faust, r.prepCode, r.valueCode, r.valueText});
 }
-inline std::string rowText(const WorkNoteItemRow& r) {
+inline std::string rowText(const etiketpost::erp::WorkNoteItemRow& r) {
     return joinedFields(
         {r.prepCode, r.valueType, r.valueText, r.valueCode, QString::number(r.quantity), r.faust});
 }
-inline std::string rowText(const WorkNoteCopyRow& r) {
+inline std::string rowText(const etiketpost::erp::WorkNoteCopyRow& r) {
     return joinedFields({r.sellToCustomerNo, r.materialNo, r.barCode, r.collectionCode10, r.collectionCode20,
                          r.collectionCode30, r.collectionCode40, r.faust});
 }
-inline std::string rowText(const CustomerPreparationRow& r) {
+inline std::string rowText(const etiketpost::erp::CustomerPreparationRow& r) {
     return joinedFields({r.prepCode, r.valueText});
 }
 

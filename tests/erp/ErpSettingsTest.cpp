@@ -1,29 +1,31 @@
-#include "ErpSettings.h"
-#include "IniFile.h"
-#include "OdbcConnectionString.h"
-#include "StationError.h"
+#include "erp/ErpSettings.h"
+#include "data/IniFile.h"
+#include "data/StationError.h"
+#include "erp/OdbcConnectionString.h"
 
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace etiketpost;
+
 namespace {
 
 // The [Erp] settings of an INI file with the given text.
-ErpSettings readIni(const QByteArray& text) {
+erp::ErpSettings readIni(const QByteArray& text) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("etiketpost.ini"));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
     file.close();
-    return readErpSettings(IniFile(path));
+    return erp::readErpSettings(data::IniFile(path));
 }
 
 // Every field in order: connection string, driver, server, port, database, user, password, schema,
 // company prefix.
-std::string fields(const ErpSettings& s) {
+std::string fields(const erp::ErpSettings& s) {
     return QStringList{s.connectionString, s.driver, s.server,   QString::number(s.port),
                        s.database,         s.user,   s.password, s.schema,
                        s.companyPrefix}
@@ -63,7 +65,7 @@ TEST(ErpSettings, ReadFromTheIni) {
 }
 
 TEST(ErpSettings, APortThatIsNoNumberIsAnError) {
-    EXPECT_THROW(readIni("[Erp]\nPort=sql\n"), ConversionError);
+    EXPECT_THROW(readIni("[Erp]\nPort=sql\n"), data::ConversionError);
 }
 
 TEST(OdbcConnectionString, ValuesSurviveTheRoundTrip) {
@@ -81,28 +83,28 @@ TEST(OdbcConnectionString, ValuesSurviveTheRoundTrip) {
     };
     for (const auto& c : cases) {
         const QString value = QString::fromUtf8(c.value);
-        EXPECT_EQ(odbcValue(value).toStdString(), c.written);
+        EXPECT_EQ(erp::odbcValue(value).toStdString(), c.written);
         const QString connectionString =
-            QStringLiteral("Driver=FreeTDS;pwd=%1;Database=Lagris").arg(odbcValue(value));
-        EXPECT_EQ(odbcAttribute(connectionString, QStringLiteral("PWD")), value) << c.value;
-        EXPECT_EQ(odbcAttribute(connectionString, QStringLiteral("Database")), QStringLiteral("Lagris"))
+            QStringLiteral("Driver=FreeTDS;pwd=%1;Database=Lagris").arg(erp::odbcValue(value));
+        EXPECT_EQ(erp::odbcAttribute(connectionString, QStringLiteral("PWD")), value) << c.value;
+        EXPECT_EQ(erp::odbcAttribute(connectionString, QStringLiteral("Database")), QStringLiteral("Lagris"))
             << c.value;
     }
-    EXPECT_EQ(odbcAttribute(QStringLiteral("Driver=FreeTDS;;UID=x"), QStringLiteral("PWD")), QString());
+    EXPECT_EQ(erp::odbcAttribute(QStringLiteral("Driver=FreeTDS;;UID=x"), QStringLiteral("PWD")), QString());
 }
 
 TEST(OdbcConnectionString, ServerSettingsWithoutUserOrPassword) {
-    ErpSettings s;
+    erp::ErpSettings s;
     s.server = QStringLiteral("sql01");
     s.database = QStringLiteral("Lager;2");
-    EXPECT_EQ(erpServerConnectionString(s),
+    EXPECT_EQ(erp::erpServerConnectionString(s),
               QStringLiteral("Driver=FreeTDS;Server=sql01;Port=1433;Database={Lager;2}"));
 }
 
 TEST(OdbcConnectionString, PasswordMaskedAsWrittenAndBare) {
-    EXPECT_EQ(maskPassword(QStringLiteral("PWD={a;b}}c}; and a;b}c"), QStringLiteral("a;b}c")),
+    EXPECT_EQ(erp::maskPassword(QStringLiteral("PWD={a;b}}c}; and a;b}c"), QStringLiteral("a;b}c")),
               QStringLiteral("PWD=********; and ********"));
-    EXPECT_EQ(maskPassword(QStringLiteral("Login failed"), QString()), QStringLiteral("Login failed"));
+    EXPECT_EQ(erp::maskPassword(QStringLiteral("Login failed"), QString()), QStringLiteral("Login failed"));
 }
 
 } // namespace

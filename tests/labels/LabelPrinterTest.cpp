@@ -1,12 +1,12 @@
-#include "LabelPrinter.h"
-#include "LabelError.h"
-#include "LabelJob.h"
-#include "LabelReports.h"
+#include "labels/LabelPrinter.h"
 #include "LabelSamples.h"
 #include "OutputTools.h"
 #include "PrinterLanguage.h"
 #include "PrinterSettingsSandbox.h"
-#include "StoredPrinterChoice.h"
+#include "labels/LabelError.h"
+#include "labels/LabelJob.h"
+#include "labels/LabelReports.h"
+#include "labels/StoredPrinterChoice.h"
 
 #include <QPageSize>
 #include <QPrinterInfo>
@@ -14,6 +14,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
+
+using namespace etiketpost;
 
 // Labels through thermal label printers' own drivers to a listening printer, read back from the
 // printer's language: the station hands such a queue the label's dots at the printer's resolution.
@@ -89,7 +91,7 @@ struct FamilyCase {
 class LabelPrinterQueue : public ::testing::TestWithParam<FamilyCase> {
 protected:
     PrinterSettingsSandbox sandbox;
-    LabelReports reports;
+    labels::LabelReports reports;
 };
 
 TEST_P(LabelPrinterQueue, PrinterGetsTheLabelsDotsWithEvenBars) {
@@ -97,13 +99,13 @@ TEST_P(LabelPrinterQueue, PrinterGetsTheLabelsDotsWithEvenBars) {
     const QString queue = QString::fromLatin1(c.queue.name);
     const QStringList printers = QPrinterInfo::availablePrinterNames();
     ASSERT_TRUE(printers.contains(queue)) << "run through scripts/test";
-    ASSERT_TRUE(
-        storePrinterPosition(QString::fromLatin1(c.printerValue), static_cast<int>(printers.indexOf(queue))));
-    LabelLayout& layout = reports.layout(QString::fromLatin1(c.layout));
+    ASSERT_TRUE(labels::storePrinterPosition(QString::fromLatin1(c.printerValue),
+                                             static_cast<int>(printers.indexOf(queue))));
+    labels::LabelLayout& layout = reports.layout(QString::fromLatin1(c.layout));
     const SampleLabel sample = fillSampleLabel(layout, uniqueMaterialNumber());
 
     const int number = jobsReceived(queue) + 1;
-    EXPECT_EQ(printLabel(layout), queue);
+    EXPECT_EQ(labels::printLabel(layout), queue);
     const QByteArray job = receivedJob(queue, number);
     ASSERT_FALSE(job.isEmpty()) << "the listening printer received no job";
     const QImage bitmap = c.queue.language == Language::Zpl ? zplGraphic(job) : eplGraphic(job);
@@ -150,17 +152,17 @@ INSTANTIATE_TEST_SUITE_P(EveryLayoutFamily, LabelPrinterQueue, ::testing::Values
 // The path Windows takes, through Qt's printer, ends as the PDF a cups-pdf queue writes.
 TEST(QtPrinterPath, LabelReachesTheQueueOnItsPage) {
     PrinterSettingsSandbox sandbox;
-    LabelReports reports;
-    LabelLayout& layout = reports.layout(QStringLiteral("Trfid_glos"));
+    labels::LabelReports reports;
+    labels::LabelLayout& layout = reports.layout(QStringLiteral("Trfid_glos"));
     const SampleLabel sample = fillSampleLabel(layout, uniqueMaterialNumber());
-    submitLabelJobThroughQtPrinter(QStringLiteral("Zebra-ZD420"), layout);
+    labels::submitLabelJobThroughQtPrinter(QStringLiteral("Zebra-ZD420"), layout);
     const QByteArray pdf = printedLabel(QStringLiteral("Zebra-ZD420"), sample.barcode);
     ASSERT_FALSE(pdf.isEmpty()) << "no label with bar code " << sample.barcode.toStdString();
     const QSizeF page = pdfPageSize(pdf);
     EXPECT_NEAR(page.width(), 100, 0.5);
     EXPECT_NEAR(page.height(), 88, 0.5);
-    EXPECT_THROW(submitLabelJobThroughQtPrinter(QStringLiteral("Printer-Der-Ikke-Findes"), layout),
-                 LabelError);
+    EXPECT_THROW(labels::submitLabelJobThroughQtPrinter(QStringLiteral("Printer-Der-Ikke-Findes"), layout),
+                 labels::LabelError);
 }
 
 } // namespace

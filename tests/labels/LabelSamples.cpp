@@ -1,8 +1,10 @@
 #include "LabelSamples.h"
 
-#include "LabelLayout.h"
+#include "labels/LabelLayout.h"
 
 #include <QHash>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -51,16 +53,16 @@ bool barcodeCarriesFaust(const QString& className) {
 
 } // namespace
 
-SampleLabel fillSampleLabel(LabelLayout& layout, const QString& materialNumber) {
+SampleLabel fillSampleLabel(labels::LabelLayout& layout, const QString& materialNumber) {
     SampleLabel sample;
     sample.barcode = barcodeCarriesFaust(layout.className()) ? faust : materialNumber;
-    for (const LabelComponent& c : layout.components()) {
+    for (const labels::LabelComponent& c : layout.components()) {
         const QString& name = c.name;
         if (name == QLatin1String("Stregkode")) {
             layout.setText(name, sample.barcode);
         } else if (name == QLatin1String("Materialenr")) {
             layout.setText(name, materialNumber);
-        } else if (c.kind == ComponentKind::RichText) {
+        } else if (c.kind == labels::ComponentKind::RichText) {
             layout.setRichText(name,
                                QStringLiteral("Voksen&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;Skøn&nbsp;&nbsp;&nbsp;"
                                               "&nbsp;&nbsp;<b>Bjø</b>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;E"));
@@ -70,10 +72,10 @@ SampleLabel fillSampleLabel(LabelLayout& layout, const QString& materialNumber) 
                    !(name == QLatin1String("BibNavn") && hasFixedLibraryName(layout.className()))) {
             layout.setText(name, sampleTexts().value(name));
         }
-        const LabelComponent& filled = layout.component(name);
-        if (filled.kind == ComponentKind::Text && name != QLatin1String("Stregkode"))
+        const labels::LabelComponent& filled = layout.component(name);
+        if (filled.kind == labels::ComponentKind::Text && name != QLatin1String("Stregkode"))
             sample.printedTexts << filled.text;
-        else if (filled.kind == ComponentKind::Memo)
+        else if (filled.kind == labels::ComponentKind::Memo)
             sample.printedTexts << filled.lines;
     }
     return sample;

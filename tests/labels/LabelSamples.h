@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+namespace etiketpost::labels {
 class LabelLayout;
+} // namespace etiketpost::labels
 
 struct SampleLabel {
     QString barcode;          // what the printed bar code must read
@@ -13,4 +15,4 @@ struct SampleLabel {
 // Fills a layout with believable values by component name, as the copy engine or the spine window
 // would for one copy: the material number goes into the bar code, except on the layouts whose bar code
 // carries the faust number.
-SampleLabel fillSampleLabel(LabelLayout& layout, const QString& materialNumber);
+SampleLabel fillSampleLabel(etiketpost::labels::LabelLayout& layout, const QString& materialNumber);

@@ -1,8 +1,10 @@
-#include "LabelError.h"
-#include "LabelReports.h"
-#include "LayoutFile.h"
+#include "labels/LabelError.h"
+#include "labels/LabelReports.h"
+#include "labels/LayoutFile.h"
 
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -14,7 +16,7 @@ struct LogoCase {
 };
 
 TEST(LayoutData, LogosHaveTheirDesignedSizeAndColourDepth) {
-    LabelReports reports;
+    labels::LabelReports reports;
     const LogoCase logos[] = {
         {"TBibLabel", "DorirLogo", {67, 84}, 256}, {"TBibLabel3", "Logo", {28, 37}, 2},
         {"TBibLabel6", "Logo", {230, 74}, 2},      {"TBibLabel10", "QRImage1", {95, 101}, 2},
@@ -33,8 +35,8 @@ TEST(LayoutData, LogosHaveTheirDesignedSizeAndColourDepth) {
 }
 
 TEST(LayoutData, ComponentsWithoutAFontOfTheirOwnFollowTheBand) {
-    LabelReports reports;
-    LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel5"));
+    labels::LabelReports reports;
+    labels::LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel5"));
     layout.setBandBold(true);
     EXPECT_TRUE(layout.fontOf(layout.component(QStringLiteral("Materialenr"))).bold());
     EXPECT_TRUE(layout.fontOf(layout.component(QStringLiteral("TopRight"))).bold());
@@ -49,10 +51,10 @@ TEST(LayoutData, ComponentsWithoutAFontOfTheirOwnFollowTheBand) {
 }
 
 TEST(LayoutData, UnknownComponentNameIsAnError) {
-    LabelReports reports;
+    labels::LabelReports reports;
     EXPECT_THROW(reports.layout(QStringLiteral("TBibLabel")).setText(QStringLiteral("Skole"), QString()),
-                 LabelError);
-    EXPECT_THROW(reports.layout(QStringLiteral("TBibLabel12")), LabelError);
+                 labels::LabelError);
+    EXPECT_THROW(reports.layout(QStringLiteral("TBibLabel12")), labels::LabelError);
 }
 
 TEST(LayoutData, FileThatDescribesNoLayoutIsRefusedByName) {
@@ -61,7 +63,7 @@ TEST(LayoutData, FileThatDescribesNoLayoutIsRefusedByName) {
         "margins": {"top": 2, "bottom": 2, "left": 2, "right": 2}, "printerValue": "EtiketpostPrinter",
         "band": {"name": "DetailBand1", "width": 66, "height": 36},
         "components": [{"name": "Faust", "kind": "text", "left": 0, "top": 0, "width": 9, "height": 4.5}]})";
-    EXPECT_NO_THROW(parseLayout(good, QStringLiteral("good.json"), QString()));
+    EXPECT_NO_THROW(labels::parseLayout(good, QStringLiteral("good.json"), QString()));
     struct Fault {
         const char* what;
         const char* designed; // the part of the good file that the fault replaces; none: the whole file
@@ -81,9 +83,9 @@ TEST(LayoutData, FileThatDescribesNoLayoutIsRefusedByName) {
         const QByteArray json = fault.designed ? QByteArray(good).replace(fault.designed, fault.faulty)
                                                : QByteArray(fault.faulty);
         try {
-            parseLayout(json, QStringLiteral("bad.json"), QStringLiteral(":/labels"));
+            labels::parseLayout(json, QStringLiteral("bad.json"), QStringLiteral(":/labels"));
             ADD_FAILURE() << fault.what << ": accepted";
-        } catch (const LabelError& e) {
+        } catch (const labels::LabelError& e) {
             EXPECT_TRUE(e.text().contains(QStringLiteral("bad.json"))) << fault.what;
         }
     }

@@ -1,8 +1,10 @@
-#include "LabelOutput.h"
-#include "LayoutFile.h"
+#include "labels/LabelOutput.h"
+#include "labels/LayoutFile.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -10,7 +12,7 @@ constexpr double dpi = 203;
 
 // A line, a short text whose box lies over it, a bar code, and a text box laid over the bar code's
 // bars after it, in that design order.
-LabelLayout overlappingLayout() {
+labels::LabelLayout overlappingLayout() {
     const QByteArray json = R"({"class": "TOverlap", "report": "Overlap",
         "page": {"width": 60, "length": 30, "orientation": "portrait"},
         "margins": {"top": 0, "bottom": 0, "left": 0, "right": 0}, "printerValue": "EtiketpostPrinter",
@@ -24,7 +26,7 @@ LabelLayout overlappingLayout() {
           {"name": "Dekker", "kind": "text", "left": 0, "top": 14, "width": 60, "height": 2,
            "font": {"name": "Arial", "size": 9}, "text": ""}
         ]})";
-    return parseLayout(json, QStringLiteral("overlap"), QString());
+    return labels::parseLayout(json, QStringLiteral("overlap"), QString());
 }
 
 int px(double mm) {
@@ -45,7 +47,7 @@ int blackPixelsInRow(const QImage& image, double yMm) {
 // Text boxes are white as a whole, not only behind their letters, and components cover each other in
 // their design order, bar codes included.
 TEST(PaintOrder, TextBoxesAreWholeWhiteBoxesPaintedInDesignOrder) {
-    const QImage image = renderLabelImage(overlappingLayout(), dpi);
+    const QImage image = labels::renderLabelImage(overlappingLayout(), dpi);
     ASSERT_FALSE(image.isNull());
 
     EXPECT_TRUE(isBlack(image, 10, 5)) << "the line beside the text box";

@@ -1,16 +1,18 @@
-#include "LabelError.h"
-#include "LabelPrinter.h"
-#include "LabelReports.h"
 #include "LabelSamples.h"
 #include "OutputTools.h"
 #include "PrinterSettingsSandbox.h"
-#include "StoredPrinterChoice.h"
+#include "labels/LabelError.h"
+#include "labels/LabelPrinter.h"
+#include "labels/LabelReports.h"
+#include "labels/StoredPrinterChoice.h"
 
 #include <QDir>
 #include <QPrinterInfo>
 #include <QRandomGenerator>
 #include <cups/cups.h>
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -32,11 +34,11 @@ protected:
 
     void store(const QString& valueName, const QString& queue) {
         ASSERT_TRUE(printers.contains(queue)) << queue.toStdString();
-        ASSERT_TRUE(storePrinterPosition(valueName, static_cast<int>(printers.indexOf(queue))));
+        ASSERT_TRUE(labels::storePrinterPosition(valueName, static_cast<int>(printers.indexOf(queue))));
     }
 
     PrinterSettingsSandbox sandbox;
-    LabelReports reports;
+    labels::LabelReports reports;
     const QStringList printers = QPrinterInfo::availablePrinterNames();
 };
 
@@ -44,12 +46,12 @@ TEST_P(PrintJob, LabelReachesThePrinterOfItsKindOnItsPage) {
     const PrintCase& c = GetParam();
     for (const auto& [value, queue] : c.stored)
         store(QString::fromLatin1(value), QString::fromLatin1(queue));
-    LabelLayout& layout = reports.layout(QString::fromLatin1(c.layout));
+    labels::LabelLayout& layout = reports.layout(QString::fromLatin1(c.layout));
     const SampleLabel sample = fillSampleLabel(layout, uniqueMaterialNumber());
     if (layout.hasComponent(QStringLiteral("BibNavn")))
         layout.setTag(QStringLiteral("BibNavn"), c.bibNavnTag);
 
-    EXPECT_EQ(printLabel(layout), QString::fromLatin1(c.queue));
+    EXPECT_EQ(labels::printLabel(layout), QString::fromLatin1(c.queue));
     const QByteArray pdf = printedLabel(QString::fromLatin1(c.queue), sample.barcode);
     ASSERT_FALSE(pdf.isEmpty()) << "no label with bar code " << sample.barcode.toStdString() << " from "
                                 << c.queue;
@@ -98,10 +100,10 @@ INSTANTIATE_TEST_SUITE_P(ThroughThePrintSystem, PrintJob, ::testing::ValuesIn(pr
 class PrintFailure : public PrintJob {
 protected:
     // The operator's message of the error that stops the label.
-    QString refusal(LabelLayout& layout) {
+    QString refusal(labels::LabelLayout& layout) {
         try {
-            printLabel(layout);
-        } catch (const LabelError& e) {
+            labels::printLabel(layout);
+        } catch (const labels::LabelError& e) {
             return e.text();
         }
         return {};
@@ -109,20 +111,20 @@ protected:
 };
 
 TEST_F(PrintFailure, ChangedPrinterTakesTheNextLabel) {
-    LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
+    labels::LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
     store(QStringLiteral("EtiketpostPrinter"), QStringLiteral("Zebra-ZD420"));
     fillSampleLabel(layout, uniqueMaterialNumber());
-    EXPECT_EQ(printLabel(layout), QStringLiteral("Zebra-ZD420"));
+    EXPECT_EQ(labels::printLabel(layout), QStringLiteral("Zebra-ZD420"));
     store(QStringLiteral("EtiketpostPrinter"), QStringLiteral("Godex-RT700i"));
     const SampleLabel second = fillSampleLabel(layout, uniqueMaterialNumber());
-    EXPECT_EQ(printLabel(layout), QStringLiteral("Godex-RT700i"));
+    EXPECT_EQ(labels::printLabel(layout), QStringLiteral("Godex-RT700i"));
     EXPECT_FALSE(printedLabel(QStringLiteral("Godex-RT700i"), second.barcode).isEmpty());
 }
 
 TEST_F(PrintFailure, StoredPrinterNoLongerInstalledIsReported) {
-    ASSERT_TRUE(storePrinterPosition(QStringLiteral("EtiketpostMedAlarmPrinter"),
-                                     static_cast<int>(printers.size()) + 2));
-    LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel4"));
+    ASSERT_TRUE(labels::storePrinterPosition(QStringLiteral("EtiketpostMedAlarmPrinter"),
+                                             static_cast<int>(printers.size()) + 2));
+    labels::LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel4"));
     const QString message = refusal(layout);
     EXPECT_TRUE(message.contains(QStringLiteral("findes ikke længere"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("Vælg printer til label med alarm")))
@@ -131,7 +133,7 @@ TEST_F(PrintFailure, StoredPrinterNoLongerInstalledIsReported) {
 
 TEST_F(PrintFailure, PrintSystemRefusingTheJobIsReported) {
     store(QStringLiteral("EtiketpostPrinter"), QStringLiteral("Citizen-CLS621"));
-    LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
+    labels::LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
     fillSampleLabel(layout, uniqueMaterialNumber());
     const QString message = refusal(layout);
     EXPECT_TRUE(message.contains(QStringLiteral("Citizen-CLS621 tog ikke imod etiketten")))
@@ -147,7 +149,7 @@ int jobsEverSent(const char* queue) {
 
 TEST_F(PrintFailure, LabelThatCannotPrintStartsNoJob) {
     store(QStringLiteral("EtiketpostPrinter"), QStringLiteral("Godex-RT700i"));
-    LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
+    labels::LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
     layout.setText(QStringLiteral("Stregkode"), QStringLiteral("Bjørn"));
     const int before = jobsEverSent("Godex-RT700i");
     EXPECT_TRUE(refusal(layout).contains(QStringLiteral("Bjørn")));
@@ -187,9 +189,9 @@ TEST_F(PrintJob, TheStandardLabelTakesTheFirstTrayWhereThePrinterHasTrays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.layout << " on " << c.queue);
         store(QStringLiteral("EtiketpostPrinter"), QString::fromLatin1(c.queue));
-        LabelLayout& layout = reports.layout(QString::fromLatin1(c.layout));
+        labels::LabelLayout& layout = reports.layout(QString::fromLatin1(c.layout));
         const SampleLabel sample = fillSampleLabel(layout, uniqueMaterialNumber());
-        EXPECT_EQ(printLabel(layout), QString::fromLatin1(c.queue));
+        EXPECT_EQ(labels::printLabel(layout), QString::fromLatin1(c.queue));
         EXPECT_EQ(paperSourceOfNewestJob(c.queue), QByteArray(c.tray));
         EXPECT_FALSE(printedLabel(QString::fromLatin1(c.queue), sample.barcode).isEmpty()) << "printed";
     }
@@ -199,7 +201,7 @@ TEST_F(PrintFailure, StationWithoutPrintersIsReported) {
     // A print system that is not there has no printers to offer.
     const QByteArray server = cupsServer();
     cupsSetServer(QDir::temp().filePath(QStringLiteral("no-print-system.sock")).toLocal8Bit().constData());
-    LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
+    labels::LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
     const QString message = refusal(layout);
     cupsSetServer(server.constData());
     EXPECT_TRUE(message.contains(QStringLiteral("ingen printer"))) << message.toStdString();

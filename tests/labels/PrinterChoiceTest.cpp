@@ -1,10 +1,12 @@
-#include "BeforePrint.h"
-#include "LabelReports.h"
 #include "PrinterSettingsSandbox.h"
-#include "StoredPrinterChoice.h"
+#include "labels/BeforePrint.h"
+#include "labels/LabelReports.h"
+#include "labels/StoredPrinterChoice.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -29,17 +31,17 @@ TEST(PrinterDialogPreselection, FollowsTheStoredPosition) {
         {"stored -1: none", -1, 3, -1},
     };
     for (const PreselectionCase& c : cases)
-        EXPECT_EQ(preselectedPrinterPosition(c.stored, c.printers), c.selected) << c.situation;
+        EXPECT_EQ(labels::preselectedPrinterPosition(c.stored, c.printers), c.selected) << c.situation;
 }
 
 TEST(StoredPrinterChoice, MissingOrNonIntegerValueIsNoChoice) {
     PrinterSettingsSandbox sandbox;
-    EXPECT_EQ(storedPrinterPosition(QStringLiteral("EtiketpostPrinter")), std::nullopt);
+    EXPECT_EQ(labels::storedPrinterPosition(QStringLiteral("EtiketpostPrinter")), std::nullopt);
     QSettings(QStringLiteral("VKS"), QStringLiteral("Labelprint"))
         .setValue(QStringLiteral("EtiketpostPrinter"), QStringLiteral("Godex"));
-    EXPECT_EQ(storedPrinterPosition(QStringLiteral("EtiketpostPrinter")), std::nullopt);
-    ASSERT_TRUE(storePrinterPosition(QStringLiteral("EtiketpostPrinter"), -1));
-    EXPECT_EQ(storedPrinterPosition(QStringLiteral("EtiketpostPrinter")), -1);
+    EXPECT_EQ(labels::storedPrinterPosition(QStringLiteral("EtiketpostPrinter")), std::nullopt);
+    ASSERT_TRUE(labels::storePrinterPosition(QStringLiteral("EtiketpostPrinter"), -1));
+    EXPECT_EQ(labels::storedPrinterPosition(QStringLiteral("EtiketpostPrinter")), -1);
     EXPECT_TRUE(QDir(sandbox.path()).exists(QStringLiteral("VKS/Labelprint.conf")));
 }
 
@@ -50,7 +52,7 @@ TEST(BarcodeFont, IsNamedAfterThePrintersFirstWord) {
         {" Godex G500", "-code39"},
     };
     for (const auto& [printer, font] : names)
-        EXPECT_EQ(barcodeFontFor(QString::fromLatin1(printer)), QString::fromLatin1(font)) << printer;
+        EXPECT_EQ(labels::barcodeFontFor(QString::fromLatin1(printer)), QString::fromLatin1(font)) << printer;
 }
 
 struct RouteCase {
@@ -70,11 +72,11 @@ protected:
             {"EtiketpostPrinter_rfid_lille_uden", 4},
         };
         for (const auto& [value, position] : stored)
-            ASSERT_TRUE(storePrinterPosition(QString::fromLatin1(value), position));
+            ASSERT_TRUE(labels::storePrinterPosition(QString::fromLatin1(value), position));
     }
 
     PrinterSettingsSandbox sandbox;
-    LabelReports reports;
+    labels::LabelReports reports;
     const QStringList printers{QStringLiteral("Citizen CL-S621"), QStringLiteral("Godex G500"),
                                QStringLiteral("Godex RT700i"), QStringLiteral("Intermec PC43t"),
                                QStringLiteral("Zebra ZD420")};
@@ -93,22 +95,23 @@ TEST_F(BeforePrint, EachLayoutTakesThePrinterOfItsLabelKind) {
         {"Trfid_1_lille", 1, "Zebra ZD420"},
     };
     for (const RouteCase& route : routes) {
-        LabelLayout& layout = reports.layout(QString::fromLatin1(route.layout));
+        labels::LabelLayout& layout = reports.layout(QString::fromLatin1(route.layout));
         if (layout.hasComponent(QStringLiteral("BibNavn")))
             layout.setTag(QStringLiteral("BibNavn"), route.bibNavnTag);
-        const PrinterTarget target = runBeforePrint(layout, printers, QStringLiteral("Godex RT700i"));
+        const labels::PrinterTarget target =
+            labels::runBeforePrint(layout, printers, QStringLiteral("Godex RT700i"));
         const QString expected = QString::fromLatin1(route.printer);
         EXPECT_EQ(target.printerName, expected) << route.layout << " tag " << route.bibNavnTag;
-        EXPECT_EQ(layout.fontOf(layout.component(stregkode)).family(), barcodeFontFor(expected))
+        EXPECT_EQ(layout.fontOf(layout.component(stregkode)).family(), labels::barcodeFontFor(expected))
             << route.layout;
     }
 }
 
 TEST_F(BeforePrint, ChangesOnlyTheFontNameOfTheBarcode) {
-    LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
+    labels::LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
     layout.setFontSize(stregkode, 25);
     layout.setText(stregkode, QStringLiteral("5032418763"));
-    runBeforePrint(layout, printers, QString());
+    labels::runBeforePrint(layout, printers, QString());
     const QFont font = layout.fontOf(layout.component(stregkode));
     EXPECT_EQ(font.family(), QStringLiteral("Godex-code39"));
     EXPECT_EQ(font.pointSizeF(), 25);
@@ -118,17 +121,19 @@ TEST_F(BeforePrint, ChangesOnlyTheFontNameOfTheBarcode) {
 TEST_F(BeforePrint, NothingStoredMeansTheDefaultPrinter) {
     QSettings(QStringLiteral("VKS"), QStringLiteral("Labelprint"))
         .remove(QStringLiteral("EtiketpostPrinter"));
-    LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
-    const PrinterTarget target = runBeforePrint(layout, printers, QStringLiteral("Zebra ZD420"));
+    labels::LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
+    const labels::PrinterTarget target =
+        labels::runBeforePrint(layout, printers, QStringLiteral("Zebra ZD420"));
     EXPECT_EQ(target.index, -1);
     EXPECT_EQ(target.printerName, QStringLiteral("Zebra ZD420"));
     EXPECT_EQ(layout.fontOf(layout.component(stregkode)).family(), QStringLiteral("Zebra-code39"));
 }
 
 TEST_F(BeforePrint, PositionBeyondTheListNamesNoPrinterAndKeepsTheFont) {
-    ASSERT_TRUE(storePrinterPosition(QStringLiteral("EtiketpostPrinter"), 5));
-    LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
-    const PrinterTarget target = runBeforePrint(layout, printers, QStringLiteral("Zebra ZD420"));
+    ASSERT_TRUE(labels::storePrinterPosition(QStringLiteral("EtiketpostPrinter"), 5));
+    labels::LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
+    const labels::PrinterTarget target =
+        labels::runBeforePrint(layout, printers, QStringLiteral("Zebra ZD420"));
     EXPECT_EQ(target.index, 5);
     EXPECT_TRUE(target.printerName.isEmpty());
     EXPECT_EQ(layout.fontOf(layout.component(stregkode)).family(), QStringLiteral("Godex-code39"));

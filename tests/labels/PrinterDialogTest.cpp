@@ -1,7 +1,7 @@
-#include "PrinterMenuItems.h"
 #include "PrinterSettingsSandbox.h"
-#include "StoredPrinterChoice.h"
-#include "TfPrintervalg.h"
+#include "labels/PrinterMenuItems.h"
+#include "labels/StoredPrinterChoice.h"
+#include "labels/ui/TfPrintervalg.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -35,7 +37,7 @@ protected:
     void press(const char* button) { dialog.findChild<QPushButton*>(QString::fromLatin1(button))->click(); }
 
     PrinterSettingsSandbox sandbox;
-    TfPrintervalg dialog;
+    labels::TfPrintervalg dialog;
 };
 
 TEST_F(PrinterDialog, FirstUsePreselectsTheSecondPrinter) {
@@ -56,7 +58,7 @@ TEST_F(PrinterDialog, OkStoresTheSelectedPositionAndTypedTextIsIgnored) {
         press("BitBtn1");
     });
     EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_EQ(storedPrinterPosition(alm), 3);
+    EXPECT_EQ(labels::storedPrinterPosition(alm), 3);
     int shown = -2;
     choose(alm, [&] {
         shown = cPrinter()->currentIndex();
@@ -66,7 +68,7 @@ TEST_F(PrinterDialog, OkStoresTheSelectedPositionAndTypedTextIsIgnored) {
 }
 
 TEST_F(PrinterDialog, AfbrydAndTheCloseBoxStoreNothing) {
-    ASSERT_TRUE(storePrinterPosition(alm, 2));
+    ASSERT_TRUE(labels::storePrinterPosition(alm, 2));
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"Afbryd", [&] { press("BitBtn2"); }},
         {"close box", [&] { dialog.close(); }},
@@ -77,12 +79,12 @@ TEST_F(PrinterDialog, AfbrydAndTheCloseBoxStoreNothing) {
             closeIt();
         });
         EXPECT_EQ(result, QDialog::Rejected) << way;
-        EXPECT_EQ(storedPrinterPosition(alm), 2) << way;
+        EXPECT_EQ(labels::storedPrinterPosition(alm), 2) << way;
     }
 }
 
 TEST_F(PrinterDialog, EachMenuItemChangesOnlyItsOwnValue) {
-    const QList<PrinterMenuItem>& items = printerMenuItems();
+    const QList<labels::PrinterMenuItem>& items = labels::printerMenuItems();
     ASSERT_EQ(items.size(), 5);
     for (qsizetype chosen = 0; chosen < items.size(); ++chosen) {
         choose(items[chosen].valueName, [&] {
@@ -92,7 +94,7 @@ TEST_F(PrinterDialog, EachMenuItemChangesOnlyItsOwnValue) {
         for (qsizetype i = 0; i < items.size(); ++i) {
             const std::optional<int> expected =
                 i <= chosen ? std::optional<int>(static_cast<int>(i)) : std::nullopt;
-            EXPECT_EQ(storedPrinterPosition(items[i].valueName), expected)
+            EXPECT_EQ(labels::storedPrinterPosition(items[i].valueName), expected)
                 << items[chosen].caption.toStdString() << " / " << items[i].valueName.toStdString();
         }
     }
@@ -100,7 +102,7 @@ TEST_F(PrinterDialog, EachMenuItemChangesOnlyItsOwnValue) {
 
 TEST_F(PrinterDialog, StoredPositionOutsideTheList) {
     const int printers = static_cast<int>(QPrinterInfo::availablePrinterNames().size());
-    ASSERT_TRUE(storePrinterPosition(alm, printers + 2));
+    ASSERT_TRUE(labels::storePrinterPosition(alm, printers + 2));
     int shown = -2;
     choose(alm, [&] {
         shown = cPrinter()->currentIndex();
@@ -108,13 +110,13 @@ TEST_F(PrinterDialog, StoredPositionOutsideTheList) {
     });
     EXPECT_EQ(shown, 1) << "beyond the list: the second printer";
 
-    ASSERT_TRUE(storePrinterPosition(alm, printers));
+    ASSERT_TRUE(labels::storePrinterPosition(alm, printers));
     choose(alm, [&] {
         shown = cPrinter()->currentIndex();
         press("BitBtn1");
     });
     EXPECT_EQ(shown, -1) << "the position just past the end selects nothing";
-    EXPECT_EQ(storedPrinterPosition(alm), -1) << "confirming no selection stores -1";
+    EXPECT_EQ(labels::storedPrinterPosition(alm), -1) << "confirming no selection stores -1";
 }
 
 TEST_F(PrinterDialog, StoreThatFailsTellsTheOperator) {

@@ -1,13 +1,13 @@
-#include "CupsLabelFormat.h"
-#include "LabelError.h"
-#include "LabelPrinter.h"
-#include "LabelReports.h"
 #include "LabelSamples.h"
 #include "OutputTools.h"
 #include "PrinterSettingsSandbox.h"
 #include "PrivateServices.h"
-#include "StoredPrinterChoice.h"
 #include "ToolRun.h"
+#include "labels/CupsLabelFormat.h"
+#include "labels/LabelError.h"
+#include "labels/LabelPrinter.h"
+#include "labels/LabelReports.h"
+#include "labels/StoredPrinterChoice.h"
 
 #include <QFileInfo>
 #include <QPrinterInfo>
@@ -15,6 +15,8 @@
 #include <QThread>
 #include <cups/cups.h>
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 // A queue whose labels would only pile up refuses the next one, and the form each queue takes labels in.
 
@@ -34,14 +36,15 @@ protected:
     }
 
     QString refusal(const QString& queue) {
-        LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
+        labels::LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
         fillSampleLabel(layout, uniqueMaterialNumber());
-        if (!storePrinterPosition(QStringLiteral("EtiketpostPrinter"),
-                                  static_cast<int>(QPrinterInfo::availablePrinterNames().indexOf(queue))))
+        if (!labels::storePrinterPosition(
+                QStringLiteral("EtiketpostPrinter"),
+                static_cast<int>(QPrinterInfo::availablePrinterNames().indexOf(queue))))
             return QStringLiteral("not stored");
         try {
-            printLabel(layout);
-        } catch (const LabelError& e) {
+            labels::printLabel(layout);
+        } catch (const labels::LabelError& e) {
             return e.text();
         }
         return {};
@@ -53,7 +56,7 @@ protected:
 
     static inline OwnPrintSystem* printSystem = nullptr;
     PrinterSettingsSandbox sandbox;
-    LabelReports reports;
+    labels::LabelReports reports;
 };
 
 TEST_F(QueueTrouble, StoppedQueueIsReportedWithItsReasonAndGetsNoLabel) {
@@ -119,20 +122,20 @@ TEST_F(QueueTrouble, QueueTakesRasterOnlyWhereItsDriverReadsItAtAUsableResolutio
              drivers + QStringLiteral("epson9.ppd")});
     struct Expected {
         const char* queue;
-        CupsLabelFormat::Kind kind;
+        labels::CupsLabelFormat::Kind kind;
         int dpi;
     };
     const Expected expected[] = {
-        {"Zebra-ZT230", CupsLabelFormat::Kind::CupsRaster, 203},
-        {"Zebra-ZT410-300dpi", CupsLabelFormat::Kind::CupsRaster, 300},
-        {"Zebra-GK420d", CupsLabelFormat::Kind::CupsRaster, 203},
-        {"Godex-G500", CupsLabelFormat::Kind::Pdf, 0},
-        {"Epson-FX890", CupsLabelFormat::Kind::Pdf, 0},
+        {"Zebra-ZT230", labels::CupsLabelFormat::Kind::CupsRaster, 203},
+        {"Zebra-ZT410-300dpi", labels::CupsLabelFormat::Kind::CupsRaster, 300},
+        {"Zebra-GK420d", labels::CupsLabelFormat::Kind::CupsRaster, 203},
+        {"Godex-G500", labels::CupsLabelFormat::Kind::Pdf, 0},
+        {"Epson-FX890", labels::CupsLabelFormat::Kind::Pdf, 0},
     };
     for (const Expected& e : expected) {
         cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, e.queue, nullptr);
         ASSERT_NE(dest, nullptr) << e.queue;
-        const CupsLabelFormat format = labelFormatOf(dest);
+        const labels::CupsLabelFormat format = labels::labelFormatOf(dest);
         cupsFreeDests(1, dest);
         EXPECT_EQ(format.kind, e.kind) << e.queue;
         if (format.isRaster()) {

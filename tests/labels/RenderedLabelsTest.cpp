@@ -1,11 +1,13 @@
-#include "LabelOutput.h"
-#include "LabelReports.h"
 #include "LabelSamples.h"
 #include "OutputTools.h"
+#include "labels/LabelOutput.h"
+#include "labels/LabelReports.h"
 
 #include <QDir>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -22,11 +24,11 @@ QString oneLine(QString text) {
 
 class RenderedLabel : public ::testing::TestWithParam<const char*> {
 protected:
-    LabelReports reports;
+    labels::LabelReports reports;
 };
 
 TEST(LabelReports, HoldEveryLayoutOfTheStation) {
-    LabelReports reports;
+    labels::LabelReports reports;
     QStringList expected;
     for (const char* name : allLayouts)
         expected << QString::fromLatin1(name);
@@ -35,15 +37,15 @@ TEST(LabelReports, HoldEveryLayoutOfTheStation) {
 }
 
 TEST_P(RenderedLabel, BarcodeReadsBackAt203DpiAndEveryTextPrints) {
-    LabelLayout& layout = reports.layout(QString::fromLatin1(GetParam()));
+    labels::LabelLayout& layout = reports.layout(QString::fromLatin1(GetParam()));
     const SampleLabel sample = fillSampleLabel(layout, QStringLiteral("5032418763"));
 
-    const QImage image = renderLabelImage(layout, 203);
+    const QImage image = labels::renderLabelImage(layout, 203);
     if (const QString folder = qEnvironmentVariable("ETIKETPOST_LABEL_PREVIEWS"); !folder.isEmpty())
         image.save(QDir(folder).filePath(layout.className() + QStringLiteral(".png")));
     EXPECT_EQ(readBarcodes(image), sample.barcode);
 
-    const QByteArray pdf = renderLabelPdf(layout);
+    const QByteArray pdf = labels::renderLabelPdf(layout);
     const QSizeF page = pdfPageSize(pdf);
     EXPECT_NEAR(page.width(), layout.pageSize().width(), 0.4);
     EXPECT_NEAR(page.height(), layout.pageSize().height(), 0.4);

@@ -1,10 +1,12 @@
-#include "LabelOutput.h"
-#include "LayoutFile.h"
 #include "OutputTools.h"
+#include "labels/LabelOutput.h"
+#include "labels/LayoutFile.h"
 
 #include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -42,10 +44,10 @@ Words renderedWords(const GeometryCase& c) {
         "components": [{"name": "Tekst", "kind": "text", "left": 10, "top": 2, "width": 30, "height": %1, %2}]})")
                              .arg(c.height)
                              .arg(QString::fromLatin1(c.flags));
-    LabelLayout layout = parseLayout(json.toUtf8(), QStringLiteral("geometry"), QString());
+    labels::LabelLayout layout = labels::parseLayout(json.toUtf8(), QStringLiteral("geometry"), QString());
     layout.setText(QStringLiteral("Tekst"), c.caption);
     Words words;
-    for (const PdfWord& word : pdfWords(renderLabelPdf(layout)))
+    for (const PdfWord& word : pdfWords(labels::renderLabelPdf(layout)))
         words.insert(word.text, word.box.translated(-5, -5));
     return words;
 }

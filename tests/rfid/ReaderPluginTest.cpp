@@ -1,4 +1,4 @@
-#include "ReaderPlugin.h"
+#include "rfid/ReaderPlugin.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -6,6 +6,8 @@
 #include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 // The station's reader interface driving the real simulated plug-in, whose state folder each test
 // writes between calls.
@@ -40,14 +42,14 @@ protected:
     }
 
     QTemporaryDir folder_;
-    ReaderPlugin reader_{PluginPath};
+    rfid::ReaderPlugin reader_{PluginPath};
 };
 
 struct StatusCase {
     const char* what;
     const char* file;
     QByteArray content;
-    int (*call)(ReaderPlugin&);
+    int (*call)(rfid::ReaderPlugin&);
     int expected;
 };
 
@@ -55,13 +57,13 @@ void PrintTo(const StatusCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-int initReader(ReaderPlugin& reader) {
+int initReader(rfid::ReaderPlugin& reader) {
     return reader.gl_initreader();
 }
-int setLibraryNumber(ReaderPlugin& reader) {
+int setLibraryNumber(rfid::ReaderPlugin& reader) {
     return reader.gl_setparam("LBN", "1234");
 }
-int writeTag(ReaderPlugin& reader) {
+int writeTag(rfid::ReaderPlugin& reader) {
     return reader.gl_writetags("1234567890");
 }
 
@@ -94,7 +96,7 @@ TEST(SimulatedReaderDefaults, WithoutStateFolderOrFiles) {
     ASSERT_TRUE(QDir(parent.path()).mkpath("folders/init_status"));
     const QByteArray folders[] = {"", QFile::encodeName(parent.filePath("missing")),
                                   QFile::encodeName(parent.filePath("folders"))};
-    ReaderPlugin reader(PluginPath);
+    rfid::ReaderPlugin reader(PluginPath);
     ASSERT_TRUE(reader.load()) << reader.errorString().toStdString();
     for (const QByteArray& folder : folders) {
         SCOPED_TRACE(folder.toStdString());
@@ -211,14 +213,14 @@ TEST_F(SimulatedReader, DanishAndOtherWindows1252LettersCrossUnchanged) {
 TEST_F(SimulatedReader, TextOutsideWindows1252NeverReachesThePlugin) {
     const QString texts[] = {"Łódź", QString("12345") + QChar(0) + "67890"};
     for (const QString& text : texts) {
-        EXPECT_EQ(reader_.gl_writetags(text), ReaderPlugin::UntransferableTextStatus);
-        EXPECT_EQ(reader_.gl_setparam("LBN", text), ReaderPlugin::UntransferableTextStatus);
+        EXPECT_EQ(reader_.gl_writetags(text), rfid::ReaderPlugin::UntransferableTextStatus);
+        EXPECT_EQ(reader_.gl_setparam("LBN", text), rfid::ReaderPlugin::UntransferableTextStatus);
     }
     EXPECT_EQ(log(), "");
 }
 
 TEST(ReaderPluginLoading, BareNameFindsThePluginBesideTheProgram) {
-    ReaderPlugin reader("tvplugin");
+    rfid::ReaderPlugin reader("tvplugin");
     EXPECT_TRUE(reader.load()) << reader.errorString().toStdString();
     EXPECT_TRUE(reader.isLoaded());
 }
@@ -236,13 +238,13 @@ TEST(ReaderPluginLoading, WithoutAUsablePluginLoadFailsWithReasonAndCallsAreHarm
     };
     for (const Unusable& c : cases) {
         SCOPED_TRACE(c.what);
-        ReaderPlugin reader(c.library);
+        rfid::ReaderPlugin reader(c.library);
         EXPECT_FALSE(reader.load());
         EXPECT_FALSE(reader.isLoaded());
         EXPECT_TRUE(reader.errorString().contains(c.reason)) << reader.errorString().toStdString();
-        EXPECT_EQ(reader.gl_initreader(), ReaderPlugin::NotLoadedStatus);
-        EXPECT_EQ(reader.gl_setparam("LBN", "1234"), ReaderPlugin::NotLoadedStatus);
-        EXPECT_EQ(reader.gl_writetags("1234567890"), ReaderPlugin::NotLoadedStatus);
+        EXPECT_EQ(reader.gl_initreader(), rfid::ReaderPlugin::NotLoadedStatus);
+        EXPECT_EQ(reader.gl_setparam("LBN", "1234"), rfid::ReaderPlugin::NotLoadedStatus);
+        EXPECT_EQ(reader.gl_writetags("1234567890"), rfid::ReaderPlugin::NotLoadedStatus);
         EXPECT_EQ(reader.gl_tagcount(), 0);
         EXPECT_EQ(reader.gl_returnall(), "");
     }

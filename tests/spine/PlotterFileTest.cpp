@@ -1,6 +1,6 @@
-#include "PlotterFile.h"
+#include "spine/PlotterFile.h"
 #include "SpineOutputRig.h"
-#include "StationError.h"
+#include "data/StationError.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+using namespace etiketpost;
+
 // The plotter file as the plotter's software reads it: byte for byte, in Windows-1252 with CR LF.
 
 namespace {
 
-SpinePrintPlotOptions plotterOnly() {
+spine::SpinePrintPlotOptions plotterOnly() {
     return {.sendToPlotter = true, .printLabels = false};
 }
 
@@ -34,7 +36,7 @@ TEST(PlotterFile, TheStoredJobsGoOutByteForByteAsTheGoldenFile) {
     // and underscores, and the placeholder "sk"; an inverted author; Danish letters as single bytes.
     SpineOutputRig rig(plottableJobs());
 
-    const SpinePrintPlotResult result = rig.run(plotterOnly());
+    const spine::SpinePrintPlotResult result = rig.run(plotterOnly());
 
     ASSERT_TRUE(result.succeeded());
     EXPECT_EQ(result.plotterFile, rig.plotFolder() + QStringLiteral("14-12-2026 15-07-21.TXT"));
@@ -46,7 +48,7 @@ TEST(PlotterFile, TheStoredJobsGoOutByteForByteAsTheGoldenFile) {
 
 TEST(PlotterFile, NoJobsGiveAnEmptyFile) {
     SpineOutputRig rig;
-    const SpinePrintPlotResult result = rig.run(plotterOnly());
+    const spine::SpinePrintPlotResult result = rig.run(plotterOnly());
     ASSERT_TRUE(result.succeeded());
     EXPECT_TRUE(QFile::exists(result.plotterFile));
     EXPECT_EQ(fileBytes(result.plotterFile), QByteArray());
@@ -61,8 +63,8 @@ TEST(PlotterFile, ASendInTheSameSecondTakesTheNextNameAndReplacesNoFile) {
     earlierFile.write(earlier);
     earlierFile.close();
 
-    const SpinePrintPlotResult second = rig.run(plotterOnly());
-    const SpinePrintPlotResult third = rig.run(plotterOnly());
+    const spine::SpinePrintPlotResult second = rig.run(plotterOnly());
+    const spine::SpinePrintPlotResult third = rig.run(plotterOnly());
 
     EXPECT_EQ(fileBytes(taken), earlier);
     EXPECT_EQ(second.plotterFile, rig.plotFolder() + QStringLiteral("14-12-2026 15-07-21-2.TXT"));
@@ -88,8 +90,8 @@ TEST(PlotterFile, TwoStationsWritingAtOnceNeverShareANameNorLoseAFile) {
         stations[station] = std::thread([&, station] {
             try {
                 for (int send = 0; send < sendsPerStation; ++send)
-                    written[station] << writePlotterFile(path, contents[station]);
-            } catch (const StationError& error) {
+                    written[station] << spine::writePlotterFile(path, contents[station]);
+            } catch (const data::StationError& error) {
                 errors[station] = error.text();
             }
         });
@@ -112,7 +114,7 @@ TEST(PlotterFile, AMissingFolderStopsTheRunWithThePathAndTheReasonAndLeavesNoFil
     try {
         rig.run({.sendToPlotter = true, .printLabels = true});
         FAIL() << "the run went on without its plotter file";
-    } catch (const StationError& error) {
+    } catch (const data::StationError& error) {
         EXPECT_TRUE(error.text().contains(missing + QStringLiteral("14-12-2026 15-07-21.TXT")))
             << error.what();
         EXPECT_TRUE(error.text().contains(QStringLiteral("No such file or directory"))) << error.what();
@@ -125,7 +127,7 @@ TEST(PlotterFile, AMissingFolderStopsTheRunWithThePathAndTheReasonAndLeavesNoFil
 TEST(PlotterFile, ANameTheSystemRefusesLeavesNoTemporaryFileBehind) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QString(300, u'n') + QStringLiteral(".TXT"));
-    EXPECT_THROW(writePlotterFile(path, QByteArray(1000, 'a')), StationError);
+    EXPECT_THROW(spine::writePlotterFile(path, QByteArray(1000, 'a')), data::StationError);
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
@@ -144,7 +146,7 @@ TEST(PlotterFile, WithoutAFolderSettingNothingIsWrittenAnywhereNorPrinted) {
         try {
             rig.run({.sendToPlotter = true, .printLabels = true});
             ADD_FAILURE() << "the run went on without a plotter folder: " << setting;
-        } catch (const StationError& error) {
+        } catch (const data::StationError& error) {
             EXPECT_EQ(error.text(), QStringLiteral("Indstillingen PlotSavePath mangler i tabellen setup; "
                                                    "plotterfilen er ikke skrevet."));
         }
@@ -159,7 +161,7 @@ TEST(PlotterFile, WithoutAFolderSettingNothingIsWrittenAnywhereNorPrinted) {
 TEST(PlotterFile, AFolderSettingWithoutASeparatorAtItsEndGetsOne) {
     SpineOutputRig rig;
     rig.setPlotSavePath(rig.folder.path());
-    const SpinePrintPlotResult result = rig.run(plotterOnly());
+    const spine::SpinePrintPlotResult result = rig.run(plotterOnly());
     EXPECT_EQ(result.plotterFile, rig.folder.path() + QStringLiteral("/14-12-2026 15-07-21.TXT"));
     EXPECT_EQ(rig.plotFolderFiles(), QStringList{QStringLiteral("14-12-2026 15-07-21.TXT")});
 }
@@ -176,7 +178,7 @@ TEST(PlotterFile, NameIsTheDateAndTimeWithDashesAndLeavesMidnightOut) {
         {{QDate(2026, 6, 30), QTime(23, 59, 59)}, "30-06-2026 23-59-59.TXT"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(plotterFileName(c.sentAt), QString::fromLatin1(c.name)) << c.name;
+        EXPECT_EQ(spine::plotterFileName(c.sentAt), QString::fromLatin1(c.name)) << c.name;
 }
 
 TEST(PlotterFile, ShelfMarkSplitsAtItsFirstBlankAfterTrimming) {
@@ -193,30 +195,30 @@ TEST(PlotterFile, ShelfMarkSplitsAtItsFirstBlankAfterTrimming) {
         {QStringLiteral("1 ") + longRest, QStringLiteral("1;") + longRest.left(99) + u';'},
     };
     for (const auto& c : cases) {
-        SpineJob job;
+        spine::SpineJob job;
         job.signatur = c.signatur;
         job.rygtekst = QStringLiteral("R");
-        EXPECT_EQ(plotterJobLine(job), QStringLiteral(";;;;;;") + c.fields + QStringLiteral("R;;;;"))
+        EXPECT_EQ(spine::plotterJobLine(job), QStringLiteral(";;;;;;") + c.fields + QStringLiteral("R;;;;"))
             << c.signatur.toStdString();
     }
 }
 
 TEST(PlotterFile, ACharacterWindows1252LacksRefusesTheSendNamingTheJob) {
-    SpineJob euro;
+    spine::SpineJob euro;
     euro.faust = QStringLiteral("11111111");
     euro.rygtekst = QStringLiteral("Pris 5 €");
     euro.antal = 1;
-    SpineJob polish = euro;
+    spine::SpineJob polish = euro;
     polish.faust = QStringLiteral("22222222");
     polish.rygtekst = QStringLiteral("Łódź");
 
-    const SpineJob fits[] = {euro};
-    EXPECT_TRUE(plotterFileContent(fits).contains("Pris 5 \x80;"));
-    const SpineJob both[] = {euro, polish};
+    const spine::SpineJob fits[] = {euro};
+    EXPECT_TRUE(spine::plotterFileContent(fits).contains("Pris 5 \x80;"));
+    const spine::SpineJob both[] = {euro, polish};
     try {
-        plotterFileContent(both);
+        spine::plotterFileContent(both);
         FAIL() << "a character the plotter cannot get was let through";
-    } catch (const StationError& error) {
+    } catch (const data::StationError& error) {
         EXPECT_TRUE(error.text().contains(QStringLiteral("22222222"))) << error.what();
         EXPECT_TRUE(error.text().contains(QStringLiteral("\"Ł\""))) << error.what();
     }

@@ -3,18 +3,20 @@
 #include <QSqlRecord>
 #include <gtest/gtest.h>
 
+using namespace etiketpost;
+
 // "Print/Plot" over the job table: the placeholder shelf mark, the check of every job before anything
 // goes out, and the saves through the window's model.
 
 namespace {
 
-const SpinePrintPlotOptions plotAndPrint{.sendToPlotter = true, .printLabels = true};
-const SpinePrintPlotOptions printOnly{.sendToPlotter = false, .printLabels = true};
+const spine::SpinePrintPlotOptions plotAndPrint{.sendToPlotter = true, .printLabels = true};
+const spine::SpinePrintPlotOptions printOnly{.sendToPlotter = false, .printLabels = true};
 
 TEST(PrintPlot, StopsAtTheFirstFaultyJobBeforeAnythingGoesOut) {
     SpineOutputRig rig({QStringLiteral("spine-faulty-jobs.sql")});
 
-    const SpinePrintPlotResult result = rig.run(plotAndPrint);
+    const spine::SpinePrintPlotResult result = rig.run(plotAndPrint);
 
     EXPECT_FALSE(result.succeeded());
     EXPECT_EQ(result.faultyRow, 1);
@@ -32,7 +34,7 @@ TEST(PrintPlot, StopsAtTheFirstFaultyJobBeforeAnythingGoesOut) {
 TEST(PrintPlot, TheStoredSpineTextWithASemicolonStopsThePlotterButNotTheLabels) {
     SpineOutputRig rig({QStringLiteral("plotter-jobs.sql")});
 
-    const SpinePrintPlotResult plotted = rig.run(plotAndPrint);
+    const spine::SpinePrintPlotResult plotted = rig.run(plotAndPrint);
 
     EXPECT_EQ(plotted.faultyRow, 3);
     EXPECT_EQ(plotted.message,
@@ -66,7 +68,7 @@ TEST(PrintPlot, ASemicolonLineBreakOrNulInAnyFieldOfTheRecordMakesTheJobFaulty) 
     for (const auto& c : cases) {
         rig.db.sql(QStringLiteral("UPDATE plotryg SET %1 = %2 WHERE id = 5").arg(c.column, c.value));
 
-        const SpinePrintPlotResult result = rig.run(plotAndPrint);
+        const spine::SpinePrintPlotResult result = rig.run(plotAndPrint);
 
         ASSERT_EQ(result.faultyRow, 1) << c.column;
         const QSqlRecord job = rig.jobs.record(result.faultyRow);
@@ -83,11 +85,11 @@ TEST(PrintPlot, ASemicolonLineBreakOrNulInAnyFieldOfTheRecordMakesTheJobFaulty) 
 }
 
 TEST(PrintPlot, AnAntalAboveTheBoundIsFaultyWheneverTheJobWouldGoOut) {
-    const SpinePrintPlotOptions nothingOut{.sendToPlotter = false, .printLabels = false};
-    const SpinePrintPlotOptions plotterOnly{.sendToPlotter = true, .printLabels = false};
+    const spine::SpinePrintPlotOptions nothingOut{.sendToPlotter = false, .printLabels = false};
+    const spine::SpinePrintPlotOptions plotterOnly{.sendToPlotter = true, .printLabels = false};
     const struct {
         int antal;
-        SpinePrintPlotOptions options;
+        spine::SpinePrintPlotOptions options;
         bool faulty;
         int records;
     } cases[] = {
@@ -103,7 +105,7 @@ TEST(PrintPlot, AnAntalAboveTheBoundIsFaultyWheneverTheJobWouldGoOut) {
                 .arg(c.antal));
         const QStringList filesBefore = rig.plotFolderFiles();
 
-        const SpinePrintPlotResult result = rig.run(c.options);
+        const spine::SpinePrintPlotResult result = rig.run(c.options);
 
         EXPECT_TRUE(rig.printed.printed.empty()) << c.antal;
         if (c.faulty) {
@@ -132,7 +134,7 @@ TEST(PrintPlot, WithoutThePlotterJobsWithEmptyFieldsPrintAndEveryPlaceholderIsSa
         record.setGenerated(QStringLiteral("skriftstorelse"), true);
     });
 
-    const SpinePrintPlotResult result = rig.run(printOnly);
+    const spine::SpinePrintPlotResult result = rig.run(printOnly);
 
     EXPECT_TRUE(result.succeeded());
     EXPECT_EQ(result.plotterFile, QString());
@@ -148,7 +150,7 @@ TEST(PrintPlot, WithoutThePlotterJobsWithEmptyFieldsPrintAndEveryPlaceholderIsSa
 
 TEST(PrintPlot, NoJobsGiveNoMessageAnEmptyFileAndNoLabels) {
     SpineOutputRig rig;
-    const SpinePrintPlotResult result = rig.run(plotAndPrint);
+    const spine::SpinePrintPlotResult result = rig.run(plotAndPrint);
     EXPECT_TRUE(result.succeeded());
     EXPECT_EQ(result.message, QString());
     EXPECT_EQ(fileBytes(result.plotterFile), QByteArray());
@@ -174,7 +176,7 @@ TEST(PrintPlot, WalksEveryJobOfALongTableAndReportsTheRightRow) {
         "'14', IF(seq IN (290, 650), 'sk', '99.4'), 'Tekst' FROM seq_1_to_900;"));
     rig.jobs.setEditStrategy(QSqlTableModel::OnManualSubmit);
 
-    const SpinePrintPlotResult result = rig.run(plotAndPrint);
+    const spine::SpinePrintPlotResult result = rig.run(plotAndPrint);
 
     EXPECT_EQ(result.faultyRow, 699);
     EXPECT_EQ(rig.jobs.record(result.faultyRow).value(QStringLiteral("id")).toInt(), 700);
@@ -182,7 +184,7 @@ TEST(PrintPlot, WalksEveryJobOfALongTableAndReportsTheRightRow) {
     EXPECT_EQ(rig.stored(650, "signatur"), QString());
 
     rig.db.sql(QStringLiteral("UPDATE plotryg SET hojde = '240' WHERE id = 700"));
-    const SpinePrintPlotResult second = rig.run(plotAndPrint);
+    const spine::SpinePrintPlotResult second = rig.run(plotAndPrint);
     ASSERT_TRUE(second.succeeded());
     EXPECT_EQ(fileBytes(second.plotterFile).count("*#\r\n"), 900);
     EXPECT_EQ(second.labelsPrinted, 900);

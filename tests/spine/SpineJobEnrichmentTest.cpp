@@ -1,15 +1,17 @@
-#include "SpineJobEnrichment.h"
-#include "ErpConnection.h"
+#include "spine/SpineJobEnrichment.h"
 #include "ErpDemoDatabase.h"
-#include "ErpQueries.h"
-#include "SpineJobTable.h"
-#include "StationError.h"
 #include "StationFakes.h"
-#include "TDM.h"
 #include "TestOrderDatabase.h"
+#include "data/StationError.h"
+#include "data/TDM.h"
+#include "erp/ErpConnection.h"
+#include "erp/ErpQueries.h"
+#include "spine/SpineJobTable.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -30,7 +32,7 @@ INSERT INTO "QX PROD$QX Preparation Setup"
 )";
 
 // The current colour is no spine colour of plotfarver, so the save rule leaves its codes alone.
-const SpineColour lilac{QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("Lilla")};
+const spine::SpineColour lilac{QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("Lilla")};
 
 // The columns a job is filled in, as text.
 struct Job {
@@ -89,12 +91,12 @@ protected:
 
     static std::unique_ptr<ErpDemoDatabase> erp;
     TestOrderDatabase db{{QStringLiteral("spine-enrichment.sql")}};
-    TDM dm{db.settings()};
-    ErpConnection erpConnection{erp->settings()};
-    ErpQueries erpQueries{erpConnection};
-    SpineJobTable jobs{dm.connection()};
+    data::TDM dm{db.settings()};
+    erp::ErpConnection erpConnection{erp->settings()};
+    erp::ErpQueries erpQueries{erpConnection};
+    spine::SpineJobTable jobs{dm.connection()};
     FakeClock clock{QDateTime(QDate(2019, 5, 22), QTime(10, 0))};
-    SpineJobEnrichment enrichment{dm, erpQueries, jobs, clock};
+    spine::SpineJobEnrichment enrichment{dm, erpQueries, jobs, clock};
 };
 
 std::unique_ptr<ErpDemoDatabase> SpineJobEnrichmentTest::erp;
@@ -188,15 +190,15 @@ TEST_F(SpineJobEnrichmentTest, ColourNameOfAnErpCode) {
 }
 
 TEST_F(SpineJobEnrichmentTest, AnErpErrorShowsItsTextAndSavesNoJob) {
-    ErpSettings unreachable;
+    erp::ErpSettings unreachable;
     unreachable.connectionString =
         QStringLiteral("DRIVER=SQLite3;Database=/nonexistent/erp.sqlite;NoCreat=1");
     unreachable.schema = QStringLiteral("main");
-    ErpConnection brokenConnection(unreachable);
-    ErpQueries brokenQueries(brokenConnection);
-    SpineJobEnrichment withoutErp(dm, brokenQueries, jobs, clock);
+    erp::ErpConnection brokenConnection(unreachable);
+    erp::ErpQueries brokenQueries(brokenConnection);
+    spine::SpineJobEnrichment withoutErp(dm, brokenQueries, jobs, clock);
     EXPECT_THROW(withoutErp.AddSpineJob(QStringLiteral("SO-1"), QStringLiteral("29045678"), 1, {}),
-                 DatabaseError);
+                 data::DatabaseError);
     EXPECT_EQ(jobs.rowCount(), 0);
     EXPECT_EQ(db.sql(QStringLiteral("SELECT COUNT(*) FROM plotryg")), QStringLiteral("0\n"));
 }

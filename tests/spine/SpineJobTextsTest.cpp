@@ -1,6 +1,8 @@
-#include "SpineJobTexts.h"
+#include "spine/SpineJobTexts.h"
 
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -25,21 +27,21 @@ TEST(SpineJobTextsTest, LabelTextPutsTheSurnameFirstAndTheTitleOnALineOfItsOwn) 
     };
     for (const LabelTextCase& c : cases) {
         SCOPED_TRACE(c.spineText);
-        EXPECT_EQ(jobLabelText(QString::fromUtf8(c.author), QString::fromUtf8(c.spineText)),
+        EXPECT_EQ(spine::jobLabelText(QString::fromUtf8(c.author), QString::fromUtf8(c.spineText)),
                   QString::fromUtf8(c.expected));
     }
 }
 
 TEST(SpineJobTextsTest, TheTitleAfterTheColonIsTakenUpTo999Characters) {
     const QString title(1200, u'x');
-    EXPECT_EQ(jobLabelText(QString(), QStringLiteral("Ib Holm: ") + title),
+    EXPECT_EQ(spine::jobLabelText(QString(), QStringLiteral("Ib Holm: ") + title),
               QStringLiteral("Holm, Ib\r\n") + title.left(999));
 }
 
 TEST(SpineJobTextsTest, CharacterCountAddsTheAuthorAndABlankWhenThereIsAnAuthor) {
-    EXPECT_EQ(spineCharacterCount(QString(), QStringLiteral("Havets bog")), 10);
-    EXPECT_EQ(spineCharacterCount(QStringLiteral("Holm"), QStringLiteral("Havets bog")), 15);
-    EXPECT_EQ(spineCharacterCount(QStringLiteral("Ærø"), QString()), 4);
+    EXPECT_EQ(spine::spineCharacterCount(QString(), QStringLiteral("Havets bog")), 10);
+    EXPECT_EQ(spine::spineCharacterCount(QStringLiteral("Holm"), QStringLiteral("Havets bog")), 15);
+    EXPECT_EQ(spine::spineCharacterCount(QStringLiteral("Ærø"), QString()), 4);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
-#include "SpineLabel.h"
+#include "spine/SpineLabel.h"
 #include "OutputTools.h"
 #include "PrinterSettingsSandbox.h"
 #include "SpineOutputRig.h"
-#include "SystemLabelPrintTarget.h"
+#include "labels/SystemLabelPrintTarget.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 // Spine labels on the standard label report: what each component shows, how many labels go out, and
 // a label read back from the real print system.
@@ -14,7 +16,7 @@ namespace {
 
 const QChar CR(13);
 
-QString textOf(const LabelLayout& layout, const char* component) {
+QString textOf(const labels::LabelLayout& layout, const char* component) {
     return layout.component(QString::fromLatin1(component)).text;
 }
 
@@ -22,7 +24,7 @@ TEST(SpineLabel, ComponentsFollowTheCheckBoxes) {
     SpineOutputRig rig({QStringLiteral("plotter-jobs.sql")});
     rig.db.sql(QStringLiteral("DELETE FROM plotryg WHERE id <> 5"));
     const struct {
-        SpinePrintPlotOptions options;
+        spine::SpinePrintPlotOptions options;
         const char* uge;
         const char* stregkode;
         const char* faust;
@@ -45,7 +47,7 @@ TEST(SpineLabel, ComponentsFollowTheCheckBoxes) {
         rig.printed.printed.clear();
         rig.run({c.options});
         ASSERT_EQ(rig.printed.printed.size(), 3u);
-        const LabelLayout& label = rig.printed.last();
+        const labels::LabelLayout& label = rig.printed.last();
         EXPECT_EQ(label.className(), QStringLiteral("TfStdLabel"));
         EXPECT_EQ(textOf(label, "Uge"), QString::fromLatin1(c.uge));
         EXPECT_EQ(textOf(label, "Stregkode"), QString::fromLatin1(c.stregkode));
@@ -61,9 +63,11 @@ TEST(SpineLabel, ComponentsFollowTheCheckBoxes) {
 TEST(SpineLabel, EveryCopyIsAPrintJobOfItsOwn) {
     SpineOutputRig rig({QStringLiteral("plotter-jobs.sql")});
     QStringList printedFausts;
-    rig.printed.onPrint = [&](const LabelLayout& label) { printedFausts << textOf(label, "Stregkode"); };
+    rig.printed.onPrint = [&](const labels::LabelLayout& label) {
+        printedFausts << textOf(label, "Stregkode");
+    };
 
-    const SpinePrintPlotResult result = rig.run({.sendToPlotter = false, .printLabels = true});
+    const spine::SpinePrintPlotResult result = rig.run({.sendToPlotter = false, .printLabels = true});
 
     EXPECT_EQ(result.labelsPrinted, 7);
     EXPECT_EQ(printedFausts, (QStringList{"12345678", "29573105", "29573105", "29573105", "27182818",
@@ -73,13 +77,13 @@ TEST(SpineLabel, EveryCopyIsAPrintJobOfItsOwn) {
 TEST(SpineLabel, LineBreaksOfEveryKindPrintAsLines) {
     const QString lines[] = {QStringLiteral("a\r\nb\r\nc"), QStringLiteral("a\rb\rc"),
                              QStringLiteral("a\nb\r\nc")};
-    LabelReports reports;
-    LabelLayout& layout = reports.layout(QString::fromLatin1(spineLabelClass));
+    labels::LabelReports reports;
+    labels::LabelLayout& layout = reports.layout(QString::fromLatin1(spine::spineLabelClass));
     for (const QString& text : lines) {
-        SpineJob job;
+        spine::SpineJob job;
         job.labeltekst = text;
         job.signatur = text;
-        fillSpineLabel(layout, job, {}, QDate(2026, 12, 1), QString());
+        spine::fillSpineLabel(layout, job, {}, QDate(2026, 12, 1), QString());
         const QString expected = QStringLiteral("a") + CR + QStringLiteral("b") + CR + QStringLiteral("c");
         EXPECT_EQ(textOf(layout, "Bibliografisk"), expected);
         EXPECT_EQ(textOf(layout, "Signatur"), expected);
@@ -107,8 +111,8 @@ TEST(SpineLabel, TheLabelShowsTheMonthTheLabelLinesAndTheShelfMark) {
 TEST(SpineLabel, ASpineLabelComesOutOfThePrintSystemWithItsBarcode) {
     PrinterSettingsSandbox sandbox;
     SpineOutputRig rig;
-    SystemLabelPrintTarget printSystem;
-    SpinePrintPlot printPlot(rig.dm, rig.reports, printSystem, rig.clock);
+    labels::SystemLabelPrintTarget printSystem;
+    spine::SpinePrintPlot printPlot(rig.dm, rig.reports, printSystem, rig.clock);
     const QString faust = QString::number(QRandomGenerator::global()->bounded(10000000, 99999999));
     rig.db.sql(QStringLiteral("INSERT INTO plotryg (antal, faust, signatur, rygtekst, labeltekst) VALUES "
                               "(1, '%1', '99.4 Holm', 'Havets bog', 'Havets bog')")

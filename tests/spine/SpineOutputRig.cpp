@@ -4,6 +4,8 @@
 #include <QFile>
 #include <stdexcept>
 
+using namespace etiketpost;
+
 SpineOutputRig::SpineOutputRig(const QStringList& fixtures) : db(fixtures) {
     dm.ConnectOrderDatabase(db.settings().host);
     db.sql(QStringLiteral("INSERT INTO setup (name, setting) VALUES ('PlotSavePath', '')"));
@@ -11,7 +13,7 @@ SpineOutputRig::SpineOutputRig(const QStringList& fixtures) : db(fixtures) {
     jobs.setTable(QStringLiteral("plotryg"));
 }
 
-SpinePrintPlotResult SpineOutputRig::run(const SpinePrintPlotOptions& options) {
+spine::SpinePrintPlotResult SpineOutputRig::run(const spine::SpinePrintPlotOptions& options) {
     return printPlot.run(jobs, options);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "CapturingPrintTarget.h"
-#include "Clock.h"
-#include "LabelReports.h"
-#include "SpinePrintPlot.h"
-#include "TDM.h"
 #include "TestOrderDatabase.h"
+#include "data/Clock.h"
+#include "data/TDM.h"
+#include "labels/LabelReports.h"
+#include "spine/SpinePrintPlot.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 
 // A clock that stands still, so that a plotter file's name is known beforehand.
-class StandingClock : public Clock {
+class StandingClock : public etiketpost::data::Clock {
 public:
     QDateTime now() const override { return at; }
     QDateTime at{QDate(2026, 12, 14), QTime(15, 7, 21)};
@@ -26,7 +26,7 @@ class SpineOutputRig {
 public:
     explicit SpineOutputRig(const QStringList& fixtures = {});
 
-    SpinePrintPlotResult run(const SpinePrintPlotOptions& options);
+    etiketpost::spine::SpinePrintPlotResult run(const etiketpost::spine::SpinePrintPlotOptions& options);
     // The plotter folder, ending with a separator as the setting does.
     QString plotFolder() const;
     // Points the setting "PlotSavePath" somewhere else.
@@ -36,13 +36,13 @@ public:
     QString stored(int id, const char* column) const;
 
     TestOrderDatabase db;
-    TDM dm{db.settings()};
+    etiketpost::data::TDM dm{db.settings()};
     QTemporaryDir folder;
     StandingClock clock;
-    LabelReports reports;
+    etiketpost::labels::LabelReports reports;
     CapturingPrintTarget printed;
     QSqlTableModel jobs{nullptr, dm.connection()};
-    SpinePrintPlot printPlot{dm, reports, printed, clock};
+    etiketpost::spine::SpinePrintPlot printPlot{dm, reports, printed, clock};
 };
 
 // The jobs of plotter-jobs.sql with spine texts that a plotter record can hold, so that all of them go

@@ -1,13 +1,13 @@
 #include "CapturingPrintTarget.h"
 #include "ErpDemoDatabase.h"
-#include "LabelReports.h"
 #include "QStringPrinting.h"
-#include "RadioGroup.h"
-#include "SpineColourTable.h"
 #include "StationFakes.h"
-#include "TDM.h"
 #include "TestOrderDatabase.h"
-#include "TfAutoRyg.h"
+#include "data/TDM.h"
+#include "labels/LabelReports.h"
+#include "spine/SpineColourTable.h"
+#include "spine/ui/TfAutoRyg.h"
+#include "ui/RadioGroup.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,8 +23,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace etiketpost;
+
 // Colours read in test output.
-void PrintTo(const SpineColour& c, std::ostream* out) {
+void PrintTo(const spine::SpineColour& c, std::ostream* out) {
     *out << '{' << c.spineColour.toStdString() << " | " << c.textColour.toStdString() << " | "
          << c.name.toStdString() << '}';
 }
@@ -38,7 +40,7 @@ const char* const threeColours =
     "(1, 'Rød', 'RD', '255,0,0', '0,0,0'),"
     "(2, 'Blå', 'BL', CONCAT('0,0,255', CHAR(13), CHAR(10)), CONCAT(CHAR(9), '255,255,0'));";
 
-const SpineColour blue{QStringLiteral("0,0,255"), QStringLiteral("255,255,0"), QStringLiteral("Blå")};
+const spine::SpineColour blue{QStringLiteral("0,0,255"), QStringLiteral("255,255,0"), QStringLiteral("Blå")};
 
 class SpineWindowTest : public ::testing::Test {
 protected:
@@ -54,7 +56,7 @@ protected:
                            }});
     }
 
-    RadioGroup* colourGroup() { return window.findChild<RadioGroup*>(QStringLiteral("Color")); }
+    ui::RadioGroup* colourGroup() { return window.findChild<ui::RadioGroup*>(QStringLiteral("Color")); }
     template <typename T> T* control(const char* name) const {
         return window.findChild<T*>(QString::fromLatin1(name));
     }
@@ -77,11 +79,11 @@ protected:
 
     static std::unique_ptr<ErpDemoDatabase> erp;
     TestOrderDatabase db{{QStringLiteral("spine-enrichment.sql")}};
-    TDM dm{db.settings()};
-    LabelReports reports;
+    data::TDM dm{db.settings()};
+    labels::LabelReports reports;
     CapturingPrintTarget printed;
     FakeClock clock{QDateTime(QDate(2019, 5, 22), QTime(10, 0))};
-    TfAutoRyg window{dm, erp->settings(), reports, printed, clock};
+    spine::TfAutoRyg window{dm, erp->settings(), reports, printed, clock};
     QStringList messages;
     QStringList questions;
     bool answerYes = true;
@@ -100,7 +102,7 @@ protected:
 
 TEST_F(SpineColourTest, ColourTableListsNamesInIdOrderAndStripsControlCharacters) {
     db.sql(QString::fromUtf8(threeColours));
-    const SpineColourTable colours(dm.connection());
+    const spine::SpineColourTable colours(dm.connection());
     EXPECT_EQ(colours.names(),
               (QStringList{QStringLiteral("Rød"), QStringLiteral("Blå"), QStringLiteral("Grøn")}));
     EXPECT_EQ(colours.colour(QStringLiteral("Blå")), blue);
@@ -121,8 +123,9 @@ TEST_F(SpineColourTest, FillingSelectsTheSecondColourAndAClickChangesTheCurrentC
         std::find_if(items.begin(), items.end(), [](auto* b) { return b->text() == QStringLiteral("Grøn"); });
     ASSERT_NE(green, items.end());
     QTest::mouseClick(*green, Qt::LeftButton, {}, QPoint(8, (*green)->height() / 2)); // on its indicator
-    EXPECT_EQ(window.CurrentColour(), (SpineColour{QStringLiteral("0,128,0"), QStringLiteral("255,255,255"),
-                                                   QStringLiteral("Grøn")}));
+    EXPECT_EQ(window.CurrentColour(),
+              (spine::SpineColour{QStringLiteral("0,128,0"), QStringLiteral("255,255,255"),
+                                  QStringLiteral("Grøn")}));
 
     // Filling again (a second start-up of the table) starts over rather than adding to the list.
     window.FillColours();
@@ -134,14 +137,14 @@ TEST_F(SpineColourTest, NoColoursLeaveTheGroupEmptyWithNothingSelected) {
     window.FillColours();
     EXPECT_TRUE(colourGroup()->items().isEmpty());
     EXPECT_EQ(colourGroup()->itemIndex(), -1);
-    EXPECT_EQ(window.CurrentColour(), SpineColour{});
+    EXPECT_EQ(window.CurrentColour(), spine::SpineColour{});
 
     // One colour: index 1 does not exist either.
     db.sql(QStringLiteral(
         "INSERT INTO plotfarver (id, navn, grundfarve, skriftfarve) VALUES (1, 'Rød', '1', '2');"));
     window.FillColours();
     EXPECT_EQ(colourGroup()->itemIndex(), -1);
-    EXPECT_EQ(window.CurrentColour(), SpineColour{});
+    EXPECT_EQ(window.CurrentColour(), spine::SpineColour{});
 }
 
 TEST_F(SpineWindowTest, JobGridShowsEveryJobByIdWithTheColumnsInOrder) {
@@ -349,10 +352,10 @@ TEST_F(SpineWindowTest, TilfoejWithAWorkNoteNumberAddsItsFirstItemWithTheNotesQu
 }
 
 TEST_F(SpineWindowTest, TilfoejWithoutTheErpShowsTheErrorSavesNothingAndIsReadyAgain) {
-    ErpSettings unreachable;
+    erp::ErpSettings unreachable;
     unreachable.connectionString =
         QStringLiteral("DRIVER=SQLite3;Database=/nonexistent/erp.sqlite;NoCreat=1");
-    TfAutoRyg cutOff(dm, unreachable, reports, printed, clock);
+    spine::TfAutoRyg cutOff(dm, unreachable, reports, printed, clock);
     cutOff.setDialogs({[this](const QString& text) { messages << text; }, {}});
     cutOff.OpenJobTable();
     cutOff.findChild<QLineEdit*>(QStringLiteral("eFaust"))->setText(QStringLiteral("29045678"));

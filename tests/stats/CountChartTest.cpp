@@ -1,4 +1,4 @@
-#include "CountChart.h"
+#include "stats/ui/CountChart.h"
 
 #include <QChart>
 #include <QDate>
@@ -6,6 +6,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -19,8 +21,8 @@ QValueAxis* countAxisOf(QChart& chart) {
 TEST(CountChartTest, TheCountAxisIsMarkedInWholeNumbers) {
     for (const int highest : {1, 2, 3, 7, 9, 12, 17, 98, 1234, 56789}) {
         SCOPED_TRACE(highest);
-        const std::unique_ptr<QChart> chart(countChartOf(
-            CountTable{{"dato", "antal"}, {{QDate(2027, 1, 1), 1}, {QDate(2027, 1, 2), highest}}}));
+        const std::unique_ptr<QChart> chart(stats::countChartOf(
+            stats::CountTable{{"dato", "antal"}, {{QDate(2027, 1, 1), 1}, {QDate(2027, 1, 2), highest}}}));
         QValueAxis* axis = countAxisOf(*chart);
         ASSERT_NE(axis, nullptr);
         EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic);

@@ -1,5 +1,5 @@
-#include "TfAlarm.h"
-#include "TfSelectKunde.h"
+#include "ui/TfAlarm.h"
+#include "ui/TfSelectKunde.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -28,7 +30,7 @@ class AlarmTest : public ::testing::TestWithParam<AlarmCase> {};
 TEST_P(AlarmTest, BeepsOnlyWithSoundAndClosesOnlyOnEscapeOrCloseBox) {
     const AlarmCase c = GetParam();
     int beeps = 0;
-    TfAlarm alarm(nullptr, [&beeps] { ++beeps; });
+    ui::TfAlarm alarm(nullptr, [&beeps] { ++beeps; });
     auto* timer = alarm.findChild<QTimer*>(QStringLiteral("Timer1"));
     bool stillOpenAfterOtherKeys = false;
     whileShowing(
@@ -64,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Alarm, AlarmTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SelectKundeTest, HandsBackTheTypedNumberHoweverClosedAndOffersItAgain) {
-    TfSelectKunde prompt;
+    ui::TfSelectKunde prompt;
     auto* eKundeNr = prompt.findChild<QLineEdit*>(QStringLiteral("eKundeNr"));
     QString typed;
     whileShowing(

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "CountTable.h"
-#include "ProductionCounts.h"
+#include "stats/CountTable.h"
+#include "stats/ProductionCounts.h"
 
 #include <QSqlDatabase>
 #include <QString>
 
 // The counts as the statistics define them, with the year and week functions applied to every
 // stamp: the yardstick the index-friendly counts must match, and the speed they must beat.
-CountTable plainCounts(const QSqlDatabase& db, StatisticsType type, const QString& yearText,
-                       const QString& weekText);
+etiketpost::stats::CountTable plainCounts(const QSqlDatabase& db, etiketpost::stats::StatisticsType type,
+                                          const QString& yearText, const QString& weekText);

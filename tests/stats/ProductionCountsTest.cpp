@@ -1,20 +1,25 @@
-#include "ProductionCounts.h"
+#include "stats/ProductionCounts.h"
 #include "PlainCounts.h"
-#include "StationError.h"
-#include "TDM.h"
 #include "TestOrderDatabase.h"
+#include "data/StationError.h"
+#include "data/TDM.h"
 
 #include <QDate>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <ostream>
 
+using namespace etiketpost;
+
+// Found by argument-dependent lookup, so they stand in the counts' own namespace.
+namespace etiketpost::stats {
+
 void PrintTo(const CountTable& table, std::ostream* out) {
     *out << table.columns.join(u',').toStdString() << ":";
     for (const QVariantList& row : table.rows) {
         *out << " (";
         for (const QVariant& value : row)
-            *out << countCellText(value).toStdString() << " ";
+            *out << stats::countCellText(value).toStdString() << " ";
         *out << ")";
     }
 }
@@ -23,17 +28,19 @@ bool operator==(const CountTable& a, const CountTable& b) {
     return a.columns == b.columns && a.rows == b.rows;
 }
 
+} // namespace etiketpost::stats
+
 namespace {
 
-constexpr StatisticsType allTypes[] = {StatisticsType::TotalPerDay, StatisticsType::TotalPerWeek,
-                                       StatisticsType::PerHour};
+constexpr stats::StatisticsType allTypes[] = {
+    stats::StatisticsType::TotalPerDay, stats::StatisticsType::TotalPerWeek, stats::StatisticsType::PerHour};
 
 class ProductionCountsTest : public ::testing::Test {
 protected:
     ProductionCountsTest() { dm.ConnectOrderDatabase(db.settings().host); }
 
-    CountTable count(StatisticsType type, const char* year, const char* week) {
-        return ProductionCounts(dm.connection())
+    stats::CountTable count(stats::StatisticsType type, const char* year, const char* week) {
+        return stats::ProductionCounts(dm.connection())
             .count(type, QString::fromUtf8(year), QString::fromUtf8(week));
     }
 
@@ -44,13 +51,13 @@ protected:
 
     void expectEveryTypeAsDefined(std::initializer_list<AskedWeek> asked) {
         for (const AskedWeek& a : asked) {
-            for (StatisticsType type : allTypes) {
+            for (stats::StatisticsType type : allTypes) {
                 SCOPED_TRACE(testing::Message() << "year '" << a.year << "' week '" << a.week << "' type "
                                                 << static_cast<int>(type));
-                const CountTable counted = count(type, a.year, a.week);
+                const stats::CountTable counted = count(type, a.year, a.week);
                 EXPECT_EQ(counted, plainCounts(dm.connection(), type, QString::fromUtf8(a.year),
                                                QString::fromUtf8(a.week)));
-                EXPECT_EQ(counted.columns.size(), type == StatisticsType::PerHour ? 3 : 2)
+                EXPECT_EQ(counted.columns.size(), type == stats::StatisticsType::PerHour ? 3 : 2)
                     << "columns even without rows";
             }
         }
@@ -63,7 +70,7 @@ protected:
     }
 
     TestOrderDatabase db{{QStringLiteral("prepared-stamps.sql")}};
-    TDM dm{db.settings()};
+    data::TDM dm{db.settings()};
 };
 
 // Every type, asked for weeks around the new years, must give exactly the rows of the definition.
@@ -97,29 +104,30 @@ TEST_F(ProductionCountsTest, EveryTypeGivesTheRowsOfTheDefinition) {
 
 TEST_F(ProductionCountsTest, WeeksThatStraddleANewYearHoldOnlyTheDaysOfTheAskedYear) {
     const QDate jan1(2027, 1, 1);
-    EXPECT_EQ(count(StatisticsType::TotalPerDay, "2027", "53"),
-              (CountTable{{"dato", "antal"}, {{jan1, 4}, {QDate(2027, 1, 3), 1}}}));
-    EXPECT_EQ(count(StatisticsType::PerHour, "2027", "53"),
-              (CountTable{{"time", "dato", "antal"},
-                          {{0, jan1, 1}, {7, jan1, 2}, {13, jan1, 1}, {23, QDate(2027, 1, 3), 1}}}));
-    EXPECT_EQ(count(StatisticsType::TotalPerDay, "2024", "1"), (CountTable{{"dato", "antal"},
-                                                                           {{QDate(2024, 1, 1), 1},
-                                                                            {QDate(2024, 1, 7), 1},
-                                                                            {QDate(2024, 12, 30), 1},
-                                                                            {QDate(2024, 12, 31), 1}}}));
+    EXPECT_EQ(count(stats::StatisticsType::TotalPerDay, "2027", "53"),
+              (stats::CountTable{{"dato", "antal"}, {{jan1, 4}, {QDate(2027, 1, 3), 1}}}));
+    EXPECT_EQ(count(stats::StatisticsType::PerHour, "2027", "53"),
+              (stats::CountTable{{"time", "dato", "antal"},
+                                 {{0, jan1, 1}, {7, jan1, 2}, {13, jan1, 1}, {23, QDate(2027, 1, 3), 1}}}));
+    EXPECT_EQ(count(stats::StatisticsType::TotalPerDay, "2024", "1"),
+              (stats::CountTable{{"dato", "antal"},
+                                 {{QDate(2024, 1, 1), 1},
+                                  {QDate(2024, 1, 7), 1},
+                                  {QDate(2024, 12, 30), 1},
+                                  {QDate(2024, 12, 31), 1}}}));
 }
 
 TEST_F(ProductionCountsTest, PerWeekCountsTheWholeCalendarYearWhateverTheWeekField) {
-    const CountTable year2027{{"uge", "antal"}, {{1, 1}, {51, 1}, {52, 1}, {53, 5}}};
+    const stats::CountTable year2027{{"uge", "antal"}, {{1, 1}, {51, 1}, {52, 1}, {53, 5}}};
     for (const char* week : {"1", "", "abc"})
-        EXPECT_EQ(count(StatisticsType::TotalPerWeek, "2027", week), year2027) << week;
+        EXPECT_EQ(count(stats::StatisticsType::TotalPerWeek, "2027", week), year2027) << week;
 }
 
 // The server would read a number off the front of these texts; they are no number and find nothing.
 TEST_F(ProductionCountsTest, TextsWithANumberInFrontFindNothing) {
-    for (StatisticsType type : allTypes)
+    for (stats::StatisticsType type : allTypes)
         EXPECT_TRUE(count(type, "2027x", "53").rows.isEmpty());
-    for (StatisticsType type : {StatisticsType::TotalPerDay, StatisticsType::PerHour})
+    for (stats::StatisticsType type : {stats::StatisticsType::TotalPerDay, stats::StatisticsType::PerHour})
         EXPECT_TRUE(count(type, "2027", "53x").rows.isEmpty());
 }
 
@@ -135,11 +143,11 @@ TEST_F(ProductionCountsTest, CountsFollowStampsThatAreSetMovedClearedDeletedAndR
     expectEveryTypeAsDefined({{"2027", "53"}, {"2026", "53"}, {"2020", "1"}, {"2026", "52"}});
 
     db.sql(QStringLiteral("CREATE TABLE kopi AS SELECT * FROM eksemplar; TRUNCATE eksemplar;"));
-    for (StatisticsType type : allTypes)
+    for (stats::StatisticsType type : allTypes)
         EXPECT_TRUE(count(type, "2027", "53").rows.isEmpty());
     db.sql(QStringLiteral("INSERT INTO eksemplar SELECT * FROM kopi; DROP TABLE kopi;"));
-    EXPECT_EQ(count(StatisticsType::TotalPerDay, "2026", "53"),
-              (CountTable{{"dato", "antal"}, {{QDate(2026, 12, 28), 2}, {QDate(2026, 12, 31), 1}}}));
+    EXPECT_EQ(count(stats::StatisticsType::TotalPerDay, "2026", "53"),
+              (stats::CountTable{{"dato", "antal"}, {{QDate(2026, 12, 28), 2}, {QDate(2026, 12, 31), 1}}}));
 }
 
 // A database that kept hourly counts beside eksemplar (a table and three triggers) loses them when the
@@ -163,9 +171,9 @@ TEST_F(ProductionCountsTest, LoadingTheSchemaRemovesTheOldHourlyCounts) {
 TEST_F(ProductionCountsTest, ADatabaseErrorReachesTheCallerWithTheServersText) {
     db.sql(QStringLiteral("ALTER TABLE eksemplar DROP COLUMN klargjort"));
     try {
-        count(StatisticsType::TotalPerDay, "2027", "53");
+        count(stats::StatisticsType::TotalPerDay, "2027", "53");
         FAIL() << "no error";
-    } catch (const DatabaseError& error) {
+    } catch (const data::DatabaseError& error) {
         EXPECT_TRUE(error.text().contains(QStringLiteral("klargjort"))) << error.text().toStdString();
     }
 }

@@ -1,9 +1,11 @@
-#include "StampDays.h"
+#include "stats/StampDays.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
 
-void PrintTo(const DayRun& run, std::ostream* out) {
+using namespace etiketpost;
+
+void PrintTo(const stats::DayRun& run, std::ostream* out) {
     *out << run.first.toString(Qt::ISODate).toStdString() << ".."
          << run.last.toString(Qt::ISODate).toStdString();
 }
@@ -13,14 +15,14 @@ namespace {
 struct WeekCase {
     int year;
     int week;
-    QList<DayRun> days;
+    QList<stats::DayRun> days;
 };
 
 class StampDaysTest : public ::testing::TestWithParam<WeekCase> {};
 
 TEST_P(StampDaysTest, WeekOfYearIsTheDaysOfThatCalendarYearInThatIsoWeek) {
     const WeekCase c = GetParam();
-    EXPECT_EQ(daysOfWeekInYear(c.year, c.week), c.days);
+    EXPECT_EQ(stats::daysOfWeekInYear(c.year, c.week), c.days);
 }
 
 QDate d(int year, int month, int day) {

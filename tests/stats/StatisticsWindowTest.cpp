@@ -1,15 +1,15 @@
-#include "TDM.h"
 #include "TestOrderDatabase.h"
-#include "TfStatistik.h"
+#include "data/TDM.h"
+#include "stats/ui/TfStatistik.h"
 
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QPointer>
 #include <QDate>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -63,8 +65,8 @@ protected:
     }
 
     TestOrderDatabase db{{QStringLiteral("prepared-stamps.sql")}};
-    TDM dm{db.settings()};
-    TfStatistik window{dm};
+    data::TDM dm{db.settings()};
+    stats::TfStatistik window{dm};
 };
 
 TEST_F(StatisticsWindowTest, OpensOnTodaysYearAndWeekAndCountsOnlyOnceATypeIsChosen) {

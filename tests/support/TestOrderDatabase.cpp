@@ -8,6 +8,8 @@
 #include <QUuid>
 #include <stdexcept>
 
+using namespace etiketpost;
+
 namespace {
 
 QString runClient(const QString& socket, const QStringList& args, const QByteArray& input) {
@@ -63,8 +65,8 @@ TestOrderDatabase::~TestOrderDatabase() {
     }
 }
 
-OrderDatabaseSettings TestOrderDatabase::settings() const {
-    OrderDatabaseSettings settings;
+data::OrderDatabaseSettings TestOrderDatabase::settings() const {
+    data::OrderDatabaseSettings settings;
     settings.database = name_;
     settings.socket = socket_;
     settings.host = QStringLiteral("localhost");

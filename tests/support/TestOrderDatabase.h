@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrderDatabaseSettings.h"
+#include "data/OrderDatabaseSettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +17,7 @@ public:
     TestOrderDatabase& operator=(const TestOrderDatabase&) = delete;
 
     // Settings that log in as the station's own user.
-    OrderDatabaseSettings settings() const;
+    etiketpost::data::OrderDatabaseSettings settings() const;
     const QString& name() const { return name_; }
     // Runs SQL as the server's administrator in this database (fixtures, checks); returns its
     // tab-separated output without column names.

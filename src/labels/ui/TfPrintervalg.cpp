@@ -1,7 +1,7 @@
-#include "TfPrintervalg.h"
+#include "labels/ui/TfPrintervalg.h"
 
-#include "PrinterList.h"
-#include "StoredPrinterChoice.h"
+#include "labels/PrinterList.h"
+#include "labels/StoredPrinterChoice.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+namespace etiketpost::labels {
 
 TfPrintervalg::TfPrintervalg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("fPrintervalg"));
@@ -63,3 +65,5 @@ void TfPrintervalg::storeChoice() {
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("Printervalg ikke gemt - Kan ikke skrive til Registry"));
 }
+
+} // namespace etiketpost::labels

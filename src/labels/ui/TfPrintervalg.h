@@ -6,6 +6,8 @@
 class QComboBox;
 class QPushButton;
 
+namespace etiketpost::labels {
+
 // The printer dialog: the operator picks the printer of one label kind from the system's printers.
 // Only the selected position counts; OK stores it under the kind's value, "Afbryd" stores nothing.
 class TfPrintervalg : public QDialog {
@@ -28,3 +30,5 @@ private:
     QPushButton* BitBtn2;
     QString registryValueName_;
 };
+
+} // namespace etiketpost::labels

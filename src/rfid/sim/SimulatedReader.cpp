@@ -12,7 +12,7 @@
 // Every function answers with the defaults rather than fail: nothing may escape into the caller.
 
 #include "SimFolder.h"
-#include "TvPluginAbi.h"
+#include "rfid/TvPluginAbi.h"
 
 #include <algorithm>
 #include <chrono>

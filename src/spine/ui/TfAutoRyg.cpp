@@ -1,16 +1,16 @@
-#include "TfAutoRyg.h"
+#include "spine/ui/TfAutoRyg.h"
 
-#include "FieldMemo.h"
-#include "NamedControls.h"
-#include "RadioGroup.h"
-#include "ReadOnlyDelegate.h"
-#include "SpineColourTable.h"
-#include "SpineGridColumns.h"
-#include "SpineJobTable.h"
-#include "SpineJobTexts.h"
-#include "SpineKeyFields.h"
-#include "StationError.h"
-#include "TDM.h"
+#include "data/StationError.h"
+#include "data/TDM.h"
+#include "spine/SpineColourTable.h"
+#include "spine/SpineGridColumns.h"
+#include "spine/SpineJobTable.h"
+#include "spine/SpineJobTexts.h"
+#include "spine/SpineKeyFields.h"
+#include "ui/FieldMemo.h"
+#include "ui/NamedControls.h"
+#include "ui/RadioGroup.h"
+#include "ui/ReadOnlyDelegate.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +25,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace etiketpost::spine {
 
 namespace {
 
@@ -46,8 +48,8 @@ bool isEnter(const QKeyEvent* key) {
 
 } // namespace
 
-TfAutoRyg::TfAutoRyg(TDM& dm, const ErpSettings& erp, LabelReports& reports, LabelPrintTarget& printTarget,
-                     const Clock& clock, QWidget* parent)
+TfAutoRyg::TfAutoRyg(data::TDM& dm, const erp::ErpSettings& erp, labels::LabelReports& reports,
+                     labels::LabelPrintTarget& printTarget, const data::Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Window), dm_(dm), erp_(erp), erpQueries_(erp_),
       tPlotRyg(new SpineJobTable(dm.connectionHandle(), this)),
       enrichment_(dm, erpQueries_, *tPlotRyg, clock), printPlot_(dm, reports, printTarget, clock) {
@@ -68,60 +70,63 @@ TfAutoRyg::TfAutoRyg(TDM& dm, const ErpSettings& erp, LabelReports& reports, Lab
 TfAutoRyg::~TfAutoRyg() = default;
 
 void TfAutoRyg::buildControls() {
-    DBGrid1 = makeUncaptioned<QTableView>(this, QStringLiteral("DBGrid1"));
+    DBGrid1 = ui::makeUncaptioned<QTableView>(this, QStringLiteral("DBGrid1"));
     DBGrid1->setModel(tPlotRyg);
     // A live grid: the editor opens on the current cell, and a changed job is saved when the
     // operator leaves its row.
     DBGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->installEventFilter(this);
-    derivedColumn_ = new ReadOnlyDelegate(DBGrid1);
+    derivedColumn_ = new ui::ReadOnlyDelegate(DBGrid1);
     // Narrow columns keep the start of their titles, and one line of text is one row.
     DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 6);
 
-    DBNavigator1 = new RecordNavigator(this);
+    DBNavigator1 = new ui::RecordNavigator(this);
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
-    DBMemo1 = makeUncaptioned<FieldMemo>(this, QStringLiteral("DBMemo1"));
-    DBMemo2 = makeUncaptioned<FieldMemo>(this, QStringLiteral("DBMemo2"));
+    DBMemo1 = ui::makeUncaptioned<ui::FieldMemo>(this, QStringLiteral("DBMemo1"));
+    DBMemo2 = ui::makeUncaptioned<ui::FieldMemo>(this, QStringLiteral("DBMemo2"));
     memoMapper_ = new QDataWidgetMapper(this);
     memoMapper_->setModel(tPlotRyg);
 
-    Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Faust:"));
-    eFaust = makeUncaptioned<QLineEdit>(this, QStringLiteral("eFaust"));
-    Label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Antal:"));
-    eAntal = makeUncaptioned<QLineEdit>(this, QStringLiteral("eAntal"));
+    Label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Faust:"));
+    eFaust = ui::makeUncaptioned<QLineEdit>(this, QStringLiteral("eFaust"));
+    Label3 = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Antal:"));
+    eAntal = ui::makeUncaptioned<QLineEdit>(this, QStringLiteral("eAntal"));
     eAntal->setText(QStringLiteral("1"));
-    bAddRyg = makeButton(this, QStringLiteral("bAddRyg"), QStringLiteral("Tilføj"));
+    bAddRyg = ui::makeButton(this, QStringLiteral("bAddRyg"), QStringLiteral("Tilføj"));
     bAddRyg->setDefault(true);
-    cbFastFarve =
-        makeCheckBox(this, QStringLiteral("cbFastFarve"), QStringLiteral("Ignorer farvevalg i NAV"), false);
-    Color = new RadioGroup(QStringLiteral("Farve"), this);
+    cbFastFarve = ui::makeCheckBox(this, QStringLiteral("cbFastFarve"),
+                                   QStringLiteral("Ignorer farvevalg i NAV"), false);
+    Color = new ui::RadioGroup(QStringLiteral("Farve"), this);
     Color->setObjectName(QStringLiteral("Color"));
-    Button1 = makeButton(this, QStringLiteral("Button1"), QStringLiteral("<- Brug farve"));
-    Button2 = makeButton(this, QStringLiteral("Button2"), QStringLiteral("<- Brug farve på resten"));
-    Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Serie/følgeseddel"));
-    eSerie = makeUncaptioned<QLineEdit>(this, QStringLiteral("eSerie"));
+    Button1 = ui::makeButton(this, QStringLiteral("Button1"), QStringLiteral("<- Brug farve"));
+    Button2 = ui::makeButton(this, QStringLiteral("Button2"), QStringLiteral("<- Brug farve på resten"));
+    Label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Serie/følgeseddel"));
+    eSerie = ui::makeUncaptioned<QLineEdit>(this, QStringLiteral("eSerie"));
     eSerie->setText(QStringLiteral("eSerie"));
     eSerie->hide();
-    bPlot = makeButton(this, QStringLiteral("bPlot"), QStringLiteral("Print/Plot"));
-    cbPlot = makeCheckBox(this, QStringLiteral("cbPlot"), QStringLiteral("Send til plotter"), true);
-    cbPrint = makeCheckBox(this, QStringLiteral("cbPrint"), QStringLiteral("Print labels"), false);
+    bPlot = ui::makeButton(this, QStringLiteral("bPlot"), QStringLiteral("Print/Plot"));
+    cbPlot = ui::makeCheckBox(this, QStringLiteral("cbPlot"), QStringLiteral("Send til plotter"), true);
+    cbPrint = ui::makeCheckBox(this, QStringLiteral("cbPrint"), QStringLiteral("Print labels"), false);
     cbSletEfter =
-        makeCheckBox(this, QStringLiteral("cbSletEfter"), QStringLiteral("Slet efter print/plot"), false);
+        ui::makeCheckBox(this, QStringLiteral("cbSletEfter"), QStringLiteral("Slet efter print/plot"), false);
     cbStregkode =
-        makeCheckBox(this, QStringLiteral("cbStregkode"), QStringLiteral("Stregkode på label"), true);
-    cbDBFuge = makeCheckBox(this, QStringLiteral("cbDBFuge"), QStringLiteral("DBF uge på label"), true);
-    cbUgenr = makeCheckBox(this, QStringLiteral("cbUgenr"), QStringLiteral("Ugenummer på label"), true);
-    cbEx = makeCheckBox(this, QStringLiteral("cbEx"), QStringLiteral("Ex på label"), false);
-    cbSkipNav = makeCheckBox(this, QStringLiteral("cbSkipNav"), QStringLiteral("Skip søgning i NAV"), false);
-    cbIkkeNav = makeCheckBox(this, QStringLiteral("cbIkkeNav"), QStringLiteral("Brug altid Danbib"), false);
-    bSlet = makeButton(this, QStringLiteral("bSlet"), QStringLiteral("Slet alle"));
-    Label4 = makeLabel(this, QStringLiteral("Label4"),
-                       QStringLiteral("Tykkelse 3 = ombuk, Tykkelse i MM     Højde i MM"));
-    bOpdater = makeButton(this, QStringLiteral("bOpdater"), QStringLiteral("Opdater"));
-    Button3 = makeButton(this, QStringLiteral("Button3"), QStringLiteral("<- Dan labeltekst"));
-    bHentIgen = makeButton(this, QStringLiteral("bHentIgen"), QStringLiteral("Hent titel/forfatter igen"));
+        ui::makeCheckBox(this, QStringLiteral("cbStregkode"), QStringLiteral("Stregkode på label"), true);
+    cbDBFuge = ui::makeCheckBox(this, QStringLiteral("cbDBFuge"), QStringLiteral("DBF uge på label"), true);
+    cbUgenr = ui::makeCheckBox(this, QStringLiteral("cbUgenr"), QStringLiteral("Ugenummer på label"), true);
+    cbEx = ui::makeCheckBox(this, QStringLiteral("cbEx"), QStringLiteral("Ex på label"), false);
+    cbSkipNav =
+        ui::makeCheckBox(this, QStringLiteral("cbSkipNav"), QStringLiteral("Skip søgning i NAV"), false);
+    cbIkkeNav =
+        ui::makeCheckBox(this, QStringLiteral("cbIkkeNav"), QStringLiteral("Brug altid Danbib"), false);
+    bSlet = ui::makeButton(this, QStringLiteral("bSlet"), QStringLiteral("Slet alle"));
+    Label4 = ui::makeLabel(this, QStringLiteral("Label4"),
+                           QStringLiteral("Tykkelse 3 = ombuk, Tykkelse i MM     Højde i MM"));
+    bOpdater = ui::makeButton(this, QStringLiteral("bOpdater"), QStringLiteral("Opdater"));
+    Button3 = ui::makeButton(this, QStringLiteral("Button3"), QStringLiteral("<- Dan labeltekst"));
+    bHentIgen =
+        ui::makeButton(this, QStringLiteral("bHentIgen"), QStringLiteral("Hent titel/forfatter igen"));
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(250);
@@ -186,10 +191,10 @@ void TfAutoRyg::connectCommands() {
     onClick(Button3, &TfAutoRyg::Button3Click);
     onClick(bHentIgen, &TfAutoRyg::bHentIgenClick);
     onClick(bPlot, &TfAutoRyg::bPlotClick);
-    connect(Color, &RadioGroup::clicked, this, [this] { reporting([this] { ColorClick(); }); });
+    connect(Color, &ui::RadioGroup::clicked, this, [this] { reporting([this] { ColorClick(); }); });
     connect(Timer1, &QTimer::timeout, this, &TfAutoRyg::Timer1Timer);
-    connect(DBNavigator1, &RecordNavigator::triggered, this,
-            [this](RecordNavigator::Action action) { reporting([this, action] { navigate(action); }); });
+    connect(DBNavigator1, &ui::RecordNavigator::triggered, this,
+            [this](ui::RecordNavigator::Action action) { reporting([this, action] { navigate(action); }); });
     // Leaving a row saves the job that was changed in it, in the grid or in the memos.
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -207,7 +212,7 @@ void TfAutoRyg::reporting(const std::function<void()>& command) {
         // before the table uses it.
         dm_.connection();
         command();
-    } catch (const StationError& error) {
+    } catch (const data::StationError& error) {
         dialogs_.showMessage(error.text());
     } catch (const std::exception& error) {
         dialogs_.showMessage(QString::fromLocal8Bit(error.what()));
@@ -395,33 +400,33 @@ void TfAutoRyg::deleteCurrentJob() {
     goToRow(std::min(row, tPlotRyg->rowCount() - 1));
 }
 
-void TfAutoRyg::navigate(RecordNavigator::Action action) {
+void TfAutoRyg::navigate(ui::RecordNavigator::Action action) {
     const int row = currentRow();
     switch (action) {
-    case RecordNavigator::Action::First:
+    case ui::RecordNavigator::Action::First:
         goToRow(0);
         break;
-    case RecordNavigator::Action::Prior:
+    case ui::RecordNavigator::Action::Prior:
         goToRow(std::max(row - 1, 0));
         break;
-    case RecordNavigator::Action::Next:
+    case ui::RecordNavigator::Action::Next:
         goToRow(std::min(row + 1, tPlotRyg->rowCount() - 1));
         break;
-    case RecordNavigator::Action::Last:
+    case ui::RecordNavigator::Action::Last:
         goToRow(tPlotRyg->rowCount() - 1);
         break;
-    case RecordNavigator::Action::Delete:
+    case ui::RecordNavigator::Action::Delete:
         deleteCurrentJob();
         break;
-    case RecordNavigator::Action::Post:
+    case ui::RecordNavigator::Action::Post:
         memoMapper_->submit();
         tPlotRyg->post();
         break;
-    case RecordNavigator::Action::Cancel:
+    case ui::RecordNavigator::Action::Cancel:
         tPlotRyg->revertAll();
         memoMapper_->revert();
         break;
-    case RecordNavigator::Action::Refresh:
+    case ui::RecordNavigator::Action::Refresh:
         Opdater();
         break;
     }
@@ -449,3 +454,5 @@ void TfAutoRyg::keyPressEvent(QKeyEvent* event) {
     else
         QWidget::keyPressEvent(event);
 }
+
+} // namespace etiketpost::spine

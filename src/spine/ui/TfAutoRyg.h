@@ -1,20 +1,26 @@
 #pragma once
 
-#include "ErpConnection.h"
-#include "ErpQueries.h"
-#include "RecordNavigator.h"
-#include "SpineColour.h"
-#include "SpineJobEnrichment.h"
-#include "SpinePrintPlot.h"
+#include "erp/ErpConnection.h"
+#include "erp/ErpQueries.h"
+#include "spine/SpineColour.h"
+#include "spine/SpineJobEnrichment.h"
+#include "spine/SpinePrintPlot.h"
+#include "ui/RecordNavigator.h"
 
 #include <QWidget>
 #include <functional>
 
+namespace etiketpost::data {
 class Clock;
+} // namespace etiketpost::data
+namespace etiketpost::labels {
 class LabelPrintTarget;
 class LabelReports;
+} // namespace etiketpost::labels
 class QCheckBox;
+namespace etiketpost::ui {
 class FieldMemo;
+} // namespace etiketpost::ui
 class QDataWidgetMapper;
 class QKeyEvent;
 class QLabel;
@@ -22,10 +28,17 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class QTimer;
+namespace etiketpost::data {
+class TDM;
+} // namespace etiketpost::data
+namespace etiketpost::ui {
 class RadioGroup;
 class ReadOnlyDelegate;
+} // namespace etiketpost::ui
+
+namespace etiketpost::spine {
+
 class SpineJobTable;
-class TDM;
 
 // How the spine window speaks to the operator; tests answer instead.
 struct SpineDialogs {
@@ -43,8 +56,8 @@ class TfAutoRyg : public QWidget {
     Q_OBJECT
 public:
     // The window holds its own ERP connection, opened on its first query.
-    TfAutoRyg(TDM& dm, const ErpSettings& erp, LabelReports& reports, LabelPrintTarget& printTarget,
-              const Clock& clock, QWidget* parent = nullptr);
+    TfAutoRyg(data::TDM& dm, const erp::ErpSettings& erp, labels::LabelReports& reports,
+              labels::LabelPrintTarget& printTarget, const data::Clock& clock, QWidget* parent = nullptr);
     ~TfAutoRyg() override;
 
     void setDialogs(SpineDialogs dialogs) { dialogs_ = std::move(dialogs); }
@@ -94,11 +107,11 @@ private:
     void bPlotClick();
     void Timer1Timer();
     void deleteCurrentJob();
-    void navigate(RecordNavigator::Action action);
+    void navigate(ui::RecordNavigator::Action action);
 
-    TDM& dm_;
-    ErpConnection erp_;
-    ErpQueries erpQueries_;
+    data::TDM& dm_;
+    erp::ErpConnection erp_;
+    erp::ErpQueries erpQueries_;
     SpineColour currentColour_;
     SpineDialogs dialogs_;
 
@@ -106,19 +119,19 @@ private:
     SpineJobEnrichment enrichment_;
     SpinePrintPlot printPlot_;
     QDataWidgetMapper* memoMapper_;
-    ReadOnlyDelegate* derivedColumn_;
+    ui::ReadOnlyDelegate* derivedColumn_;
 
     QTableView* DBGrid1;
-    RecordNavigator* DBNavigator1;
-    FieldMemo* DBMemo1;
-    FieldMemo* DBMemo2;
+    ui::RecordNavigator* DBNavigator1;
+    ui::FieldMemo* DBMemo1;
+    ui::FieldMemo* DBMemo2;
     QLabel* Label2;
     QLineEdit* eFaust;
     QLabel* Label3;
     QLineEdit* eAntal;
     QPushButton* bAddRyg;
     QCheckBox* cbFastFarve;
-    RadioGroup* Color;
+    ui::RadioGroup* Color;
     QPushButton* Button1;
     QPushButton* Button2;
     QLabel* Label1;
@@ -140,3 +153,5 @@ private:
     QPushButton* bHentIgen;
     QTimer* Timer1;
 };
+
+} // namespace etiketpost::spine

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LabelLayout.h"
-#include "LabelPrintTarget.h"
+#include "labels/LabelLayout.h"
+#include "labels/LabelPrintTarget.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -9,15 +9,15 @@
 #include <vector>
 
 // Keeps a copy of every label as it was printed, to be looked at or rendered afterwards.
-class CapturingPrintTarget : public LabelPrintTarget {
+class CapturingPrintTarget : public etiketpost::labels::LabelPrintTarget {
 public:
-    void print(LabelLayout& layout) override;
+    void print(etiketpost::labels::LabelLayout& layout) override;
 
     // Runs before a label is kept; it may throw a LabelError, as a printer that refuses the label does.
-    std::function<void(const LabelLayout&)> onPrint;
-    std::vector<LabelLayout> printed;
+    std::function<void(const etiketpost::labels::LabelLayout&)> onPrint;
+    std::vector<etiketpost::labels::LabelLayout> printed;
 
-    const LabelLayout& last() const;
+    const etiketpost::labels::LabelLayout& last() const;
     // The last label as a label printer prints it, at that resolution, and as the PDF of its page.
     QImage lastImage(double dpi = 203) const;
     QByteArray lastPdf() const;

@@ -1,16 +1,18 @@
 #include "StationFakes.h"
 
-#include "WrappedText.h"
+#include "engine/WrappedText.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+
+using namespace etiketpost;
 
 int FakeStation::lastWrappedLine(const QString& text, const QFont& font, double widthMm) {
     measuredText = text;
     measuredFont = font;
     measuredWidthMm = widthMm;
-    return ::lastWrappedLine(text, font,
-                             widthMm / 25.4 * QGuiApplication::primaryScreen()->logicalDotsPerInchX());
+    return engine::lastWrappedLine(text, font,
+                                   widthMm / 25.4 * QGuiApplication::primaryScreen()->logicalDotsPerInchX());
 }
 
 bool FakeStation::keepWaitingForEmptyField() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Clock.h"
-#include "Operator.h"
-#include "Station.h"
+#include "data/Clock.h"
+#include "engine/Operator.h"
+#include "engine/Station.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -11,7 +11,7 @@
 #include <functional>
 
 // An operator who answers at once and remembers what the engine asked.
-class FakeOperator : public Operator {
+class FakeOperator : public etiketpost::engine::Operator {
 public:
     void showMessage(const QString& text) override { messages << text; }
     bool askRetry(const QString& caption, const QString& text) override {
@@ -35,9 +35,9 @@ public:
 
 // The station's displays as plain values. The measuring surface wraps for real, in the font and width
 // it is given, as the main window's memo does.
-class FakeStation : public Station {
+class FakeStation : public etiketpost::engine::Station {
 public:
-    LabelOptions labelOptions() const override { return options; }
+    etiketpost::engine::LabelOptions labelOptions() const override { return options; }
     void appendRfidLog(const QString& line) override { rfidLog << line; }
     void setProgressText(const QString& text) override { progress = QStringList{text}; }
     void appendProgressLine(const QString& line) override { progress << line; }
@@ -50,7 +50,7 @@ public:
     // Gives up after fieldWaitLimit pauses, so that a test fails instead of waiting for good.
     bool keepWaitingForEmptyField() override;
 
-    LabelOptions options;
+    etiketpost::engine::LabelOptions options;
     QStringList rfidLog;
     QStringList progress;
     QString remainingText;
@@ -66,7 +66,7 @@ public:
 };
 
 // Stands on a chosen moment and lets time pass from there as it really passes.
-class FakeClock : public Clock {
+class FakeClock : public etiketpost::data::Clock {
 public:
     explicit FakeClock(const QDateTime& start) : start_(start) { running_.start(); }
     QDateTime now() const override { return start_.addMSecs(running_.elapsed()); }

@@ -1,5 +1,7 @@
 #include "WorkNoteImportRig.h"
 
+using namespace etiketpost;
+
 WorkNoteImportRig::WorkNoteImportRig(const QStringList& erpFixtures, const QString& serverSocket)
     : erpDemo(erpFixtures), db({QStringLiteral("work-note-customers.sql")}, serverSocket) {
     dm.ConnectOrderDatabase(db.settings().host);
@@ -15,7 +17,7 @@ QString WorkNoteImportRig::copyRows(const QString& condition) const {
 
 QStringList WorkNoteImportRig::printedLabels() const {
     QStringList labels;
-    for (const LabelLayout& label : printed.printed)
+    for (const labels::LabelLayout& label : printed.printed)
         labels << label.component(QStringLiteral("Linie1")).text + u'|' +
                       label.component(QStringLiteral("Materialenr")).text;
     return labels;

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "CapturingPrintTarget.h"
-#include "CopyPreparationEngine.h"
-#include "ErpConnection.h"
 #include "ErpDemoDatabase.h"
-#include "ErpQueries.h"
-#include "LabelReports.h"
-#include "ReaderPlugin.h"
 #include "StationFakes.h"
-#include "TDM.h"
 #include "TestOrderDatabase.h"
-#include "WorkNoteImport.h"
+#include "app/WorkNoteImport.h"
+#include "data/TDM.h"
+#include "engine/CopyPreparationEngine.h"
+#include "erp/ErpConnection.h"
+#include "erp/ErpQueries.h"
+#include "labels/LabelReports.h"
+#include "rfid/ReaderPlugin.h"
 
 #include <QStringList>
 
@@ -28,16 +28,17 @@ public:
     QStringList printedLabels() const;
 
     ErpDemoDatabase erpDemo;
-    ErpConnection erpConnection{erpDemo.settings()};
-    ErpQueries erp{erpConnection};
+    etiketpost::erp::ErpConnection erpConnection{erpDemo.settings()};
+    etiketpost::erp::ErpQueries erp{erpConnection};
     TestOrderDatabase db;
-    TDM dm{db.settings()};
+    etiketpost::data::TDM dm{db.settings()};
     FakeOperator op;
     FakeStation station;
     FakeClock clock{QDateTime(QDate(2019, 5, 22), QTime(10, 0))};
-    ReaderPlugin reader{QStringLiteral("tvplugin")}; // never loaded: RFID labels are not ticked
-    LabelReports reports;
+    etiketpost::rfid::ReaderPlugin reader{
+        QStringLiteral("tvplugin")}; // never loaded: RFID labels are not ticked
+    etiketpost::labels::LabelReports reports;
     CapturingPrintTarget printed;
-    CopyPreparationEngine engine{dm, op, station, clock, reader, reports, printed};
-    WorkNoteImport import{dm, erp, engine, op, station};
+    etiketpost::engine::CopyPreparationEngine engine{dm, op, station, clock, reader, reports, printed};
+    etiketpost::app::WorkNoteImport import{dm, erp, engine, op, station};
 };

@@ -1,8 +1,10 @@
-#include "StationError.h"
-#include "TextHelpers.h"
 #include "WorkNoteImportRig.h"
+#include "data/StationError.h"
+#include "data/TextHelpers.h"
 
 #include <gtest/gtest.h>
+
+using namespace etiketpost;
 
 namespace {
 
@@ -11,7 +13,7 @@ const QString noNumber = QStringLiteral("Kan ikke tildele materialenummer. Måsk
 
 // The first number of the shared series in work-note-customers.sql.
 QString firstSharedNumber() {
-    return QStringLiteral("100000000") + MaterialCheckDigit(QStringLiteral("100000000"));
+    return QStringLiteral("100000000") + data::MaterialCheckDigit(QStringLiteral("100000000"));
 }
 
 QString untouchedCopies(const WorkNoteImportRig& rig) {
@@ -123,7 +125,7 @@ TEST(WorkNoteImportTest, AnErrorAtTheSecondRowLeavesTheEarlierImportAsItWas) {
         try {
             rig.importWorkNote(c.workNote);
             ADD_FAILURE() << c.what << ": no error";
-        } catch (const StationError& e) {
+        } catch (const data::StationError& e) {
             EXPECT_TRUE(e.text().contains(c.expectedError)) << c.what << ": " << e.text().toStdString();
         }
         EXPECT_EQ(rig.copyRows(QStringLiteral("1")), before) << c.what;

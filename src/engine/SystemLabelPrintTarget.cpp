@@ -1,7 +1,0 @@
-#include "SystemLabelPrintTarget.h"
-
-#include "LabelPrinter.h"
-
-void SystemLabelPrintTarget::print(LabelLayout& layout) {
-    printLabel(layout);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "LabelPrintTarget.h"
-
-// The print system: each label is a print job of its own on the printer chosen for its label kind.
-class SystemLabelPrintTarget : public LabelPrintTarget {
-public:
-    void print(LabelLayout& layout) override;
-};
