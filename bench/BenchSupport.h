@@ -1,12 +1,16 @@
 #pragma once
 
 #include "data/BoundQuery.h"
+#include "data/OrderDatabaseConnection.h"
 #include "data/OrderDatabaseSettings.h"
 #include "data/StationError.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -36,6 +40,66 @@ inline etiketpost::data::OrderDatabaseSettings benchOrderDatabase() {
     settings.host = QStringLiteral("localhost");
     return settings;
 }
+
+// Counts the statements that clients send to the bench's order-database server between resume() and
+// pause(), from the server's own tally (Questions: each statement run, not the preparing and closing
+// around it). The tally is read on a connection of its own, and each read counts itself: those reads
+// are taken off, so the figure is exact while only the benchmark talks to the server. It checks that
+// once: three statements of another connection must count three.
+class StatementCount {
+public:
+    StatementCount() {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name_);
+        etiketpost::data::openOrderDatabase(db, benchOrderDatabase());
+        checkExact();
+    }
+    ~StatementCount() {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    StatementCount(const StatementCount&) = delete;
+    StatementCount& operator=(const StatementCount&) = delete;
+
+    void resume() { since_ = tally(); }
+    void pause() { counted_ += tally() - since_ - 1; }
+    void reset() { counted_ = 0; }
+
+    // The statements counted, per iteration of the benchmark.
+    benchmark::Counter perIteration() const {
+        return benchmark::Counter(static_cast<double>(counted_), benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    qint64 tally() const {
+        QSqlQuery query(QSqlDatabase::database(name_, false));
+        if (!query.exec(QStringLiteral("SHOW GLOBAL STATUS LIKE 'Questions'")) || !query.next())
+            throw etiketpost::data::DatabaseError(query.lastError().text());
+        return query.value(1).toLongLong();
+    }
+
+    void checkExact() {
+        const QString otherName = etiketpost::data::uniqueConnectionName(QStringLiteral("statement-check"));
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), otherName);
+            etiketpost::data::openOrderDatabase(other, benchOrderDatabase());
+            resume();
+            for (int i = 0; i < 3; ++i)
+                etiketpost::data::runBound(other, QStringLiteral("DO 1"));
+            pause();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(otherName);
+        if (counted_ != 3)
+            throw etiketpost::data::StationError(
+                QStringLiteral("The server counted %1 statements for 3: the statement count would be wrong")
+                    .arg(counted_));
+        reset();
+    }
+
+    const QString name_ = etiketpost::data::uniqueConnectionName(QStringLiteral("statement-count"));
+    qint64 since_ = 0;
+    qint64 counted_ = 0;
+};
 
 // Runs a program to its end with the input on its standard input; its trimmed standard output. A
 // program that fails raises a StationError with its error output.

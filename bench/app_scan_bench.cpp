@@ -1,7 +1,8 @@
 // One scan of a goods-flow label for two copies, as the operator makes it: from Enter in the main
 // window's scan field until the second label has been handed to the print system, with "RFID labels"
 // off, on an order database of 100 000 copies. Each repetition is one scan, so the aggregates are over
-// single scans: median and 99th percentile. After the scans the station's resident memory is reported.
+// single scans: median and 99th percentile, of the time and of the statements sent to the order
+// database. After the scans the station's resident memory is reported.
 // scripts/bench starts the order-database server and the print system and sets
 // ETIKETPOST_BENCH_SOCKET, ETIKETPOST_BENCH_DATABASE and CUPS_SERVER; the labels go to the default
 // cups-pdf queue.
@@ -84,16 +85,19 @@ private:
 
 // The main window as the operator scans into it.
 struct Station {
-    // The scanner types the code over the selected old one and ends with Enter; the time is Enter's.
+    // The scanner types the code over the selected old one and ends with Enter; the time and the
+    // statements are Enter's.
     double scan(int label) {
         scanField->setText(QStringLiteral("I%1").arg(label, 9, 10, QLatin1Char('0')));
         scanField->selectAll();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        statements.resume();
         QElapsedTimer timer;
         timer.start();
         QApplication::sendEvent(scanField, &press);
         const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        statements.pause();
         QApplication::sendEvent(scanField, &release);
         return seconds;
     }
@@ -102,6 +106,7 @@ struct Station {
     BenchPrintTarget labels;
     MainWindowBenchStation wired{orderDatabase, op, labels};
     QLineEdit* scanField = wired.window->findChild<QLineEdit*>(QStringLiteral("eStregkode"));
+    StatementCount statements;
 };
 
 Station& station() {
@@ -123,8 +128,10 @@ int nextLabel = 1;
 
 void ScanTwoCopyGoodsFlowLabel(benchmark::State& state) {
     Station& s = station();
+    s.statements.reset();
     for (auto _ : state)
         state.SetIterationTime(s.scan(nextLabel++));
+    state.counters["statements"] = s.statements.perIteration();
     if (!s.wired.errors.isEmpty())
         state.SkipWithError(qPrintable(s.wired.errors.last()));
 }

@@ -6,7 +6,7 @@
 // station spends before the print system. The libraries' label types run through the standard and the
 // customer layouts. scripts/bench starts the order-database server and the print system and sets
 // ETIKETPOST_BENCH_SOCKET, ETIKETPOST_BENCH_DATABASE and CUPS_SERVER; the labels go to the default
-// cups-pdf queue.
+// cups-pdf queue. The statements each copy sends to the order database are counted with the time.
 #include "CapturingPrintTarget.h"
 #include "EngineBenchStation.h"
 #include "data/BoundQuery.h"
@@ -65,6 +65,7 @@ struct Station : EngineBenchStation {
     CapturingPrintTarget kept;
     std::unique_ptr<engine::CopyPreparationEngine> engine = engineFor(printSystem);
     std::unique_ptr<engine::CopyPreparationEngine> engineWithoutPrinting = engineFor(kept);
+    StatementCount statements;
 };
 
 Station& station() {
@@ -102,14 +103,20 @@ int numberedCopy() {
 template <int (*nextCopy)(), bool toPrintSystem> void Prepare(benchmark::State& state) {
     Station& s = station();
     engine::CopyPreparationEngine& engine = toPrintSystem ? *s.engine : *s.engineWithoutPrinting;
+    s.statements.reset();
+    s.statements.resume();
     for (auto _ : state) {
         if (toPrintSystem) {
             state.PauseTiming();
+            s.statements.pause();
             waitForIdlePrintSystem();
+            s.statements.resume();
             state.ResumeTiming();
         }
         engine.PrepareCopy(QString::number(nextCopy()), QStringLiteral("I000000001"), false, QString());
     }
+    s.statements.pause();
+    state.counters["statements"] = s.statements.perIteration();
     s.kept.printed.clear();
     if (!s.op.messages.isEmpty())
         state.SkipWithError(qPrintable(s.op.messages.last()));

@@ -15,7 +15,8 @@ using namespace etiketpost;
 // "Tilføj" without its window: one spine job filled from the title table and saved through the job
 // table (save rule included), then the table read again as "Opdater" does. The job table is shared by
 // every station and can grow, so it is measured with several sizes of it. The ERP is not asked ("Skip
-// søgning i NAV"); its reads are measured by erp_queries_bench.
+// søgning i NAV"); its reads are measured by erp_queries_bench. The statements sent to the order
+// database are counted per job added and refreshed.
 
 namespace {
 
@@ -49,14 +50,20 @@ void AddJobAndRefresh(benchmark::State& state) {
     data::SystemClock clock;
     spine::SpineJobEnrichment enrichment(dm, erpQueries, jobs, clock);
     const spine::SpineJobChoices skipErp{true, false, false, {}};
+    StatementCount statements;
+    statements.resume();
     for (auto _ : state) {
         enrichment.AddSpineJob(QStringLiteral("SO-1"), QStringLiteral("29045678"), 1, skipErp);
         jobs.refresh();
         state.PauseTiming();
+        statements.pause();
         data::runBound(dm.connection(), QStringLiteral("DELETE FROM plotryg WHERE serie = 'SO-1'"));
         jobs.refresh();
+        statements.resume();
         state.ResumeTiming();
     }
+    statements.pause();
+    state.counters["statements"] = statements.perIteration();
 }
 BENCHMARK(AddJobAndRefresh)->Arg(0)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
