@@ -1,9 +1,9 @@
 #include "app/CopyCommands.h"
 
 #include "app/CopyList.h"
-#include "app/CopySearches.h"
 #include "app/MainWindowSurface.h"
 #include "data/BoundQuery.h"
+#include "data/CopyStore.h"
 #include "data/TDM.h"
 #include "data/TextHelpers.h"
 #include "engine/CopyPreparationEngine.h"
@@ -22,19 +22,19 @@ CopyCommands::CopyCommands(data::TDM& dm, engine::CopyPreparationEngine& engine,
     : dm_(dm), engine_(engine), operator_(op), copies_(copies), window_(window) {}
 
 void CopyCommands::bMatNrClick() {
-    findCopiesByMaterialNumber(dm_.connection(), copies_, window_.scanText());
+    copies_.fill(data::CopyStore(dm_.connection()).findByMaterialNumber(window_.scanText()));
 }
 
 void CopyCommands::bVarenrClick() {
     const QString orderNumber = data::TrimBlanks(window_.scanText());
     if (!orderNumber.isEmpty())
-        findCopiesByOrderNumber(dm_.connection(), copies_, orderNumber);
+        copies_.fill(data::CopyStore(dm_.connection()).findByOrderNumber(orderNumber));
 }
 
 void CopyCommands::Button3Click() {
     const QString salesOrderNumber = data::TrimBlanks(window_.scanText());
     if (!salesOrderNumber.isEmpty())
-        findCopiesBySalesOrderNumber(dm_.connection(), copies_, salesOrderNumber);
+        copies_.fill(data::CopyStore(dm_.connection()).findBySalesOrderNumber(salesOrderNumber));
     if (!window_.commandOptions().makeSpineJobs)
         return;
     // A spine job per copy of the list, whatever search filled it.
@@ -68,15 +68,15 @@ void CopyCommands::bPrintAlleClick() {
 }
 
 void CopyCommands::prepareCurrentCopy(const QString& customerNo) {
-    engine_.PrepareCopy(copies_.value(QStringLiteral("id")), QString(),
-                        window_.commandOptions().useCustomerTitleInfo, customerNo);
-    copies_.refreshMaterialNumber(dm_.connection());
+    copies_.showMaterialNumber(engine_
+                                   .PrepareCopy(copies_.value(QStringLiteral("id")), QString(),
+                                                window_.commandOptions().useCustomerTitleInfo, customerNo)
+                                   .materialNumber);
 }
 
 void CopyCommands::Button2Click() {
     if (copies_.isOpen() && !copies_.isEmpty()) {
-        engine_.materialNumbers().AssignMaterialNumber(copies_.value(QStringLiteral("id")), QString());
-        copies_.refreshMaterialNumber(dm_.connection());
+        copies_.showMaterialNumber(engine_.materialNumbers().NumberCopy(copies_.value(QStringLiteral("id"))));
     }
 }
 

@@ -1,24 +1,18 @@
 #include "app/CopyList.h"
 
-#include "data/BoundQuery.h"
-
-#include <QSqlRecord>
-
 namespace etiketpost::app {
 
-void CopyList::fill(const QSqlDatabase& db, const QString& statement, const QVariantList& values) {
-    QSqlQuery query = data::runBound(db, statement, values);
-    const QSqlRecord record = query.record();
-    QStringList columns;
-    for (int i = 0; i < record.count(); ++i)
-        columns << record.fieldName(i);
+void CopyList::fill(const data::CopyListing& listing) {
+    QStringList columns =
+        listing.shortShape
+            ? QStringList{QStringLiteral("id"), QStringLiteral("materialenr")}
+            : QStringList{QStringLiteral("id"),      QStringLiteral("titel"), QStringLiteral("materialenr"),
+                          QStringLiteral("kundenr"), QStringLiteral("isbn"),  QStringLiteral("faust")};
     std::vector<QVariantList> rows;
-    while (query.next()) {
-        QVariantList row;
-        for (int i = 0; i < record.count(); ++i)
-            row << query.value(i);
-        rows.push_back(std::move(row));
-    }
+    for (const data::ListedCopy& copy : listing.copies)
+        rows.push_back(listing.shortShape ? QVariantList{copy.id, copy.materialenr}
+                                          : QVariantList{copy.id, copy.titel, copy.materialenr, copy.kundenr,
+                                                         copy.isbn, copy.faust});
 
     beginResetModel();
     open_ = true;
@@ -57,12 +51,11 @@ QString CopyList::value(const QString& column) const {
     return rows_[cursor_][at].toString();
 }
 
-void CopyList::refreshMaterialNumber(const QSqlDatabase& db) {
+void CopyList::showMaterialNumber(const QString& number) {
     const qsizetype column = columns_.indexOf(QStringLiteral("materialenr"));
     if (rows_.empty() || column < 0)
         return;
-    rows_[cursor_][column] = data::firstValue(
-        db, QStringLiteral("SELECT materialenr FROM eksemplar WHERE id = ?"), {value(QStringLiteral("id"))});
+    rows_[cursor_][column] = number;
     const QModelIndex changed = index(cursor_, static_cast<int>(column));
     emit dataChanged(changed, changed, {Qt::DisplayRole});
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "data/CopyRows.h"
+
 #include <QAbstractTableModel>
-#include <QSqlDatabase>
 #include <QStringList>
 #include <QVariantList>
 #include <vector>
@@ -17,9 +18,8 @@ class CopyList : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    // The statement's rows, with values bound by position; the cursor on the first. A failing statement
-    // throws DatabaseError and leaves the list as it was.
-    void fill(const QSqlDatabase& db, const QString& statement, const QVariantList& values);
+    // The copies a search found; the cursor on the first.
+    void fill(const data::CopyListing& listing);
 
     bool isOpen() const { return open_; }
     int size() const { return static_cast<int>(rows_.size()); }
@@ -31,13 +31,11 @@ public:
     void next();
     // The operator's choice of copy in the grid.
     void moveTo(int row);
-    int cursor() const { return cursor_; }
     bool atEnd() const { return atEnd_; }
     // A column of the current copy; empty when the list has no copy.
     QString value(const QString& column) const;
-    // Reads the current copy's material number again, so that the list shows the number a command has
-    // just given it.
-    void refreshMaterialNumber(const QSqlDatabase& db);
+    // The number a command has just given the current copy.
+    void showMaterialNumber(const QString& number);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -2,10 +2,8 @@
 
 #include "app/CopyCommands.h"
 #include "app/CopyList.h"
-#include "app/CopySearches.h"
-#include "app/GoodsFlowLabel.h"
 #include "app/MainWindowSurface.h"
-#include "data/SessionLock.h"
+#include "data/CopyStore.h"
 #include "data/TDM.h"
 #include "data/TextHelpers.h"
 #include "engine/CopyPreparationEngine.h"
@@ -57,29 +55,22 @@ void ScanDispatch::findAndReprintMaterialNumber() {
 
 void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
     if (showLookupStatement_)
-        operator_.showMessage(goodsFlowLookupStatement() + QStringLiteral("\n? = ") + code);
-    const std::optional<GoodsFlowLabel> label = lookUpGoodsFlowLabel(dm_.connection(), code);
-    if (!label)
+        operator_.showMessage(data::CopyStore::goodsFlowLookupStatement() + QStringLiteral("\n? = ") + code);
+    const data::GoodsFlowCopies found =
+        data::CopyStore(dm_.connection()).goodsFlowCopies(code, dm_.settings().lockWaitTimeoutSeconds);
+    if (!found.label)
         return;
-
-    // One station at a time labels a goods-flow label; the other waits a moment, then sees what the
-    // first one did.
-    const data::SessionLock turn(dm_.connection(), QStringLiteral("vareflow:") + code,
-                                 dm_.settings().lockWaitTimeoutSeconds);
-    if (!turn.held()) {
+    if (found.heldElsewhere()) {
         operator_.showMessage(
             QStringLiteral("Denne VM label behandles på en anden station. Prøv igen om lidt."));
         return;
     }
-    // Copies claimed under the label but whose label never came out are finished first, with the
-    // numbers they carry; free copies are taken only up to the label's count.
-    const int claimed = countClaimedCopies(dm_.connection(), code);
-    findGoodsFlowCopiesToLabel(dm_.connection(), copies_, code, label->orderNumber, label->orderLine,
-                               label->copies - claimed);
+    copies_.fill(found.toLabel);
     if (copies_.isEmpty()) {
         operator_.showMessage(
-            claimed > 0 ? QStringLiteral("Der er allerede udskrevet etiketter til dette materiale.")
-                        : QStringLiteral("Ingen eksemplardata fundet. Måske ikke etiketpost materiale ??"));
+            found.claimed > 0
+                ? QStringLiteral("Der er allerede udskrevet etiketter til dette materiale.")
+                : QStringLiteral("Ingen eksemplardata fundet. Måske ikke etiketpost materiale ??"));
         return;
     }
     const QString title = dm_.TitleLabelText(copies_.value(QStringLiteral("faust")), true,
@@ -90,9 +81,10 @@ void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
     }
 
     for (copies_.first(); !copies_.atEnd();) {
-        engine_.PrepareCopy(copies_.value(QStringLiteral("id")), code,
-                            window_.commandOptions().useCustomerTitleInfo, QString());
-        copies_.refreshMaterialNumber(dm_.connection());
+        copies_.showMaterialNumber(engine_
+                                       .PrepareCopy(copies_.value(QStringLiteral("id")), code,
+                                                    window_.commandOptions().useCustomerTitleInfo, QString())
+                                       .materialNumber);
         copies_.next();
         if (window_.commandOptions().pauseBetweenLabels && !copies_.atEnd())
             operator_.pauseBetweenLabels();

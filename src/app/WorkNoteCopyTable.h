@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/TextColumnLimits.h"
+#include "data/CopyStore.h"
 #include "erp/ErpRows.h"
 
 #include <QHash>
@@ -21,11 +21,11 @@ struct WorkNoteCopy {
     QString labelType;
 };
 
-// The order-database statements of the work-note import, every value bound. Errors throw
-// DatabaseError with the server's text.
+// The order database as the work-note import sees it: the customers' label types, and the work note's
+// copy rows in the copy store. Errors throw DatabaseError with the server's text.
 class WorkNoteCopyTable {
 public:
-    explicit WorkNoteCopyTable(const QSqlDatabase& db) : db_(db) {}
+    explicit WorkNoteCopyTable(const QSqlDatabase& db) : db_(db), copies_(db) {}
 
     // The customer's label type, or nothing when the customer is unknown or has none.
     std::optional<QString> labelType(const QString& customerNo);
@@ -40,10 +40,8 @@ public:
     QStringList replaceWorkNote(const QString& workNote, const QList<WorkNoteCopy>& copies);
 
 private:
-    QString insert(const WorkNoteCopy& copy);
-
     QSqlDatabase db_;
-    std::optional<data::TextColumnLimits> limits_; // read at the first check
+    data::CopyStore copies_;
 };
 
 } // namespace etiketpost::app

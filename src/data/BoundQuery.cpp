@@ -19,31 +19,52 @@ bool isLookUp(const QString& statement) {
     if (isConnectionLost(error))
         QSqlDatabase(db).close();
     const QString text = error.text().trimmed();
-    throw DatabaseError(text.isEmpty() ? QStringLiteral("Ordredatabasen svarer ikke.") : text);
+    throw DatabaseError(text.isEmpty() ? QStringLiteral("Ordredatabasen svarer ikke.") : text,
+                        error.nativeErrorCode());
 }
 
-} // namespace
-
-QSqlQuery runBound(const QSqlDatabase& db, const QString& statement, const QVariantList& values) {
-    const StatementWait waiting;
+QSqlQuery prepared(const QSqlDatabase& db, const QString& statement) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(statement))
         fail(db, query.lastError());
-    const bool lookUp = isLookUp(statement);
-    for (const QVariant& value : values) {
+    return query;
+}
+
+void run(const QSqlDatabase& db, QSqlQuery& query, const QVariantList& values) {
+    const bool lookUp = isLookUp(query.lastQuery());
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant& value = values[i];
         const bool isText = value.typeId() == QMetaType::QString;
         // A text the station never filled is an empty text to the database, not NULL.
         if (isText && value.toString().isNull())
-            query.addBindValue(QString(""));
+            query.bindValue(i, QString(""));
         // NULL equals nothing, as such a text equals nothing stored.
         else if (isText && lookUp && !firstCharacterOutsideWindows1252(value.toString()).isEmpty())
-            query.addBindValue(QVariant(QMetaType::fromType<QString>()));
+            query.bindValue(i, QVariant(QMetaType::fromType<QString>()));
         else
-            query.addBindValue(value);
+            query.bindValue(i, value);
     }
     if (!query.exec())
         fail(db, query.lastError());
+}
+
+} // namespace
+
+QSqlQuery prepareBound(const QSqlDatabase& db, const QString& statement) {
+    const StatementWait waiting;
+    return prepared(db, statement);
+}
+
+void runPrepared(const QSqlDatabase& db, QSqlQuery& query, const QVariantList& values) {
+    const StatementWait waiting;
+    run(db, query, values);
+}
+
+QSqlQuery runBound(const QSqlDatabase& db, const QString& statement, const QVariantList& values) {
+    const StatementWait waiting;
+    QSqlQuery query = prepared(db, statement);
+    run(db, query, values);
     return query;
 }
 

@@ -16,6 +16,12 @@ namespace etiketpost::data {
 // of character sets.
 QSqlQuery runBound(const QSqlDatabase& db, const QString& statement, const QVariantList& values = {});
 
+// A statement prepared once, to be run many times by runPrepared on the connection it was prepared
+// on. A failure throws DatabaseError as runBound does.
+QSqlQuery prepareBound(const QSqlDatabase& db, const QString& statement);
+// Runs a prepared statement with these values bound by position, as runBound runs its statement.
+void runPrepared(const QSqlDatabase& db, QSqlQuery& query, const QVariantList& values = {});
+
 // The first column of the first row, or an empty value when there is no row.
 QVariant firstValue(const QSqlDatabase& db, const QString& statement, const QVariantList& values = {});
 

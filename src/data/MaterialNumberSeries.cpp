@@ -1,5 +1,6 @@
 #include "data/MaterialNumberSeries.h"
 
+#include "data/BoundQuery.h"
 #include "data/OrderDatabaseConnection.h"
 #include "data/StationError.h"
 #include "data/TextHelpers.h"
@@ -10,33 +11,8 @@ namespace etiketpost::data {
 
 namespace {
 
-// A statement of the series connection that failed, with the server's error.
-struct SeriesStatementFailed {
-    QSqlError error;
-};
-
-bool isLockWaitTimeout(const QSqlError& error) {
-    return error.nativeErrorCode() == QStringLiteral("1205");
-}
-
-void execOrThrow(QSqlQuery& query) {
-    if (!query.exec())
-        throw SeriesStatementFailed{query.lastError()};
-}
-
-void execOrThrow(const QSqlDatabase& db, const QString& statement) {
-    QSqlQuery query(db);
-    if (!query.exec(statement))
-        throw SeriesStatementFailed{query.lastError()};
-}
-
-QSqlQuery prepareOrThrow(const QSqlDatabase& db, const QString& statement) {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.prepare(statement))
-        throw SeriesStatementFailed{query.lastError()};
-    return query;
-}
+// The server's error number for a lock wait that timed out.
+const QString lockWaitTimeout = QStringLiteral("1205");
 
 TakenNumber failed(TakenNumber::Failure failure, const QString& serverText = {}) {
     return {QString(), failure, serverText};
@@ -60,17 +36,17 @@ QSqlDatabase MaterialNumberSeries::connection() {
         return db;
     try {
         openOrderDatabase(db, settings_);
-        execOrThrow(db, QStringLiteral("SET autocommit = 0"));
+        runBound(db, QStringLiteral("SET autocommit = 0"));
         // LOCK TABLES waits on the table's metadata lock, its InnoDB part on the row-lock time-out.
-        execOrThrow(db, QStringLiteral("SET SESSION lock_wait_timeout = %1, innodb_lock_wait_timeout = %1")
-                            .arg(settings_.lockWaitTimeoutSeconds));
-        pick_ = prepareOrThrow(db, QStringLiteral("SELECT id, naeste FROM sekvensnr WHERE status = 'aktiv' "
-                                                  "AND naeste < slut AND name = ? ORDER BY id LIMIT 1"));
+        runBound(db, QStringLiteral("SET SESSION lock_wait_timeout = %1, innodb_lock_wait_timeout = %1")
+                         .arg(settings_.lockWaitTimeoutSeconds));
+        pick_ = prepareBound(db, QStringLiteral("SELECT id, naeste FROM sekvensnr WHERE status = 'aktiv' "
+                                                "AND naeste < slut AND name = ? ORDER BY id LIMIT 1"));
         increment_ =
-            prepareOrThrow(db, QStringLiteral("UPDATE sekvensnr SET naeste = naeste + 1 WHERE id = ?"));
-    } catch (const SeriesStatementFailed& failure) {
+            prepareBound(db, QStringLiteral("UPDATE sekvensnr SET naeste = naeste + 1 WHERE id = ?"));
+    } catch (const DatabaseError&) {
         forgetConnection(); // half set up: the next call starts over
-        throw DatabaseError(failure.error.text());
+        throw;
     }
     return db;
 }
@@ -103,10 +79,10 @@ TakenNumber MaterialNumberSeries::takeOnce(const QString& seriesName, bool& conn
     TakenNumber taken;
     try {
         taken = takeUnderLock(seriesName);
-    } catch (const SeriesStatementFailed& failure) {
-        taken = isLockWaitTimeout(failure.error)
+    } catch (const DatabaseError& error) {
+        taken = error.serverCode() == lockWaitTimeout
                     ? failed(TakenNumber::Failure::LockTimeout)
-                    : failed(TakenNumber::Failure::ServerError, failure.error.text());
+                    : failed(TakenNumber::Failure::ServerError, error.text());
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
     } catch (const StationError& error) { // a series whose next number is no number
         taken = failed(TakenNumber::Failure::ServerError, error.text());
@@ -132,11 +108,12 @@ TakenNumber::Failure MaterialNumberSeries::tryLock(QString& serverText) {
         return TakenNumber::Failure::ServerError;
     }
     TakenNumber::Failure failure = TakenNumber::Failure::None;
-    QSqlQuery lock(db);
-    if (!lock.exec(QStringLiteral("LOCK TABLES sekvensnr WRITE"))) {
-        failure = isLockWaitTimeout(lock.lastError()) ? TakenNumber::Failure::LockTimeout
-                                                      : TakenNumber::Failure::ServerError;
-        serverText = lock.lastError().text();
+    try {
+        runBound(db, QStringLiteral("LOCK TABLES sekvensnr WRITE"));
+    } catch (const DatabaseError& error) {
+        failure = error.serverCode() == lockWaitTimeout ? TakenNumber::Failure::LockTimeout
+                                                        : TakenNumber::Failure::ServerError;
+        serverText = error.text();
     }
     // A connection that cannot unlock is closed, which lets go of the lock on the server.
     QSqlQuery unlock(db);
@@ -151,23 +128,22 @@ TakenNumber::Failure MaterialNumberSeries::tryLock(QString& serverText) {
 }
 
 TakenNumber MaterialNumberSeries::takeUnderLock(const QString& seriesName) {
-    execOrThrow(QSqlDatabase::database(name_, false), QStringLiteral("LOCK TABLES sekvensnr WRITE"));
-    if (!pickUsable(seriesName) && !pickUsable(QString(""))) // the customer's own, else the shared one
+    const QSqlDatabase db = QSqlDatabase::database(name_, false);
+    runBound(db, QStringLiteral("LOCK TABLES sekvensnr WRITE"));
+    if (!pickUsable(db, seriesName) &&
+        !pickUsable(db, QString(""))) // the customer's own, else the shared one
         return failed(TakenNumber::Failure::UsedUp);
     const QVariant id = pick_->value(0);
     const QString number = pick_->value(1).toString();
     pick_->finish();
-    increment_->bindValue(0, id);
-    execOrThrow(*increment_);
+    runPrepared(db, *increment_, {id});
     TakenNumber taken;
     taken.number = number.size() == 9 ? number + MaterialCheckDigit(number) : number;
     return taken;
 }
 
-bool MaterialNumberSeries::pickUsable(const QString& seriesName) {
-    // A name the caller never filled is the empty name, not NULL.
-    pick_->bindValue(0, seriesName.isNull() ? QString("") : seriesName);
-    execOrThrow(*pick_);
+bool MaterialNumberSeries::pickUsable(const QSqlDatabase& db, const QString& seriesName) {
+    runPrepared(db, *pick_, {seriesName});
     return pick_->next();
 }
 

@@ -33,7 +33,7 @@ private:
     QSqlDatabase connection();
     TakenNumber takeOnce(const QString& seriesName, bool& connectionLost);
     TakenNumber takeUnderLock(const QString& seriesName);
-    bool pickUsable(const QString& seriesName);
+    bool pickUsable(const QSqlDatabase& db, const QString& seriesName);
     void forgetConnection();
 
     const OrderDatabaseSettings& settings_;

@@ -18,7 +18,13 @@ private:
 // The database client's error, with the server's own text.
 class DatabaseError : public StationError {
 public:
-    using StationError::StationError;
+    explicit DatabaseError(const QString& text, const QString& serverCode = {})
+        : StationError(text), serverCode_(serverCode) {}
+    // The server's number for the error (1205: a lock wait that timed out), or empty.
+    const QString& serverCode() const { return serverCode_; }
+
+private:
+    QString serverCode_;
 };
 
 // A text that should have been a number.

@@ -34,10 +34,9 @@ TDM::~TDM() {
     QSqlDatabase::removeDatabase(mainName_);
 }
 
-bool TDM::ConnectOrderDatabase(const QString& host) {
+void TDM::ConnectOrderDatabase(const QString& host) {
     settings_.host = host.left(255);
     connection();
-    return true;
 }
 
 QSqlDatabase TDM::connection() const {

@@ -21,9 +21,9 @@ public:
 
     const OrderDatabaseSettings& settings() const { return settings_; }
 
-    // Sets the host (at most 255 characters) and opens the connection if it is not open yet.
-    // Returns true; a failed connection throws DatabaseError with the client's text.
-    bool ConnectOrderDatabase(const QString& host);
+    // Sets the host (at most 255 characters) and opens the connection if it is not open yet. A failed
+    // connection throws DatabaseError with the client's text.
+    void ConnectOrderDatabase(const QString& host);
     // The main (auto-commit) connection, for every query of the program. A connection that failed at
     // start-up, was found lost by a statement, or no longer answers after a pause is opened again
     // here; when that fails, DatabaseError with the client's text.

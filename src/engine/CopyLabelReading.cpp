@@ -6,39 +6,21 @@
 
 namespace etiketpost::engine {
 
-namespace {
-
-const QString copyWithOrder =
-    QStringLiteral("SELECT e.id, e.materialenr, e.filial, e.afdeling, e.opstilling, e.delopstilling, e.k50, "
-                   "o.kundenr, l.faust FROM eksemplar e "
-                   "JOIN biblioteksordre o ON o.ordrenr = e.ordrenr "
-                   "JOIN biblioteksordrelinie l ON l.ordrenr = o.ordrenr AND l.linie = e.ordrelinie "
-                   "WHERE e.id = ?");
-const QString copyAlone = QStringLiteral(
-    "SELECT id, materialenr, filial, afdeling, opstilling, delopstilling, k50, '' AS kundenr, faust "
-    "FROM eksemplar WHERE id = ?");
-
-} // namespace
-
-std::optional<CopyLabelRecord> readCopyLabelRecord(const QSqlDatabase& db, const QString& copyId,
-                                                   const QString& customerNo) {
+std::optional<CopyLabelRecord> copyLabelRecord(const data::StoredCopy& copy, const QString& customerNo) {
     const bool forNamedCustomer = !customerNo.isEmpty();
-    QSqlQuery q = data::runBound(db, forNamedCustomer ? copyAlone : copyWithOrder, {copyId});
-    if (!q.next())
+    if (!forNamedCustomer && !(copy.hasOrder && copy.hasOrderLine))
         return std::nullopt;
-    const auto text = [&q](int column) { return q.value(column).toString(); };
     CopyLabelRecord record;
-    record.id = text(0);
-    record.materialenr = text(1);
-    record.filial = text(2);
-    record.afdeling = text(3);
-    record.opstilling = text(4);
-    record.delopstilling = text(5);
-    record.k50 = text(6);
-    record.kundenr = forNamedCustomer ? customerNo : text(7);
-    record.faust = text(8);
-    while (q.next())
-        ++record.copyRows;
+    record.id = copy.id;
+    record.materialenr = copy.materialenr;
+    record.filial = copy.filial;
+    record.afdeling = copy.afdeling;
+    record.opstilling = copy.opstilling;
+    record.delopstilling = copy.delopstilling;
+    record.k50 = copy.k50;
+    record.kundenr = forNamedCustomer ? customerNo : copy.orderCustomerNo;
+    record.faust = forNamedCustomer ? copy.faust : copy.orderLineFaust;
+    record.copyRows = forNamedCustomer ? 1 : copy.rows;
     return record;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CopyRows.h"
 #include "engine/CopyLabelRecord.h"
 #include "engine/CustomerLabelProfile.h"
 
@@ -9,10 +10,10 @@
 
 namespace etiketpost::engine {
 
-// The copy with its order and order line; with a customer number, the copy alone, labelled for that
-// customer with its own faust. Nothing when no row is found.
-std::optional<CopyLabelRecord> readCopyLabelRecord(const QSqlDatabase& db, const QString& copyId,
-                                                   const QString& customerNo);
+// The copy as labelled with its order and order line; with a customer number, the copy alone,
+// labelled for that customer with its own faust. Nothing when the copy lacks the order or order line
+// it is labelled with.
+std::optional<CopyLabelRecord> copyLabelRecord(const data::StoredCopy& copy, const QString& customerNo);
 
 // The label settings of the customer.
 CustomerLabelProfile readCustomerLabelProfile(const QSqlDatabase& db, const QString& kundenr);

@@ -1,6 +1,7 @@
 #include "engine/CopyPreparationEngine.h"
 
 #include "data/Clock.h"
+#include "data/CopyStore.h"
 #include "data/TDM.h"
 #include "engine/ClassificationReminders.h"
 #include "engine/CopyLabelReading.h"
@@ -26,29 +27,33 @@ CopyPreparationEngine::CopyPreparationEngine(data::TDM& dm, Operator& op, Statio
     : dm_(dm), operator_(op), station_(station), clock_(clock), reports_(reports), printTarget_(printTarget),
       numbers_(dm, op, station), tags_(reader, op, station, clock) {}
 
-void CopyPreparationEngine::PrepareCopy(const QString& copyId, const QString& scannedCode,
-                                        bool useCustomerTitleInfo, const QString& customerNo) {
+PreparedCopy CopyPreparationEngine::PrepareCopy(const QString& copyId, const QString& scannedCode,
+                                                bool useCustomerTitleInfo, const QString& customerNo) {
+    std::optional<data::StoredCopy> copy = data::CopyStore(dm_.connection()).copy(copyId);
     // No label without a number, and none for a copy that another station is labelling.
-    const MaterialNumberAssignment::Outcome numbered = numbers_.AssignMaterialNumber(copyId, scannedCode);
-    if (numbered == MaterialNumberAssignment::Outcome::NoNumber ||
+    const MaterialNumberAssignment::Outcome numbered = numbers_.AssignMaterialNumber(copy, scannedCode);
+    PreparedCopy prepared{copyId, copy ? copy->materialenr : QString()};
+    if (!copy || numbered == MaterialNumberAssignment::Outcome::NoNumber ||
         numbered == MaterialNumberAssignment::Outcome::ClaimedElsewhere)
-        return;
-    const std::optional<CopyLabelRecord> record = readCopyLabelRecord(dm_.connection(), copyId, customerNo);
+        return prepared;
+    const std::optional<CopyLabelRecord> record = copyLabelRecord(*copy, customerNo);
     if (!record)
-        return;
+        return prepared;
     const CustomerLabelProfile profile = readCustomerLabelProfile(dm_.connection(), record->kundenr);
     const LabelOptions options = station_.labelOptions();
     const QString type = effectiveLabelType(profile.labeltype, options);
     if (type.isEmpty()) {
         operator_.showMessage(QStringLiteral("Der er ikke angivet på denne kunde. Kundenummer: ") +
                               record->kundenr);
-        return;
+        return prepared;
     }
     if (options.rfid && !tags_.PrepareReader(profile))
-        return;
-    if (!PrintCopyLabel(type, *record, profile, options, useCustomerTitleInfo))
+        return prepared;
+    prepared.labelled = PrintCopyLabel(type, *record, profile, options, useCustomerTitleInfo);
+    if (!prepared.labelled)
         operator_.showMessage(QStringLiteral("Ukendt labeltype: ") + type);
     numbers_.ShowRemainingNumbers();
+    return prepared;
 }
 
 bool CopyPreparationEngine::PrintCopyLabel(const QString& type, const CopyLabelRecord& record,

@@ -24,6 +24,13 @@ namespace etiketpost::engine {
 
 class Operator;
 
+// What PrepareCopy did to the copy.
+struct PreparedCopy {
+    QString id;
+    QString materialNumber; // as the copy holds it afterwards; empty when there is no such copy
+    bool labelled = false;  // the print system took its label, and the copy counts as prepared
+};
+
 // Turns one copy into a finished library item: its material number, the label its library has
 // chosen, the RFID tag and the reminders. Keeps nothing between copies; the label reports keep what
 // the last fill set, and every fill sets again what it varies.
@@ -38,8 +45,8 @@ public:
     // another station has claimed, gets no label. The copy is stamped as prepared once the print
     // system has taken its label; a refused label leaves it numbered and unstamped, to be finished
     // by the next scan. Database and print errors end it.
-    void PrepareCopy(const QString& copyId, const QString& scannedCode, bool useCustomerTitleInfo,
-                     const QString& customerNo);
+    PreparedCopy PrepareCopy(const QString& copyId, const QString& scannedCode, bool useCustomerTitleInfo,
+                             const QString& customerNo);
     // Fills and prints the layout of the first rule that takes the type, writes the tag where the rule
     // says so, and runs the classification-mark reminders. False when no rule takes the type.
     bool PrintCopyLabel(const QString& type, const CopyLabelRecord& record,

@@ -1,20 +1,13 @@
 #include "engine/MaterialNumberAssignment.h"
 
-#include "data/BoundQuery.h"
+#include "data/CopyStore.h"
 #include "data/TextHelpers.h"
-
-#include <QSqlQuery>
 
 namespace etiketpost::engine {
 
 namespace {
 
 constexpr qint64 plentyOfNumbers = 1000;
-
-// Stores the values only while the copy still holds what was read (NULL read as an empty text).
-const QString claimStatement =
-    QStringLiteral("UPDATE eksemplar SET materialenr = ?, vksbarcode = ? WHERE id = ? "
-                   "AND COALESCE(materialenr, '') = ? AND COALESCE(vksbarcode, '') = ?");
 
 } // namespace
 
@@ -23,17 +16,23 @@ MaterialNumberAssignment::MaterialNumberAssignment(data::TDM& dm, Operator& op, 
 
 MaterialNumberAssignment::Outcome MaterialNumberAssignment::AssignMaterialNumber(const QString& copyId,
                                                                                  const QString& scannedCode) {
-    QSqlQuery copy =
-        data::runBound(dm_.connection(),
-                       QStringLiteral("SELECT e.materialenr, e.vksbarcode, o.kundenr FROM eksemplar e "
-                                      "JOIN biblioteksordre o ON o.ordrenr = e.ordrenr WHERE e.id = ?"),
-                       {copyId});
-    if (!copy.next())
+    std::optional<data::StoredCopy> copy = data::CopyStore(dm_.connection()).copy(copyId);
+    return AssignMaterialNumber(copy, scannedCode);
+}
+
+QString MaterialNumberAssignment::NumberCopy(const QString& copyId) {
+    std::optional<data::StoredCopy> copy = data::CopyStore(dm_.connection()).copy(copyId);
+    AssignMaterialNumber(copy, QString());
+    return copy ? copy->materialenr : QString();
+}
+
+MaterialNumberAssignment::Outcome
+MaterialNumberAssignment::AssignMaterialNumber(std::optional<data::StoredCopy>& copy,
+                                               const QString& scannedCode) {
+    if (!copy || !copy->hasOrder)
         return Outcome::NoOrderCopy;
-    const QString storedNumber = copy.value(0).toString();
-    const QString storedCode = copy.value(1).toString();
-    const QString customerNo = copy.value(2).toString();
-    copy.finish();
+    const QString storedNumber = copy->materialenr;
+    const QString storedCode = copy->vksbarcode;
 
     const bool numbered = !data::TrimBlanks(storedNumber).isEmpty();
     if (numbered) {
@@ -46,7 +45,7 @@ MaterialNumberAssignment::Outcome MaterialNumberAssignment::AssignMaterialNumber
 
     QString number = storedNumber;
     if (!numbered) {
-        const data::TakenNumber taken = dm_.TakeMaterialNumber(customerNo);
+        const data::TakenNumber taken = dm_.TakeMaterialNumber(copy->orderCustomerNo);
         if (!taken.taken()) {
             operator_.showMessage(taken.message());
             return Outcome::NoNumber;
@@ -54,18 +53,19 @@ MaterialNumberAssignment::Outcome MaterialNumberAssignment::AssignMaterialNumber
         number = taken.number;
     }
     const QString code = scannedCode.isEmpty() ? storedCode : scannedCode;
-    const QSqlQuery claim =
-        data::runBound(dm_.connection(), claimStatement, {number, code, copyId, storedNumber, storedCode});
-    if (claim.numRowsAffected() != 1)
+    data::CopyStore store(dm_.connection());
+    if (!store.claim(copy->id, number, code, storedNumber, storedCode)) {
+        // Another station's number, as it now stands.
+        copy->materialenr = store.materialNumber(copy->id);
         return Outcome::ClaimedElsewhere;
+    }
+    copy->materialenr = number;
+    copy->vksbarcode = code;
     return numbered ? Outcome::AlreadyNumbered : Outcome::Assigned;
 }
 
 void MaterialNumberAssignment::StampPrepared(const QString& copyId) {
-    data::runBound(dm_.connection(),
-                   QStringLiteral("UPDATE eksemplar e JOIN biblioteksordre o ON o.ordrenr = e.ordrenr "
-                                  "SET e.klargjort = NOW() WHERE e.id = ? AND e.klargjort IS NULL"),
-                   {copyId});
+    data::CopyStore(dm_.connection()).stampPrepared(copyId);
 }
 
 void MaterialNumberAssignment::ShowRemainingNumbers() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CopyRows.h"
 #include "data/TDM.h"
 #include "engine/Operator.h"
 #include "engine/Station.h"
@@ -27,8 +28,14 @@ public:
     // the rows the update changed, so that two stations never label one copy. A number taken for a
     // copy another station claimed meanwhile is left unused. A copy that has its number but no
     // goods-flow code is claimed for the code the same way. The prepared stamp waits for the label
-    // (StampPrepared). A database error reaches the caller.
+    // (StampPrepared). The copy as read (nothing when there is none) is given its number and code as
+    // they stand afterwards. A database error reaches the caller.
+    Outcome AssignMaterialNumber(std::optional<data::StoredCopy>& copy, const QString& scannedCode);
+    // The same for the copy with that id, read first.
     Outcome AssignMaterialNumber(const QString& copyId, const QString& scannedCode);
+    // Numbers the copy without a label and returns the number it holds afterwards (empty when there
+    // is no such copy).
+    QString NumberCopy(const QString& copyId);
     // The copy counts as prepared from now on: the server's time in klargjort, unless the copy was
     // stamped before or has no library order. Called once the print system has taken its label.
     void StampPrepared(const QString& copyId);

@@ -65,6 +65,35 @@ TEST_F(PrepareCopy, WithoutLabelTypeNothingIsPrintedAndTheNumbersLeftStayAsShown
     EXPECT_TRUE(rig.station.remainingText.isEmpty());
 }
 
+// What PrepareCopy hands back, so that the copy list needs no second read: the number the copy holds
+// afterwards, and whether its label came out.
+TEST_F(PrepareCopy, TellsTheNumberTheCopyHoldsAndWhetherItsLabelCameOut) {
+    struct Case {
+        int id;
+        const char* customerNo;
+        bool labelled;
+        const char* what;
+    };
+    const Case cases[] = {
+        {106, "", true, "numbered now and labelled"},
+        {101, "", true, "labelled again with the number it had"},
+        {140, "", false, "numbered, but no order line to label it with"},
+        {121, "", false, "its customer has no label type"},
+        {114, "K1", true, "a work-note copy without a number, labelled for the customer named"},
+        {999, "", false, "no such copy"},
+    };
+    for (const Case& c : cases) {
+        const engine::PreparedCopy prepared = rig.engine.PrepareCopy(QString::number(c.id), QString(), false,
+                                                                     QString::fromLatin1(c.customerNo));
+        EXPECT_EQ(prepared.id, QString::number(c.id)) << c.what;
+        EXPECT_EQ(
+            prepared.materialNumber,
+            rig.db.sql(QStringLiteral("SELECT materialenr FROM eksemplar WHERE id = %1").arg(c.id)).trimmed())
+            << c.what;
+        EXPECT_EQ(prepared.labelled, c.labelled) << c.what;
+    }
+}
+
 TEST_F(PrepareCopy, VerorizMeasuresTheTitleInTheFontAndWidthOfItsTitleField) {
     rig.prepare(113);
 

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "data/SessionLock.h"
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace etiketpost::data {
+
+// A copy as the copy list shows it. A copy found without its order (the short shape) has only its id
+// and material number.
+struct ListedCopy {
+    QVariant id;
+    QString titel;
+    QString materialenr;
+    QString kundenr;
+    QString isbn;
+    QString faust;
+};
+
+// The copies a search found, in the shape it read them.
+struct CopyListing {
+    bool shortShape = false;
+    std::vector<ListedCopy> copies;
+};
+
+// A copy row as the preparation reads it, with its order and order line where it has them; an empty
+// column gives an empty text.
+struct StoredCopy {
+    QString id;
+    QString materialenr;
+    QString vksbarcode;
+    QString filial;
+    QString afdeling;
+    QString opstilling;
+    QString delopstilling;
+    QString k50;
+    QString faust;         // the copy's own
+    bool hasOrder = false; // a library order has the copy's order number
+    QString orderCustomerNo;
+    bool hasOrderLine = false;
+    QString orderLineFaust;
+    int rows = 1; // rows the read returned with order and order line; more than one when one is stored twice
+};
+
+// A goods-flow label (VM label): the library order line whose copies came with it, and how many.
+struct GoodsFlowLabel {
+    QString orderNumber;
+    QString orderLine;
+    int copies = 0;
+};
+
+// What a goods-flow scan finds, read under the station's turn on the label.
+struct GoodsFlowCopies {
+    std::optional<GoodsFlowLabel> label; // nothing when no label or more than one has the code
+    std::unique_ptr<SessionLock> turn;   // the station's turn on the label, held while this lives
+    int claimed = 0;                     // copies claimed under the code, labelled or not
+    CopyListing toLabel;                 // the claimed copies whose label is not out, then free ones
+
+    bool heldElsewhere() const;
+};
+
+// A copy row the work-note import stores: a copy of the ERP, without a library order.
+struct NewCopy {
+    QString ordrenr;
+    int ordrelinie = 0;
+    QString copynr;
+    QString materialenr;
+    QString filial;
+    QString afdeling;
+    QString opstilling;
+    QString delopstilling;
+    QString faust;
+    QString brugtkundenr;
+    QString brugtkundenavn;
+    QString brugtlabeltype;
+};
+
+} // namespace etiketpost::data

@@ -1,0 +1,58 @@
+#include "data/CopyStore.h"
+
+#include "data/BoundQuery.h"
+
+namespace etiketpost::data {
+
+namespace {
+
+// The copy with its order and order line, as far as it has them: one read serves the numbering and
+// the label.
+const QString copyWithOrder = QStringLiteral(
+    "SELECT e.id, e.materialenr, e.vksbarcode, e.filial, e.afdeling, e.opstilling, e.delopstilling, e.k50, "
+    "e.faust, o.ordrenr IS NOT NULL, o.kundenr, l.linie IS NOT NULL, l.faust FROM eksemplar e "
+    "LEFT JOIN biblioteksordre o ON o.ordrenr = e.ordrenr "
+    "LEFT JOIN biblioteksordrelinie l ON l.ordrenr = o.ordrenr AND l.linie = e.ordrelinie WHERE e.id = ?");
+
+// Stores the values only while the copy still holds what was read (NULL read as an empty text).
+const QString claimStatement =
+    QStringLiteral("UPDATE eksemplar SET materialenr = ?, vksbarcode = ? WHERE id = ? "
+                   "AND COALESCE(materialenr, '') = ? AND COALESCE(vksbarcode, '') = ?");
+
+} // namespace
+
+std::optional<StoredCopy> CopyStore::copy(const QString& copyId) {
+    QSqlQuery q = runBound(db_, copyWithOrder, {copyId});
+    if (!q.next())
+        return std::nullopt;
+    const auto text = [&q](int column) { return q.value(column).toString(); };
+    StoredCopy copy{text(0),  text(1),
+                    text(2),  text(3),
+                    text(4),  text(5),
+                    text(6),  text(7),
+                    text(8),  q.value(9).toInt() == 1,
+                    text(10), q.value(11).toInt() == 1,
+                    text(12)};
+    while (q.next())
+        ++copy.rows;
+    return copy;
+}
+
+QString CopyStore::materialNumber(const QString& copyId) {
+    return firstValue(db_, QStringLiteral("SELECT materialenr FROM eksemplar WHERE id = ?"), {copyId})
+        .toString();
+}
+
+bool CopyStore::claim(const QString& copyId, const QString& number, const QString& code,
+                      const QString& readNumber, const QString& readCode) {
+    return runBound(db_, claimStatement, {number, code, copyId, readNumber, readCode}).numRowsAffected() == 1;
+}
+
+void CopyStore::stampPrepared(const QString& copyId) {
+    runBound(db_,
+             QStringLiteral("UPDATE eksemplar e JOIN biblioteksordre o ON o.ordrenr = e.ordrenr "
+                            "SET e.klargjort = NOW() WHERE e.id = ? AND e.klargjort IS NULL"),
+             {copyId});
+}
+
+} // namespace etiketpost::data

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "data/CopyRows.h"
+#include "data/TextColumnLimits.h"
+
+#include <QHash>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace etiketpost::data {
+
+// The copies (`eksemplar`) with their orders and order lines: every statement the station sends on
+// them, each value bound. Errors throw DatabaseError with the server's text.
+class CopyStore {
+public:
+    explicit CopyStore(const QSqlDatabase& db) : db_(db) {}
+
+    // The searches of the copy list. The full shape joins each copy to its order and order line, so
+    // a copy without them is not found; the short shape reads the copy alone.
+
+    // Full shape: the copies with that material number; when there are none, the short shape.
+    CopyListing findByMaterialNumber(const QString& materialNumber);
+    // Full shape, by order line: the copies of the library order.
+    CopyListing findByOrderNumber(const QString& orderNumber);
+    // Full shape, by order line: the copies of the sales order.
+    CopyListing findBySalesOrderNumber(const QString& salesOrderNumber);
+
+    // The statement that looks a goods-flow code up; the code is its one bound value.
+    static const QString& goodsFlowLookupStatement();
+    // The goods-flow label with that code, then, under the station's turn on it (waiting at most
+    // `waitSeconds` for another station's), the copies already claimed under the code and the copies
+    // to label: those claimed whose label is not out yet, then at most as many copies of the order
+    // line that no goods-flow label has claimed as the label has left to cover.
+    GoodsFlowCopies goodsFlowCopies(const QString& code, int waitSeconds);
+
+    // The copy as the preparation reads it; nothing when there is no such copy.
+    std::optional<StoredCopy> copy(const QString& copyId);
+    // The copy's material number as stored now.
+    QString materialNumber(const QString& copyId);
+    // Stores number and goods-flow code only while the copy still holds the number and code it was
+    // read with (NULL read as an empty text). False when another station changed them first.
+    bool claim(const QString& copyId, const QString& number, const QString& code, const QString& readNumber,
+               const QString& readCode);
+    // The server's time in klargjort, unless the copy was stamped before or has no library order.
+    void stampPrepared(const QString& copyId);
+
+    // The material numbers the work note's copies got at an earlier import, by the ERP's copy number
+    // (copynr): a copy keeps its number, and so its printed label, when the work note is imported again.
+    QHash<QString, QString> earlierNumbers(const QString& workNote);
+    // Why the copy row cannot be stored as it stands (a text a column cannot hold), or empty.
+    QString problem(const NewCopy& copy);
+    // Replaces the copies of the order number, prepared or not, with these, in one transaction: on any
+    // error nothing has changed. Returns the ids the inserts gave, in order.
+    QStringList replaceOrderCopies(const QString& orderNumber, const QList<NewCopy>& copies);
+
+private:
+    QString insert(const NewCopy& copy);
+
+    QSqlDatabase db_;
+    std::optional<TextColumnLimits> limits_; // read at the first check
+};
+
+} // namespace etiketpost::data

@@ -1,0 +1,107 @@
+#include "data/CopyStore.h"
+
+#include "data/BoundQuery.h"
+
+#include <algorithm>
+
+namespace etiketpost::data {
+
+namespace {
+
+const QString fullShape =
+    QStringLiteral("SELECT e.id, l.titel, e.materialenr, o.kundenr, l.isbn, l.faust FROM eksemplar e "
+                   "JOIN biblioteksordre o ON o.ordrenr = e.ordrenr "
+                   "JOIN biblioteksordrelinie l ON l.ordrenr = o.ordrenr AND l.linie = e.ordrelinie ");
+
+CopyListing fullListing(const QSqlDatabase& db, const QString& statement, const QVariantList& values) {
+    QSqlQuery rows = runBound(db, statement, values);
+    CopyListing listing;
+    const auto text = [&rows](int column) { return rows.value(column).toString(); };
+    while (rows.next())
+        listing.copies.push_back({rows.value(0), text(1), text(2), text(3), text(4), text(5)});
+    return listing;
+}
+
+CopyListing shortListing(const QSqlDatabase& db, const QString& statement, const QVariantList& values) {
+    QSqlQuery rows = runBound(db, statement, values);
+    CopyListing listing{true, {}};
+    while (rows.next()) {
+        ListedCopy copy;
+        copy.id = rows.value(0);
+        copy.materialenr = rows.value(1).toString();
+        listing.copies.push_back(copy);
+    }
+    return listing;
+}
+
+std::optional<GoodsFlowLabel> lookUpGoodsFlowLabel(const QSqlDatabase& db, const QString& code) {
+    QSqlQuery query = runBound(db, CopyStore::goodsFlowLookupStatement(), {code});
+    if (!query.next())
+        return std::nullopt;
+    GoodsFlowLabel label{query.value(0).toString(), query.value(1).toString(), query.value(2).toInt()};
+    if (query.next())
+        return std::nullopt;
+    return label;
+}
+
+} // namespace
+
+bool GoodsFlowCopies::heldElsewhere() const {
+    return turn && !turn->held();
+}
+
+CopyListing CopyStore::findByMaterialNumber(const QString& materialNumber) {
+    CopyListing listing =
+        fullListing(db_, fullShape + QStringLiteral("WHERE e.materialenr = ?"), {materialNumber});
+    if (listing.copies.empty())
+        listing =
+            shortListing(db_, QStringLiteral("SELECT id, materialenr FROM eksemplar WHERE materialenr = ?"),
+                         {materialNumber});
+    return listing;
+}
+
+CopyListing CopyStore::findByOrderNumber(const QString& orderNumber) {
+    return fullListing(db_, fullShape + QStringLiteral("WHERE e.ordrenr = ? ORDER BY l.linie"),
+                       {orderNumber});
+}
+
+CopyListing CopyStore::findBySalesOrderNumber(const QString& salesOrderNumber) {
+    return fullListing(db_, fullShape + QStringLiteral("WHERE e.salgsordrenr = ? ORDER BY l.linie"),
+                       {salesOrderNumber});
+}
+
+const QString& CopyStore::goodsFlowLookupStatement() {
+    static const QString statement =
+        QStringLiteral("SELECT b.biblioteksordrenr, b.biblioteksordrelinie, v.antal, b.isbn FROM vareflow v "
+                       "JOIN bibilinier b ON b.id = v.bibilinieid WHERE v.barcode = ? LIMIT 2");
+    return statement;
+}
+
+GoodsFlowCopies CopyStore::goodsFlowCopies(const QString& code, int waitSeconds) {
+    GoodsFlowCopies found;
+    found.label = lookUpGoodsFlowLabel(db_, code);
+    if (!found.label)
+        return found;
+    // One station at a time labels a goods-flow label; the other waits a moment, then sees what the
+    // first one did.
+    found.turn = std::make_unique<SessionLock>(db_, QStringLiteral("vareflow:") + code, waitSeconds);
+    if (!found.turn->held())
+        return found;
+    // Copies claimed under the label but whose label never came out are finished first, with the
+    // numbers they carry; free copies are taken only up to the label's count (none for a label of no
+    // copies, or of fewer than are claimed).
+    found.claimed =
+        firstValue(db_, QStringLiteral("SELECT COUNT(*) FROM eksemplar WHERE vksbarcode = ?"), {code})
+            .toInt();
+    found.toLabel = fullListing(
+        db_,
+        QStringLiteral("(") + fullShape +
+            QStringLiteral("WHERE e.vksbarcode = ? AND e.klargjort IS NULL) UNION ALL (") + fullShape +
+            QStringLiteral("WHERE e.ordrenr = ? AND e.ordrelinie = ? "
+                           "AND (e.vksbarcode = '' OR e.vksbarcode IS NULL) LIMIT ?)"),
+        {code, found.label->orderNumber, found.label->orderLine,
+         std::max(found.label->copies - found.claimed, 0)});
+    return found;
+}
+
+} // namespace etiketpost::data
