@@ -70,6 +70,20 @@ QString FormatDbfUge(const QString& yearWeek) {
            yearWeek.mid(2);
 }
 
+QString InvertName(const QString& name) {
+    const qsizetype p = name.indexOf(u',');
+    if (p < 0)
+        return name;
+    return TrimBlanks(name.mid(p + 2, 99) + u' ' + name.left(p));
+}
+
+QString HashToLineBreak(const QString& text) {
+    const qsizetype p = text.indexOf(u'#');
+    if (p < 0)
+        return text;
+    return text.left(p) + QChar(13) + text.mid(p + 1, 999);
+}
+
 QString ReplaceChar(const QString& text, QChar from, QChar to) {
     QString result = text;
     result.replace(from, to);
