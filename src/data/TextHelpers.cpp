@@ -1,5 +1,6 @@
 #include "data/TextHelpers.h"
 
+#include "data/CatalogueTerms.h"
 #include "data/StationError.h"
 
 #include <QList>
@@ -57,7 +58,7 @@ QString MaterialCheckDigit(const QString& nineDigits) {
 }
 
 QString FormatFaust(const QString& faust) {
-    if (faust.size() != 8)
+    if (faust.size() != faustLength)
         return faust;
     return faust.left(1) + u' ' + faust.mid(1, 3) + u' ' + faust.mid(4, 3) + u' ' + faust.mid(7, 1);
 }
