@@ -32,8 +32,8 @@ void fillSpineLabel(labels::LabelLayout& layout, const SpineJob& job, const Spin
                     const QDate& today, const QString& dbfWeek);
 
 // "PrintLabel": every job's label `antal` times, each a print job of its own; returns how many were
-// handed over. The title of each job is read once, for its week. A label that cannot print raises its
-// LabelError; the labels before it stay printed.
+// handed over. With "DBF uge på label" on, each job's title is read once, for its week. A label that
+// cannot print raises its LabelError; the labels before it stay printed.
 int printSpineLabels(const data::TitleStore& titles, labels::LabelReports& reports,
                      labels::LabelPrintTarget& printTarget, const QDate& today,
                      std::span<const SpineJob> jobs, const SpinePrintPlotOptions& options);
