@@ -3,19 +3,16 @@
 #include "app/CopyList.h"
 #include "app/MainWindowSurface.h"
 #include "data/BoundQuery.h"
+#include "data/CatalogueTerms.h"
 #include "data/CopyStore.h"
 #include "data/TDM.h"
 #include "data/TextHelpers.h"
+#include "data/TitleStore.h"
+#include "data/TitleTexts.h"
 #include "engine/CopyPreparationEngine.h"
 #include "engine/Operator.h"
 
 namespace etiketpost::app {
-
-namespace {
-
-constexpr qsizetype faustLength = 8;
-
-} // namespace
 
 CopyCommands::CopyCommands(data::TDM& dm, engine::CopyPreparationEngine& engine, engine::Operator& op,
                            CopyList& copies, MainWindowSurface& window)
@@ -88,18 +85,24 @@ void CopyCommands::bCheckStatClick() {
 
 void CopyCommands::bVisBibliografiskClick() {
     const QString faust = data::TrimBlanks(window_.scanText());
-    if (faust.size() != faustLength)
+    if (faust.size() != data::faustLength)
         return;
     const QString record =
         data::firstValue(dm_.connection(), QStringLiteral("SELECT alt FROM titler WHERE faust = ?"), {faust})
             .toString();
-    const QString labelText = dm_.TitleLabelText(faust, true, window_.commandOptions().bindtal, true, true);
+    const QString labelText = data::titleLabelText(data::TitleStore(dm_.connection()).byFaust(faust),
+                                                   {.shelfMark = true,
+                                                    .volumePart = window_.commandOptions().bindtal,
+                                                    .childrensCode = true,
+                                                    .lixLine = true});
     window_.setTitleMemos(record, labelText);
     window_.showTitleText(BuildTitleText(faust, true));
 }
 
 QString CopyCommands::BuildTitleText(const QString& faust, bool withShelfMark) {
-    return dm_.TitleLabelText(faust, withShelfMark, window_.commandOptions().bindtal, false, true);
+    return data::titleLabelText(
+        data::TitleStore(dm_.connection()).byFaust(faust),
+        {.shelfMark = withShelfMark, .volumePart = window_.commandOptions().bindtal, .lixLine = true});
 }
 
 } // namespace etiketpost::app

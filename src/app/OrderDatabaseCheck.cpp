@@ -109,7 +109,7 @@ CheckLine sharedSeriesLine(data::TDM& dm) {
         return checkFailed(sharedSeriesSubject,
                            QStringLiteral("ingen numre tilbage. Opret en ny serie i sekvensnr med tomt name, "
                                           "status 'aktiv' og naeste mindre end slut."));
-    return checkPassed(sharedSeriesSubject, QStringLiteral("%1 numre tilbage").arg(left));
+    return checkPassed(sharedSeriesSubject, data::remainingNumbersText(left));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "data/CopyStore.h"
 #include "data/TDM.h"
 #include "data/TextHelpers.h"
+#include "data/TitleStore.h"
+#include "data/TitleTexts.h"
 #include "engine/CopyPreparationEngine.h"
 #include "engine/Operator.h"
 
@@ -73,9 +75,11 @@ void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
                 : QStringLiteral("Ingen eksemplardata fundet. Måske ikke etiketpost materiale ??"));
         return;
     }
-    const QString title = dm_.TitleLabelText(copies_.value(QStringLiteral("faust")), true,
-                                             window_.commandOptions().bindtal, false, false);
-    if (title.size() < shortestCataloguedTitle) {
+    const data::TitleRow title =
+        data::TitleStore(dm_.connection()).byFaust(copies_.value(QStringLiteral("faust")));
+    const QString titleText =
+        data::titleLabelText(title, {.shelfMark = true, .volumePart = window_.commandOptions().bindtal});
+    if (titleText.size() < shortestCataloguedTitle) {
         operator_.showMessage(QStringLiteral("Denne titel er endnu ikke katalogiseret"));
         return;
     }

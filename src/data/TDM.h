@@ -32,15 +32,8 @@ public:
     // next connection() opens it again when needed.
     QSqlDatabase connectionHandle() const;
 
+    // The copy's own order line as a label text: its classification (not "sk"), author and title.
     QString CopyBibText(const QString& copyId);
-    QString TitleLabelText(const QString& faust, bool withDk5, bool with245g, bool withBornekode,
-                           bool withLixlet);
-    static QString HashToLineBreak(const QString& text);
-    QString GetDbfUge(const QString& faust);
-    QString GetDk5(const QString& faust);
-    QString GetTitle(const QString& faust);
-    QString GetAuthor(const QString& faust);
-    static QString InvertName(const QString& name);
     // The next number of the named series (else the shared one) with its check digit, or why there
     // is none. Never leaves the series table locked, and never throws.
     TakenNumber TakeMaterialNumber(const QString& seriesName);
@@ -50,14 +43,14 @@ public:
     bool GetSetting(const QString& name, QString& value);
 
 private:
-    // One column of the title with that faust, read by the statement; nothing for a short faust.
-    QString titleColumn(const QString& statement, const QString& faust);
-
     OrderDatabaseSettings settings_;
     QString mainName_;
     // Time since the main connection last served a statement.
     mutable QElapsedTimer idle_;
     MaterialNumberSeries series_;
 };
+
+// How the station words the numbers left in the shared series: "1234 numre tilbage".
+QString remainingNumbersText(qint64 remaining);
 
 } // namespace etiketpost::data

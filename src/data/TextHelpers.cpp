@@ -1,5 +1,6 @@
 #include "data/TextHelpers.h"
 
+#include "data/CatalogueTerms.h"
 #include "data/StationError.h"
 
 #include <QList>
@@ -57,7 +58,7 @@ QString MaterialCheckDigit(const QString& nineDigits) {
 }
 
 QString FormatFaust(const QString& faust) {
-    if (faust.size() != 8)
+    if (faust.size() != faustLength)
         return faust;
     return faust.left(1) + u' ' + faust.mid(1, 3) + u' ' + faust.mid(4, 3) + u' ' + faust.mid(7, 1);
 }
@@ -68,6 +69,20 @@ QString FormatDbfUge(const QString& yearWeek) {
     const int year = ToInteger(yearWeek.left(2));
     return (year < 76 ? QStringLiteral("20") : QStringLiteral("19")) + yearWeek.left(2) + u'/' +
            yearWeek.mid(2);
+}
+
+QString InvertName(const QString& name) {
+    const qsizetype p = name.indexOf(u',');
+    if (p < 0)
+        return name;
+    return TrimBlanks(name.mid(p + 2, 99) + u' ' + name.left(p));
+}
+
+QString HashToLineBreak(const QString& text) {
+    const qsizetype p = text.indexOf(u'#');
+    if (p < 0)
+        return text;
+    return text.left(p) + QChar(13) + text.mid(p + 1, 999);
 }
 
 QString ReplaceChar(const QString& text, QChar from, QChar to) {

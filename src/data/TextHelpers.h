@@ -20,6 +20,11 @@ QString MaterialCheckDigit(const QString& nineDigits);
 QString FormatFaust(const QString& faust);
 // "1905" -> "2019/05", "7601" -> "1976/01"; any other length unchanged. Throws ConversionError.
 QString FormatDbfUge(const QString& yearWeek);
+// "Andersen, H.C." -> "H.C. Andersen": the text from the second character after the first comma (at
+// most 99 characters), a blank and the text before the comma, trimmed; a name without a comma unchanged.
+QString InvertName(const QString& name);
+// The first "#" becomes a CR, and at most 999 characters follow it; a text without "#" unchanged.
+QString HashToLineBreak(const QString& text);
 QString ReplaceChar(const QString& text, QChar from, QChar to);
 // Folds only A to Z to lower case; Danish capitals stay as they are.
 QString FoldAsciiLower(const QString& text);

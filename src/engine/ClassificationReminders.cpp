@@ -1,7 +1,9 @@
 #include "engine/ClassificationReminders.h"
 
-#include "data/TDM.h"
+#include "data/CatalogueTerms.h"
+#include "data/TitleTexts.h"
 #include "engine/CopyLabelRecord.h"
+#include "engine/LabelContent.h"
 #include "engine/Operator.h"
 #include "engine/Station.h"
 
@@ -17,17 +19,18 @@ bool isDorir(const QString& type) {
 
 // "sk" and "kfs" stand for no classification mark.
 bool hasClassificationMark(const QString& dk5) {
-    return !dk5.isEmpty() && dk5 != QLatin1String("sk") && dk5 != QLatin1String("kfs");
+    return !dk5.isEmpty() && dk5 != data::placeholderShelfMark && dk5 != QLatin1String("kfs");
 }
 
 } // namespace
 
-void runClassificationReminders(const QString& type, const CopyLabelRecord& record, data::TDM& dm,
-                                Operator& op, Station& station) {
+void runClassificationReminders(LabelContent& content, Operator& op, Station& station) {
+    const CopyLabelRecord& record = content.record();
     const QString& afdeling = record.afdeling;
     const bool book = afdeling == QLatin1String("bog");
     const bool school = afdeling == QLatin1String("sko");
-    const bool marked = isDorir(type) && (book || school) && hasClassificationMark(dm.GetDk5(record.faust));
+    const bool marked =
+        isDorir(content.type()) && (book || school) && hasClassificationMark(data::titleDk5(content.title()));
 
     if (marked && (book || record.copyRows > 1))
         op.showAlarm(alarmText, true);

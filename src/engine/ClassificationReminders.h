@@ -2,20 +2,16 @@
 
 #include <QString>
 
-namespace etiketpost::data {
-class TDM;
-} // namespace etiketpost::data
-
 namespace etiketpost::engine {
 
+class LabelContent;
 class Operator;
 class Station;
-struct CopyLabelRecord;
 
 // After every label: copies of the "dorir" library with a classification mark need an extra mark
 // mounted. Books raise the alarm, which waits for the operator; books and school copies show the
 // "Husk klassemærke" note until the next copy.
-void runClassificationReminders(const QString& type, const CopyLabelRecord& record, data::TDM& dm,
-                                Operator& op, Station& station);
+// The copy and its title come from the label's content, whether a label was printed or not.
+void runClassificationReminders(LabelContent& content, Operator& op, Station& station);
 
 } // namespace etiketpost::engine

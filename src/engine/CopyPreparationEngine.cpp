@@ -60,10 +60,10 @@ bool CopyPreparationEngine::PrintCopyLabel(const QString& type, const CopyLabelR
                                            const CustomerLabelProfile& profile, const LabelOptions& options,
                                            bool useCustomerTitleInfo) {
     const LabelRule* rule = findLabelRule(type);
+    LabelContent content(dm_, station_, type, record, profile, options, clock_.now().date(),
+                         useCustomerTitleInfo);
     if (rule) {
         labels::LabelLayout& layout = reports_.layout(QString::fromLatin1(rule->layout));
-        LabelContent content(dm_, station_, type, record, profile, options, clock_.now().date(),
-                             useCustomerTitleInfo);
         rule->fill(layout, content);
         printTarget_.print(layout);
         // The label is out: only now does the copy count as prepared.
@@ -71,7 +71,7 @@ bool CopyPreparationEngine::PrintCopyLabel(const QString& type, const CopyLabelR
         if (rule->writesTag)
             tags_.WriteTagVerified(record.materialenr, tagMinimumMs);
     }
-    runClassificationReminders(type, record, dm_, operator_, station_);
+    runClassificationReminders(content, operator_, station_);
     return rule != nullptr;
 }
 

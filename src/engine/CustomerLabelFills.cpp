@@ -54,7 +54,7 @@ void fillVerorizLabel(labels::LabelLayout& layout, LabelContent& content) {
                          {"Linie1", joinedWithBlanks({r.opstilling, r.delopstilling}, 3)},
                          {"Stregkode", r.materialenr},
                          {"Materialenr", r.materialenr},
-                         {"Skole", data::TDM::HashToLineBreak(content.profile().bibnavn)},
+                         {"Skole", data::HashToLineBreak(content.profile().bibnavn)},
                          {"Bibliografisk", title},
                      });
     // A long title pushes the bar code down and makes it smaller.

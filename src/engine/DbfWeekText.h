@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QString>
+#include "data/TitleRow.h"
 
-namespace etiketpost::data {
-class TDM;
-} // namespace etiketpost::data
+#include <QString>
 
 namespace etiketpost::engine {
 
 // The title's week in the national bibliography as week/year: a stored "1917" (yyww) gives "17/19";
 // any other stored value unchanged; empty without a title.
-QString DbfWeekText(data::TDM& dm, const QString& faust);
+QString DbfWeekText(const data::TitleRow& title);
 
 } // namespace etiketpost::engine

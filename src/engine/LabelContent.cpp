@@ -2,6 +2,8 @@
 
 #include "data/TDM.h"
 #include "data/TextHelpers.h"
+#include "data/TitleStore.h"
+#include "data/TitleTexts.h"
 #include "engine/DbfWeekText.h"
 
 namespace etiketpost::engine {
@@ -20,11 +22,17 @@ LabelContent::LabelContent(data::TDM& dm, Station& station, const QString& type,
     : dm_(dm), station_(station), type_(type), record_(record), profile_(profile), options_(options),
       today_(today), useCustomerTitleInfo_(useCustomerTitleInfo) {}
 
+const data::TitleRow& LabelContent::title() {
+    if (!title_)
+        title_ = data::TitleStore(dm_.connection()).byFaust(record_.faust);
+    return *title_;
+}
+
 QString LabelContent::titleText() {
-    if (!titleText_)
-        titleText_ = dm_.TitleLabelText(record_.faust, true, options_.bindtal, isYes(profile_.bornekode),
-                                        isYes(profile_.lixlet));
-    return *titleText_;
+    return data::titleLabelText(title(), {.shelfMark = true,
+                                          .volumePart = options_.bindtal,
+                                          .childrensCode = isYes(profile_.bornekode),
+                                          .lixLine = isYes(profile_.lixlet)});
 }
 
 QString LabelContent::standardTitleText() {
@@ -32,11 +40,11 @@ QString LabelContent::standardTitleText() {
 }
 
 QString LabelContent::dbfWeekText() {
-    return DbfWeekText(dm_, record_.faust);
+    return DbfWeekText(title());
 }
 
 QString LabelContent::dbfUgeText() {
-    return data::FormatDbfUge(dm_.GetDbfUge(record_.faust));
+    return data::FormatDbfUge(data::titleDbfUge(title()));
 }
 
 int LabelContent::lastWrappedLine(const QString& text, const QFont& font, double widthMm) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/TitleRow.h"
 #include "engine/CopyLabelRecord.h"
 #include "engine/CustomerLabelProfile.h"
 #include "engine/Station.h"
@@ -16,7 +17,8 @@ class TDM;
 namespace etiketpost::engine {
 
 // What one copy's label is filled from: the effective label type, the copy, the customer, the option
-// boxes and today's date, with the title texts read when a layout first asks for them.
+// boxes and today's date, with the copy's title read once, when a layout or the reminders first ask
+// for it.
 class LabelContent {
 public:
     LabelContent(data::TDM& dm, Station& station, const QString& type, const CopyLabelRecord& record,
@@ -37,6 +39,8 @@ public:
     QString dbfWeekText();
     // The title's week of publication as full year/week.
     QString dbfUgeText();
+    // The copy's title row; its texts are empty when the title table has none.
+    const data::TitleRow& title();
     // The line the text's end falls on, wrapped in the font to the width on the measuring surface.
     int lastWrappedLine(const QString& text, const QFont& font, double widthMm);
 
@@ -49,7 +53,7 @@ private:
     const LabelOptions& options_;
     QDate today_;
     bool useCustomerTitleInfo_;
-    std::optional<QString> titleText_;
+    std::optional<data::TitleRow> title_;
 };
 
 } // namespace etiketpost::engine

@@ -70,8 +70,7 @@ void MaterialNumberAssignment::StampPrepared(const QString& copyId) {
 
 void MaterialNumberAssignment::ShowRemainingNumbers() {
     const qint64 remaining = dm_.RemainingNumbers();
-    station_.showRemainingNumbers(QString::number(remaining) + QStringLiteral(" numre tilbage"),
-                                  remaining < plentyOfNumbers);
+    station_.showRemainingNumbers(data::remainingNumbersText(remaining), remaining < plentyOfNumbers);
 }
 
 } // namespace etiketpost::engine

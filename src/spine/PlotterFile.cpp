@@ -1,8 +1,6 @@
 #include "spine/PlotterFile.h"
 
-#include "data/Clock.h"
 #include "data/StationError.h"
-#include "data/TDM.h"
 #include "data/TextHelpers.h"
 
 #include <QFileInfo>
@@ -28,7 +26,7 @@ constexpr qsizetype shelfMarkRestLength = 99;
 QString spineField(const SpineJob& job) {
     if (job.forfatter.isEmpty())
         return job.rygtekst;
-    return data::TDM::InvertName(job.forfatter) + QStringLiteral(": ") + job.rygtekst;
+    return data::InvertName(job.forfatter) + QStringLiteral(": ") + job.rygtekst;
 }
 
 QByteArray windows1252(const SpineJob& job, const QString& line) {
@@ -138,13 +136,9 @@ QString writePlotterFile(const QString& path, const QByteArray& content) {
     }
 }
 
-QString sendPlotter(data::TDM& dm, const data::Clock& clock, std::span<const SpineJob> jobs) {
-    QString folder;
-    if (!dm.GetSetting(QStringLiteral("PlotSavePath"), folder) || folder.isEmpty())
-        throw data::StationError(QStringLiteral(
-            "Indstillingen PlotSavePath mangler i tabellen setup; plotterfilen er ikke skrevet."));
+QString sendPlotter(const QString& folder, const QDateTime& sentAt, std::span<const SpineJob> jobs) {
     const QByteArray content = plotterFileContent(jobs);
-    return writePlotterFile(inFolder(folder, plotterFileName(clock.now())), content);
+    return writePlotterFile(inFolder(folder, plotterFileName(sentAt)), content);
 }
 
 } // namespace etiketpost::spine

@@ -7,11 +7,6 @@
 #include <QString>
 #include <span>
 
-namespace etiketpost::data {
-class Clock;
-class TDM;
-} // namespace etiketpost::data
-
 namespace etiketpost::spine {
 
 // The plotter file: one text file per send in the plotter folder, which the plotter's own software
@@ -42,10 +37,8 @@ QString plotterFileName(const QDateTime& sentAt);
 // temporary or not.
 QString writePlotterFile(const QString& path, const QByteArray& content);
 
-// "SendPlotter": writes the jobs into a new file in the folder of the setting "PlotSavePath", with or
-// without a separator at its end, and returns its path. Without the setting, or with an empty one,
-// nothing is written and a StationError says so: the file would land in whatever folder the program
-// was started from, where the plotter never looks.
-QString sendPlotter(data::TDM& dm, const data::Clock& clock, std::span<const SpineJob> jobs);
+// "SendPlotter": writes the jobs into a new file in the plotter folder, named with or without a
+// separator at its end, under the name of the send time; returns its path.
+QString sendPlotter(const QString& folder, const QDateTime& sentAt, std::span<const SpineJob> jobs);
 
 } // namespace etiketpost::spine

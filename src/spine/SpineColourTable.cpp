@@ -23,4 +23,10 @@ std::optional<SpineColour> SpineColourTable::colour(const QString& name) const {
                        data::StripControlChars(q.value(2).toString())};
 }
 
+QString SpineColourTable::nameOfErpCode(const QString& code) const {
+    return data::firstValue(db_, QStringLiteral("SELECT navn FROM plotfarver WHERE navkode = ? ORDER BY id"),
+                            {code})
+        .toString();
+}
+
 } // namespace etiketpost::spine

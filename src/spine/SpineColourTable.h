@@ -19,6 +19,8 @@ public:
     // The colour with that name, its texts without control characters; none when no colour has
     // that name.
     std::optional<SpineColour> colour(const QString& name) const;
+    // The name of the first colour (by id) with that ERP colour code; empty when there is none.
+    QString nameOfErpCode(const QString& code) const;
 
 private:
     QSqlDatabase db_;

@@ -1,31 +1,40 @@
 #include "spine/SpineJobEnrichment.h"
 
-#include "data/BoundQuery.h"
+#include "data/CatalogueTerms.h"
 #include "data/Clock.h"
 #include "data/TDM.h"
 #include "data/TextHelpers.h"
+#include "data/TitleStore.h"
+#include "data/TitleTexts.h"
 #include "erp/ErpQueries.h"
 #include "spine/ErpSpineCodes.h"
+#include "spine/SpineColourTable.h"
 #include "spine/SpineJobTable.h"
 
 namespace etiketpost::spine {
 
 namespace {
 
-constexpr qsizetype faustLength = 8;
 const QString lineBreak = QStringLiteral("\r\n");
 // A title whose shelf mark says so keeps a shelf mark that is already there.
 const QString noClassMark = QStringLiteral("Uden klassemærke");
 
-void setColumn(QSqlRecord& job, const QString& column, const QVariant& value) {
-    job.setValue(column, value);
-    job.setGenerated(column, true);
+void setColour(QSqlRecord& job, const SpineColour& colour) {
+    setJobColumn(job, QStringLiteral("rygfarve"), colour.spineColour);
+    setJobColumn(job, QStringLiteral("skriftfarve"), colour.textColour);
+    setJobColumn(job, QStringLiteral("farvenavn"), colour.name);
 }
 
-void setColour(QSqlRecord& job, const SpineColour& colour) {
-    setColumn(job, QStringLiteral("rygfarve"), colour.spineColour);
-    setColumn(job, QStringLiteral("skriftfarve"), colour.textColour);
-    setColumn(job, QStringLiteral("farvenavn"), colour.name);
+// The spine text: the author with given names first, ": " and the title; the title alone without an
+// author.
+QString spineTextOf(const data::TitleRow& title) {
+    const QString author = data::titleAuthor(title);
+    const QString mainTitle = data::titleMainTitle(title);
+    return author.isEmpty() ? mainTitle : author + QStringLiteral(": ") + mainTitle;
+}
+
+QString labelTextOf(const data::TitleRow& title) {
+    return data::titleLabelText(title, {.volumePart = true, .childrensCode = true});
 }
 
 // The label lines the ERP gives; an empty line is left out with its line break.
@@ -53,10 +62,10 @@ int SpineJobEnrichment::AddSpineJob(const QString& series, const QString& scanne
                                     const SpineJobChoices& choices) {
     const QString key = data::TrimBlanks(scannedKey);
     QSqlRecord job = jobs_.emptyJob();
-    setColumn(job, QStringLiteral("faust"), key);
-    setColumn(job, QStringLiteral("dato"), clock_.now());
-    setColumn(job, QStringLiteral("serie"), series);
-    setColumn(job, QStringLiteral("antal"), count);
+    setJobColumn(job, QStringLiteral("faust"), key);
+    setJobColumn(job, QStringLiteral("dato"), clock_.now());
+    setJobColumn(job, QStringLiteral("serie"), series);
+    setJobColumn(job, QStringLiteral("antal"), count);
 
     const bool erpFilled = !choices.skipErp && fillFromErp(job, key, choices);
     if (choices.alwaysTitleTable || !erpFilled)
@@ -79,7 +88,7 @@ bool SpineJobEnrichment::fillFromErp(QSqlRecord& job, const QString& key, const 
     LabelLines lines;
     for (const erp::ItemPreparationRow& row : rows) {
         if (!choices.alwaysTitleTable)
-            setColumn(job, QStringLiteral("faust"), row.faust);
+            setJobColumn(job, QStringLiteral("faust"), row.faust);
         if (row.prepCode == QStringLiteral("PFARVE"))
             applyColour(job, row, choices);
         else if (row.prepCode == QStringLiteral("TYKKELSE"))
@@ -91,7 +100,7 @@ bool SpineJobEnrichment::fillFromErp(QSqlRecord& job, const QString& key, const 
             const QString value = code.value == ErpValue::Code ? row.valueCode : row.valueText;
             switch (code.target) {
             case ErpTarget::Column:
-                setColumn(job, QString::fromLatin1(code.column), value);
+                setJobColumn(job, QString::fromLatin1(code.column), value);
                 break;
             case ErpTarget::ShelvingLine:
                 lines.shelving = value;
@@ -105,7 +114,7 @@ bool SpineJobEnrichment::fillFromErp(QSqlRecord& job, const QString& key, const 
             }
         }
     }
-    setColumn(job, QStringLiteral("labeltekst"), lines.text());
+    setJobColumn(job, QStringLiteral("labeltekst"), lines.text());
     return true;
 }
 
@@ -115,7 +124,8 @@ void SpineJobEnrichment::applyColour(QSqlRecord& job, const erp::ItemPreparation
     if (!colour || choices.ignoreErpColour)
         setColour(job, choices.currentColour);
     else
-        setColour(job, {colour->color, colour->textColor, GetColourName(row.valueCode)});
+        setColour(job, {colour->color, colour->textColor,
+                        SpineColourTable(dm_.connection()).nameOfErpCode(row.valueCode)});
 }
 
 void SpineJobEnrichment::applyThickness(QSqlRecord& job, const erp::ItemPreparationRow& row) {
@@ -123,61 +133,38 @@ void SpineJobEnrichment::applyThickness(QSqlRecord& job, const erp::ItemPreparat
         erp_.printValue(row.valueCode, QStringLiteral("TYKKELSE"));
     if (!thickness)
         return;
-    setColumn(job, QStringLiteral("tykkelse"), thickness->bookBackWidth);
-    setColumn(job, QStringLiteral("skriftstorelse"), thickness->bookBackFont);
+    setJobColumn(job, QStringLiteral("tykkelse"), thickness->bookBackWidth);
+    setJobColumn(job, QStringLiteral("skriftstorelse"), thickness->bookBackFont);
 }
 
 void SpineJobEnrichment::fillFromTitleTable(QSqlRecord& job, const QString& key) {
-    const std::optional<Title> title = findTitle(key);
+    const std::optional<data::TitleRow> title = findTitle(key);
     if (!title)
         return;
-    setColumn(job, QStringLiteral("rygtekst"), spineTextOf(title->faust));
-    setColumn(job, QStringLiteral("faust"), title->faust);
-    setColumn(job, QStringLiteral("signatur"), title->dk5);
-    setColumn(job, QStringLiteral("labeltekst"), labelTextOf(title->faust));
+    setJobColumn(job, QStringLiteral("rygtekst"), spineTextOf(*title));
+    setJobColumn(job, QStringLiteral("faust"), title->faust);
+    setJobColumn(job, QStringLiteral("signatur"), title->dk5);
+    setJobColumn(job, QStringLiteral("labeltekst"), labelTextOf(*title));
 }
 
 void SpineJobEnrichment::RefetchTitle(int row) {
     if (row < 0 || row >= jobs_.rowCount())
         return;
-    const std::optional<Title> title = findTitle(jobs_.text(row, QStringLiteral("faust")));
+    const std::optional<data::TitleRow> title = findTitle(jobs_.text(row, QStringLiteral("faust")));
     if (!title)
         return;
-    QList<std::pair<QString, QVariant>> values{{QStringLiteral("rygtekst"), spineTextOf(title->faust)}};
+    QList<std::pair<QString, QVariant>> values{{QStringLiteral("rygtekst"), spineTextOf(*title)}};
     if (jobs_.text(row, QStringLiteral("signatur")).isEmpty() && title->dk5 != noClassMark)
         values.append({QStringLiteral("signatur"), title->dk5});
-    values.append({QStringLiteral("labeltekst"), labelTextOf(title->faust)});
+    values.append({QStringLiteral("labeltekst"), labelTextOf(*title)});
     jobs_.saveJob(row, values);
 }
 
-QString SpineJobEnrichment::GetColourName(const QString& code) {
-    return data::firstValue(dm_.connection(),
-                            QStringLiteral("SELECT navn FROM plotfarver WHERE navkode = ? ORDER BY id"),
-                            {code})
-        .toString();
-}
-
-std::optional<SpineJobEnrichment::Title> SpineJobEnrichment::findTitle(const QString& key) {
+std::optional<data::TitleRow> SpineJobEnrichment::findTitle(const QString& key) {
     if (key.isEmpty())
         return std::nullopt;
-    const QString statement =
-        key.size() == faustLength
-            ? QStringLiteral("SELECT faust, dk5 FROM titler WHERE faust = ?")
-            : QStringLiteral("SELECT faust, dk5 FROM titler WHERE isbn = ? ORDER BY faust");
-    QSqlQuery q = data::runBound(dm_.connection(), statement, {key});
-    if (!q.next())
-        return std::nullopt;
-    return Title{q.value(0).toString(), q.value(1).toString()};
-}
-
-QString SpineJobEnrichment::spineTextOf(const QString& faust) {
-    const QString author = dm_.GetAuthor(faust);
-    const QString title = dm_.GetTitle(faust);
-    return author.isEmpty() ? title : author + QStringLiteral(": ") + title;
-}
-
-QString SpineJobEnrichment::labelTextOf(const QString& faust) {
-    return dm_.TitleLabelText(faust, false, true, true, false);
+    const data::TitleStore titles(dm_.connection());
+    return key.size() == data::faustLength ? titles.findByFaust(key) : titles.findByIsbn(key);
 }
 
 } // namespace etiketpost::spine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/TitleRow.h"
 #include "spine/SpineColour.h"
 
 #include <QSqlRecord>
@@ -39,18 +40,10 @@ public:
     // "Hent titel/forfatter igen": spine text, shelf mark (when it has none) and label text of the job
     // in that row again from the title table; nothing when the table does not know the job's key.
     void RefetchTitle(int row);
-    // The name of the spine colour with that ERP colour code; empty when there is none.
-    QString GetColourName(const QString& code);
 
 private:
-    struct Title {
-        QString faust;
-        QString dk5;
-    };
-    // The title of a faust number (8 characters) or else an ISBN; none for an empty key.
-    std::optional<Title> findTitle(const QString& key);
-    QString spineTextOf(const QString& faust);
-    QString labelTextOf(const QString& faust);
+    // The title of a faust number (8 characters) or else an ISBN, read once; none for an empty key.
+    std::optional<data::TitleRow> findTitle(const QString& key);
     // Fills the job from the ERP rows; false when the ERP has none.
     bool fillFromErp(QSqlRecord& job, const QString& key, const SpineJobChoices& choices);
     void applyColour(QSqlRecord& job, const erp::ItemPreparationRow& row, const SpineJobChoices& choices);

@@ -9,15 +9,10 @@
 
 namespace etiketpost::spine {
 
-namespace {
-
-// A column given a value of its own, so that the statement writes it.
-void setColumn(QSqlRecord& job, const QString& column, const QVariant& value) {
+void setJobColumn(QSqlRecord& job, const QString& column, const QVariant& value) {
     job.setValue(column, value);
     job.setGenerated(column, true);
 }
-
-} // namespace
 
 SpineJobTable::SpineJobTable(const QSqlDatabase& db, QObject* parent) : QSqlTableModel(parent, db) {
     setObjectName(QStringLiteral("tPlotRyg"));
@@ -111,14 +106,14 @@ void SpineJobTable::tPlotRygBeforePost(QSqlRecord& job) const {
         data::firstValue(database(), QStringLiteral("SELECT skrift FROM plotskrift WHERE tykkelse = ?"),
                          {job.value(QStringLiteral("tykkelse")).toString()});
     if (fontSize.isValid())
-        setColumn(job, QStringLiteral("skriftstorelse"), fontSize.toString());
+        setJobColumn(job, QStringLiteral("skriftstorelse"), fontSize.toString());
 
     const std::optional<SpineColour> colour =
         SpineColourTable(database()).colour(job.value(QStringLiteral("farvenavn")).toString());
     if (!colour)
         return;
-    setColumn(job, QStringLiteral("rygfarve"), colour->spineColour);
-    setColumn(job, QStringLiteral("skriftfarve"), colour->textColour);
+    setJobColumn(job, QStringLiteral("rygfarve"), colour->spineColour);
+    setJobColumn(job, QStringLiteral("skriftfarve"), colour->textColour);
 }
 
 bool SpineJobTable::applySaveRule(QSqlRecord& job) {

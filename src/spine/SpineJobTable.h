@@ -10,6 +10,9 @@
 
 namespace etiketpost::spine {
 
+// Gives a column of a job record (a record of plotryg) a value of its own, so that the save writes it.
+void setJobColumn(QSqlRecord& job, const QString& column, const QVariant& value);
+
 // The spine jobs of table plotryg, shared by every station, ordered by id (the order of adding). A
 // changed job is saved when another job becomes current; the save rule runs before every save,
 // whoever saves: the font size follows the thickness and the colour codes follow the colour name.

@@ -1,17 +1,12 @@
 #include "spine/SpineKeyFields.h"
 
+#include "data/CatalogueTerms.h"
 #include "erp/ErpQueries.h"
 
 namespace etiketpost::spine {
 
-namespace {
-
-constexpr qsizetype faustLength = 8;
-
-} // namespace
-
 SpineKeyFields resolveWorkNote(erp::ErpQueries& erp, const SpineKeyFields& fields) {
-    if (fields.key.size() >= faustLength)
+    if (fields.key.size() >= data::faustLength)
         return fields;
     const double quantity = erp.workNoteQuantity(fields.key);
     const QList<erp::WorkNoteItemRow> items = erp.workNoteItems(fields.key);

@@ -1,7 +1,8 @@
 #include "spine/SpineLabel.h"
 
-#include "data/TDM.h"
 #include "data/TextHelpers.h"
+#include "data/TitleStore.h"
+#include "data/TitleTexts.h"
 #include "labels/LabelLayout.h"
 #include "labels/LabelPrintTarget.h"
 #include "labels/LabelReports.h"
@@ -39,13 +40,14 @@ void fillSpineLabel(labels::LabelLayout& layout, const SpineJob& job, const Spin
     layout.setText(QStringLiteral("Signatur"), labelLines(job.signatur));
 }
 
-int printSpineLabels(data::TDM& dm, labels::LabelReports& reports, labels::LabelPrintTarget& printTarget,
-                     const QDate& today, std::span<const SpineJob> jobs,
-                     const SpinePrintPlotOptions& options) {
+int printSpineLabels(const data::TitleStore& titles, labels::LabelReports& reports,
+                     labels::LabelPrintTarget& printTarget, const QDate& today,
+                     std::span<const SpineJob> jobs, const SpinePrintPlotOptions& options) {
     labels::LabelLayout& layout = reports.layout(QString::fromLatin1(spineLabelClass));
     int printed = 0;
     for (const SpineJob& job : jobs) {
-        const QString dbfWeek = options.dbfWeekOnLabel ? dm.GetDbfUge(job.faust) : QString();
+        const QString dbfWeek =
+            options.dbfWeekOnLabel ? data::titleDbfUge(titles.byFaust(job.faust)) : QString();
         fillSpineLabel(layout, job, options, today, dbfWeek);
         for (int copy = 0; copy < job.antal; ++copy) {
             printTarget.print(layout);

@@ -1,14 +1,19 @@
 #pragma once
 
 #include "spine/SpineJob.h"
-#include "spine/SpinePrintPlot.h"
+#include "spine/SpinePrintPlotOptions.h"
 
 #include <QDate>
 #include <QString>
 #include <span>
 
+namespace etiketpost::data {
+class TitleStore;
+} // namespace etiketpost::data
 namespace etiketpost::labels {
 class LabelLayout;
+class LabelPrintTarget;
+class LabelReports;
 } // namespace etiketpost::labels
 
 namespace etiketpost::spine {
@@ -22,14 +27,15 @@ inline constexpr char spineLabelClass[] = "TfStdLabel";
 QString spineLabelMonth(const QDate& today);
 
 // Sets every text of the label from the job and the check boxes; `dbfWeek` is the title's
-// national-bibliography week (GetDbfUge), read only when "DBF uge på label" is on.
+// national-bibliography week (yyww), read only when "DBF uge på label" is on.
 void fillSpineLabel(labels::LabelLayout& layout, const SpineJob& job, const SpinePrintPlotOptions& options,
                     const QDate& today, const QString& dbfWeek);
 
 // "PrintLabel": every job's label `antal` times, each a print job of its own; returns how many were
-// handed over. A label that cannot print raises its LabelError; the labels before it stay printed.
-int printSpineLabels(data::TDM& dm, labels::LabelReports& reports, labels::LabelPrintTarget& printTarget,
-                     const QDate& today, std::span<const SpineJob> jobs,
-                     const SpinePrintPlotOptions& options);
+// handed over. With "DBF uge på label" on, each job's title is read once, for its week. A label that
+// cannot print raises its LabelError; the labels before it stay printed.
+int printSpineLabels(const data::TitleStore& titles, labels::LabelReports& reports,
+                     labels::LabelPrintTarget& printTarget, const QDate& today,
+                     std::span<const SpineJob> jobs, const SpinePrintPlotOptions& options);
 
 } // namespace etiketpost::spine

@@ -1,8 +1,11 @@
 #include "spine/SpinePrintPlot.h"
 
+#include "data/CatalogueTerms.h"
 #include "data/Clock.h"
 #include "data/StationError.h"
+#include "data/TDM.h"
 #include "data/TextHelpers.h"
+#include "data/TitleStore.h"
 #include "spine/PlotterFile.h"
 #include "spine/SpineJob.h"
 #include "spine/SpineLabel.h"
@@ -45,9 +48,20 @@ int rowOfJob(QSqlTableModel& model, int expectedRow, int id) {
     return -1;
 }
 
-// "sk" is a placeholder shelf mark that never goes on a spine.
+// A typed shelf mark is the placeholder in any case and with blanks around it.
 bool isPlaceholderShelfMark(const QString& signatur) {
-    return data::TrimBlanks(signatur).toLower() == QStringLiteral("sk");
+    return data::TrimBlanks(signatur).toLower() == data::placeholderShelfMark;
+}
+
+// The folder of the setting "PlotSavePath". Without the setting, or with an empty one, a StationError
+// says so before anything is written: the file would land in whatever folder the program was started
+// from, where the plotter never looks.
+QString plotterFolder(data::TDM& dm) {
+    QString folder;
+    if (!dm.GetSetting(QStringLiteral("PlotSavePath"), folder) || folder.isEmpty())
+        throw data::StationError(QStringLiteral(
+            "Indstillingen PlotSavePath mangler i tabellen setup; plotterfilen er ikke skrevet."));
+    return folder;
 }
 
 // Clears the job's shelf mark and saves it through the model, so that the model's save rule runs;
@@ -121,10 +135,10 @@ SpinePrintPlotResult SpinePrintPlot::run(QSqlTableModel& model, const SpinePrint
     }
 
     if (options.sendToPlotter)
-        result.plotterFile = sendPlotter(dm_, clock_, jobs);
+        result.plotterFile = sendPlotter(plotterFolder(dm_), clock_.now(), jobs);
     if (options.printLabels)
-        result.labelsPrinted =
-            printSpineLabels(dm_, reports_, printTarget_, clock_.now().date(), jobs, options);
+        result.labelsPrinted = printSpineLabels(data::TitleStore(dm_.connection()), reports_, printTarget_,
+                                                clock_.now().date(), jobs, options);
     return result;
 }
 

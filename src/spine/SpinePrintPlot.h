@@ -1,30 +1,20 @@
 #pragma once
 
+#include "spine/SpinePrintPlotOptions.h"
+
 #include <QString>
 
 namespace etiketpost::data {
 class Clock;
+class TDM;
 } // namespace etiketpost::data
 namespace etiketpost::labels {
 class LabelPrintTarget;
 class LabelReports;
 } // namespace etiketpost::labels
 class QSqlTableModel;
-namespace etiketpost::data {
-class TDM;
-} // namespace etiketpost::data
 
 namespace etiketpost::spine {
-
-// The spine window's check boxes that "Print/Plot" reads, with the window's defaults.
-struct SpinePrintPlotOptions {
-    bool sendToPlotter = true;     // "Send til plotter"
-    bool printLabels = false;      // "Print labels"
-    bool weekNumberOnLabel = true; // "Ugenummer på label"
-    bool barcodeOnLabel = true;    // "Stregkode på label"
-    bool dbfWeekOnLabel = true;    // "DBF uge på label"
-    bool exOnLabel = false;        // "Ex på label"
-};
 
 // How a "Print/Plot" run ended when it raised no error.
 struct SpinePrintPlotResult {

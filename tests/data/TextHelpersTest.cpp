@@ -52,7 +52,18 @@ INSTANTIATE_TEST_SUITE_P(
         HelperCase{"dbf week 7501", data::FormatDbfUge, "7501", "2075/01"},
         HelperCase{"dbf week not validated", data::FormatDbfUge, "7600", "1976/00"},
         HelperCase{"dbf week other length", data::FormatDbfUge, "190", "190"},
-        HelperCase{"fold A to Z only", data::FoldAsciiLower, "VUZUZID-SK ÅRHUS", "vuzuzid-sk Århus"}));
+        HelperCase{"fold A to Z only", data::FoldAsciiLower, "VUZUZID-SK ÅRHUS", "vuzuzid-sk Århus"},
+        HelperCase{"invert a name", data::InvertName, "Andersen, H.C.", "H.C. Andersen"},
+        HelperCase{"invert skips the blank after the comma", data::InvertName, "Hansen, Peter",
+                   "Peter Hansen"},
+        HelperCase{"no comma, nothing to invert", data::InvertName, "Andersen", "Andersen"},
+        HelperCase{"nothing after the comma", data::InvertName, "Holm, ", "Holm"},
+        HelperCase{"hash to line break", data::HashToLineBreak, "Skolen#Afdeling",
+                   "Skolen" + CR + "Afdeling"},
+        HelperCase{"only the first hash", data::HashToLineBreak, "a#b#c", "a" + CR + "b#c"},
+        HelperCase{"no hash", data::HashToLineBreak, "Skolen", "Skolen"},
+        HelperCase{"at most 999 after the hash", data::HashToLineBreak, "#" + QString(1200, u'x'),
+                   CR + QString(999, u'x')}));
 
 TEST(TextHelpers, ConversionFailsOnNonDigits) {
     EXPECT_THROW(data::MaterialCheckDigit("12345678a"), data::ConversionError);

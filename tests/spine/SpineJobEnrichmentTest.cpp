@@ -6,6 +6,7 @@
 #include "data/TDM.h"
 #include "erp/ErpConnection.h"
 #include "erp/ErpQueries.h"
+#include "spine/SpineColourTable.h"
 #include "spine/SpineJobTable.h"
 
 #include <QSqlQuery>
@@ -185,8 +186,9 @@ TEST_F(SpineJobEnrichmentTest,
 }
 
 TEST_F(SpineJobEnrichmentTest, ColourNameOfAnErpCode) {
-    EXPECT_EQ(enrichment.GetColourName(QStringLiteral("BLÅ")), QStringLiteral("Blå"));
-    EXPECT_EQ(enrichment.GetColourName(QStringLiteral("GUL")), QString());
+    const spine::SpineColourTable colours(dm.connection());
+    EXPECT_EQ(colours.nameOfErpCode(QStringLiteral("BLÅ")), QStringLiteral("Blå"));
+    EXPECT_EQ(colours.nameOfErpCode(QStringLiteral("GUL")), QString());
 }
 
 TEST_F(SpineJobEnrichmentTest, AnErpErrorShowsItsTextAndSavesNoJob) {

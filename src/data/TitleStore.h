@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/TitleRow.h"
+
+#include <QSqlDatabase>
+#include <optional>
+
+namespace etiketpost::data {
+
+// Reads title rows from the title table, one statement per row, so that every text of a title comes
+// from one read. Keeps nothing between reads: a title catalogued meanwhile is read as it now stands.
+class TitleStore {
+public:
+    explicit TitleStore(const QSqlDatabase& db) : db_(db) {}
+
+    // The title with that faust; none when the table has no such row. Throws DatabaseError.
+    std::optional<TitleRow> findByFaust(const QString& faust) const;
+    // The title with that ISBN, the lowest faust of several; none when there is none. Throws
+    // DatabaseError.
+    std::optional<TitleRow> findByIsbn(const QString& isbn) const;
+    // The title with that faust, or a row with every text empty when there is none.
+    TitleRow byFaust(const QString& faust) const { return findByFaust(faust).value_or(TitleRow{}); }
+
+private:
+    QSqlDatabase db_;
+};
+
+} // namespace etiketpost::data
