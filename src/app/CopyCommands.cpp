@@ -8,6 +8,7 @@
 #include "data/TextHelpers.h"
 #include "engine/CopyPreparationEngine.h"
 #include "engine/Operator.h"
+#include "spine/SpineJobsSession.h"
 
 namespace etiketpost::app {
 
@@ -21,18 +22,18 @@ CopyCommands::CopyCommands(data::TDM& dm, engine::CopyPreparationEngine& engine,
                            CopyList& copies, MainWindowSurface& window)
     : dm_(dm), engine_(engine), operator_(op), copies_(copies), window_(window) {}
 
-void CopyCommands::bMatNrClick() {
-    findCopiesByMaterialNumber(dm_.connection(), copies_, window_.scanText());
+void CopyCommands::searchMaterialNumber(const QString& scanned) {
+    findCopiesByMaterialNumber(dm_.connection(), copies_, scanned);
 }
 
-void CopyCommands::bVarenrClick() {
-    const QString orderNumber = data::TrimBlanks(window_.scanText());
+void CopyCommands::searchPurchaseOrder(const QString& scanned) {
+    const QString orderNumber = data::TrimBlanks(scanned);
     if (!orderNumber.isEmpty())
         findCopiesByOrderNumber(dm_.connection(), copies_, orderNumber);
 }
 
-void CopyCommands::Button3Click() {
-    const QString salesOrderNumber = data::TrimBlanks(window_.scanText());
+void CopyCommands::searchSalesOrder(const QString& scanned) {
+    const QString salesOrderNumber = data::TrimBlanks(scanned);
     if (!salesOrderNumber.isEmpty())
         findCopiesBySalesOrderNumber(dm_.connection(), copies_, salesOrderNumber);
     if (!window_.commandOptions().makeSpineJobs)
@@ -40,26 +41,33 @@ void CopyCommands::Button3Click() {
     // A spine job per copy of the list, whatever search filled it.
     copies_.first();
     for (int copy = 0; copy < copies_.size(); ++copy) {
-        window_.addSpineJob(salesOrderNumber, copies_.value(QStringLiteral("faust")), 1);
+        spineJobs_->addJob(salesOrderNumber, copies_.value(QStringLiteral("faust")), 1);
         copies_.next();
     }
-    window_.showSpineJobs(salesOrderNumber);
+    // "Tilføj" adds to the sales order's series from now on.
+    spineJobs_->setSeries(salesOrderNumber);
+    spineJobs_->refresh();
+    window_.showSpineWindow();
 }
 
-void CopyCommands::bPrintClick() {
+void CopyCommands::reprintCurrentCopy() {
     {
-        BusyScope busy(window_);
-        if (copies_.isOpen() && !copies_.isEmpty()) {
-            const QString customerNo = copies_.isShortShape() ? operator_.askCustomerNumber() : QString();
-            prepareCurrentCopy(customerNo);
-            if (!copies_.atEnd())
-                copies_.next();
-        }
+        const ui::BusyScope busy = busyWhileRunning(window_);
+        labelCurrentCopyAgain();
     }
     window_.ReturnToScanField();
 }
 
-void CopyCommands::bPrintAlleClick() {
+void CopyCommands::labelCurrentCopyAgain() {
+    if (!copies_.isOpen() || copies_.isEmpty())
+        return;
+    const QString customerNo = copies_.isShortShape() ? operator_.askCustomerNumber() : QString();
+    prepareCurrentCopy(customerNo);
+    if (!copies_.atEnd())
+        copies_.next();
+}
+
+void CopyCommands::reprintAll() {
     if (copies_.isOpen() && !copies_.isEmpty()) {
         for (copies_.first(); !copies_.atEnd(); copies_.next())
             prepareCurrentCopy(QString());
@@ -73,21 +81,21 @@ void CopyCommands::prepareCurrentCopy(const QString& customerNo) {
     copies_.refreshMaterialNumber(dm_.connection());
 }
 
-void CopyCommands::Button2Click() {
+void CopyCommands::numberCurrentCopy() {
     if (copies_.isOpen() && !copies_.isEmpty()) {
         engine_.materialNumbers().AssignMaterialNumber(copies_.value(QStringLiteral("id")), QString());
         copies_.refreshMaterialNumber(dm_.connection());
     }
 }
 
-void CopyCommands::bCheckStatClick() {
+void CopyCommands::tellNumbersLeft() {
     operator_.showMessage(QStringLiteral("Der er stadig ") + QString::number(dm_.RemainingNumbers()) +
                           QStringLiteral(" numrer tilbage i serien"));
     window_.ReturnToScanField();
 }
 
-void CopyCommands::bVisBibliografiskClick() {
-    const QString faust = data::TrimBlanks(window_.scanText());
+void CopyCommands::showBibliographicRecord(const QString& scanned) {
+    const QString faust = data::TrimBlanks(scanned);
     if (faust.size() != faustLength)
         return;
     const QString record =
