@@ -6,6 +6,7 @@
 #include "labels/SystemLabelPrintTarget.h"
 #include "rfid/ReaderPlugin.h"
 #include "spine/SpineColour.h"
+#include "spine/SpineJobTable.h"
 #include "spine/SpineJobsSession.h"
 #include "spine/ui/TfAutoRyg.h"
 #include "ui/ErrorBox.h"
@@ -152,8 +153,7 @@ TEST_P(StartupCaseTest, SwitchesSetHostBoxesPanelsAndReader) {
         << "the reader is initialised exactly when RFID is available";
 
     // The spine window is ready and the scan field waits for the next scan.
-    EXPECT_EQ(station.spine.findChild<QSqlTableModel*>(QStringLiteral("tPlotRyg"))->tableName(),
-              QStringLiteral("plotryg"));
+    EXPECT_EQ(station.spineJobs.jobs().tableName(), QStringLiteral("plotryg"));
     EXPECT_EQ(station.spineJobs.currentColour().name, QStringLiteral("Blå"));
     auto* scanField = station.control<QLineEdit>("eStregkode");
     EXPECT_EQ(scanField->selectedText(), QStringLiteral("gammel scanning"));
@@ -190,7 +190,7 @@ TEST_F(StartupTest, AFailedConnectionShowsTheClientsTextAndSkipsTheRest) {
     EXPECT_TRUE(station.control<QCheckBox>("cbRfid")->isChecked());
     EXPECT_TRUE(station.control<QCheckBox>("cbRfid")->isEnabled());
     EXPECT_TRUE(station.rfidLog().isEmpty());
-    EXPECT_TRUE(station.spine.findChild<QSqlTableModel*>(QStringLiteral("tPlotRyg"))->tableName().isEmpty());
+    EXPECT_TRUE(station.spineJobs.jobs().tableName().isEmpty());
     EXPECT_TRUE(station.spine.findChild<ui::RadioGroup*>(QStringLiteral("Color"))->items().isEmpty());
 }
 

@@ -155,7 +155,7 @@ TEST_F(SpineWindowTest, JobGridShowsEveryJobByIdWithTheColumnsInOrder) {
         "INSERT INTO plotryg (id, faust, antal, rygtekst) VALUES "
         "(7, '22222222', 2, 'Anden'), (3, '11111111', 1, 'Første'), (9, '9788711', 4, 'Tredje');"));
     session.openJobTable();
-    auto* jobs = window.findChild<QSqlTableModel*>(QStringLiteral("tPlotRyg"));
+    QSqlTableModel* jobs = &session.jobs();
     auto* grid = window.findChild<QTableView*>(QStringLiteral("DBGrid1"));
     ASSERT_EQ(jobs->rowCount(), 3);
     const int id = jobs->fieldIndex(QStringLiteral("id"));
@@ -390,7 +390,7 @@ TEST_F(SpineWindowTest, PrintPlotEndsWithTheLastJobCurrent) {
     control<QCheckBox>("cbPrint")->setChecked(false);
     click("bPlot");
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
-    auto* jobs = window.findChild<QSqlTableModel*>(QStringLiteral("tPlotRyg"));
+    QSqlTableModel* jobs = &session.jobs();
     const int row = grid()->currentIndex().row();
     EXPECT_EQ(row, 299);
     EXPECT_EQ(jobs->index(row, jobs->fieldIndex(QStringLiteral("id"))).data().toString() + u'\n',
