@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "OutputTools.h"
 #include "labels/LabelOutput.h"
 #include "labels/LabelReports.h"
 
@@ -47,7 +48,7 @@ void RenderPdf(benchmark::State& state) {
     const labels::LabelLayout& layout = filledLayout(static_cast<int>(state.range(0)));
     state.SetLabel(layout.className().toStdString());
     for (auto _ : state)
-        benchmark::DoNotOptimize(labels::renderLabelPdf(layout));
+        benchmark::DoNotOptimize(renderLabelPdf(layout));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(RenderPdf)->DenseRange(0, std::size(layouts) - 1)->Unit(benchmark::kMillisecond)->UseRealTime();

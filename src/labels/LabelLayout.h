@@ -36,7 +36,6 @@ struct LayoutDesign {
     std::optional<PrinterValueByTag> printerValueByTag;
     QString jobTitle;
     bool firstPaperTray = false;
-    QString bandName;
     QSizeF bandSize;
     QFont bandFont;
     std::vector<LabelComponent> components;
@@ -56,7 +55,6 @@ public:
     void setMargins(const PageMargins& margins) { d_.margins = margins; }
     const QString& jobTitle() const { return d_.jobTitle; }
     bool usesFirstPaperTray() const { return d_.firstPaperTray; }
-    const QString& bandName() const { return d_.bandName; }
     QSizeF bandSize() const { return d_.bandSize; }
     const QFont& bandFont() const { return d_.bandFont; }
     void setBandBold(bool bold);
@@ -65,7 +63,7 @@ public:
     QString printerValueName() const;
     // The page as the printer is driven: the stock with the layout's orientation.
     QPageLayout printerPageLayout() const;
-    // The page as the label is laid out, upright: for previews.
+    // The page as the label is laid out, upright: for previews and checks.
     QPageLayout laidOutPageLayout() const;
 
     const std::vector<LabelComponent>& components() const { return d_.components; }

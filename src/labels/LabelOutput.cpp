@@ -44,9 +44,7 @@ QImage renderPrinterRaster(const LabelLayout& layout, int dpi) {
     return dots;
 }
 
-namespace {
-
-QByteArray pdfOn(const LabelLayout& layout, const QPageLayout& page) {
+QByteArray renderPdf(const LabelLayout& layout, const QPageLayout& page) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -61,14 +59,8 @@ QByteArray pdfOn(const LabelLayout& layout, const QPageLayout& page) {
     return pdf;
 }
 
-} // namespace
-
-QByteArray renderLabelPdf(const LabelLayout& layout) {
-    return pdfOn(layout, layout.laidOutPageLayout());
-}
-
 QByteArray renderPrinterPdf(const LabelLayout& layout) {
-    return pdfOn(layout, layout.printerPageLayout());
+    return renderPdf(layout, layout.printerPageLayout());
 }
 
 } // namespace etiketpost::labels

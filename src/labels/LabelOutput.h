@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPageLayout>
 
 namespace etiketpost::labels {
 
@@ -16,8 +17,8 @@ QImage renderLabelImage(const LabelLayout& layout, double dpi);
 // with colour 1 black.
 QImage renderPrinterRaster(const LabelLayout& layout, int dpi);
 
-// The label as a one-page PDF of its page as laid out.
-QByteArray renderLabelPdf(const LabelLayout& layout);
+// The label as a one-page PDF on the given page: the page the printer gets, or the page as laid out.
+QByteArray renderPdf(const LabelLayout& layout, const QPageLayout& page);
 // The label as a one-page PDF of the page the printer gets (a landscape label turned a quarter), as
 // handed to the print system.
 QByteArray renderPrinterPdf(const LabelLayout& layout);

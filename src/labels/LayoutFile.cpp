@@ -57,7 +57,6 @@ public:
             d.firstPaperTray = choice<bool>(root, "paperSource", {{"first", true}});
         const QJsonObject band = object(root, "band");
         expectKeys(band, {"name", "width", "height"});
-        d.bandName = string(band, "name");
         d.bandSize = QSizeF(number(band, "width"), number(band, "height"));
         d.bandFont = QFont(QString::fromLatin1(reportFontName));
         d.bandFont.setPointSizeF(reportFontSize);

@@ -1,5 +1,8 @@
 #include "OutputTools.h"
 
+#include "labels/LabelLayout.h"
+#include "labels/LabelOutput.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -10,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <stdexcept>
+
+QByteArray renderLabelPdf(const etiketpost::labels::LabelLayout& layout) {
+    return etiketpost::labels::renderPdf(layout, layout.laidOutPageLayout());
+}
 
 namespace {
 

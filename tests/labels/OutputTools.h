@@ -7,6 +7,13 @@
 #include <QSizeF>
 #include <QString>
 
+namespace etiketpost::labels {
+class LabelLayout;
+} // namespace etiketpost::labels
+
+// The label as a one-page PDF of its page as laid out, for checks.
+QByteArray renderLabelPdf(const etiketpost::labels::LabelLayout& layout);
+
 // Reading printed output back with tools nobody here wrote: zbarimg for bar codes, poppler for PDFs.
 
 // The Code 39 values zbarimg finds in the image, one per line.

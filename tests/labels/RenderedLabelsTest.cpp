@@ -45,7 +45,7 @@ TEST_P(RenderedLabel, BarcodeReadsBackAt203DpiAndEveryTextPrints) {
         image.save(QDir(folder).filePath(layout.className() + QStringLiteral(".png")));
     EXPECT_EQ(readBarcodes(image), sample.barcode);
 
-    const QByteArray pdf = labels::renderLabelPdf(layout);
+    const QByteArray pdf = renderLabelPdf(layout);
     const QSizeF page = pdfPageSize(pdf);
     EXPECT_NEAR(page.width(), layout.pageSize().width(), 0.4);
     EXPECT_NEAR(page.height(), layout.pageSize().height(), 0.4);

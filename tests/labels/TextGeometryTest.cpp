@@ -47,7 +47,7 @@ Words renderedWords(const GeometryCase& c) {
     labels::LabelLayout layout = labels::parseLayout(json.toUtf8(), QStringLiteral("geometry"), QString());
     layout.setText(QStringLiteral("Tekst"), c.caption);
     Words words;
-    for (const PdfWord& word : pdfWords(labels::renderLabelPdf(layout)))
+    for (const PdfWord& word : pdfWords(renderLabelPdf(layout)))
         words.insert(word.text, word.box.translated(-5, -5));
     return words;
 }

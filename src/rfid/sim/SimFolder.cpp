@@ -1,4 +1,4 @@
-#include "SimFolder.h"
+#include "rfid/sim/SimFolder.h"
 
 #include <cctype>
 #include <charconv>

@@ -11,8 +11,8 @@
 //
 // Every function answers with the defaults rather than fail: nothing may escape into the caller.
 
-#include "SimFolder.h"
 #include "rfid/TvPluginAbi.h"
+#include "rfid/sim/SimFolder.h"
 
 #include <algorithm>
 #include <chrono>

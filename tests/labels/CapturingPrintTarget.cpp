@@ -1,5 +1,6 @@
 #include "CapturingPrintTarget.h"
 
+#include "OutputTools.h"
 #include "labels/LabelOutput.h"
 
 #include <stdexcept>
@@ -23,5 +24,5 @@ QImage CapturingPrintTarget::lastImage(double dpi) const {
 }
 
 QByteArray CapturingPrintTarget::lastPdf() const {
-    return labels::renderLabelPdf(last());
+    return renderLabelPdf(last());
 }
