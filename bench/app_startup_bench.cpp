@@ -6,7 +6,6 @@
 #include "labels/LabelReports.h"
 #include "labels/SystemLabelPrintTarget.h"
 #include "rfid/ReaderPlugin.h"
-#include "spine/SpineJobsSession.h"
 #include "spine/ui/TfAutoRyg.h"
 #include "ui/TfAlarm.h"
 #include "ui/TfSelectKunde.h"
@@ -37,8 +36,7 @@ void CreateWindows(benchmark::State& state) {
         ui::TfAlarm alarm;
         ui::TfTest test;
         ui::TfSelectKunde prompt;
-        spine::SpineJobsSession spineJobs(dm, erp::ErpSettings{}, reports, printTarget, clock);
-        spine::TfAutoRyg spine(spineJobs);
+        spine::TfAutoRyg spine(dm, erp::ErpSettings{}, reports, printTarget, clock);
         benchmark::DoNotOptimize(&spine);
     }
 }
@@ -77,11 +75,10 @@ void StartUp(benchmark::State& state) {
         data::TDM dm(benchOrderDatabase());
         rfid::ReaderPlugin reader(QStringLiteral("tvplugin"));
         app::TfAutoModt main(dm, reader, app::CommandLineSwitches{});
-        spine::SpineJobsSession spineJobs(dm, erp::ErpSettings{}, reports, printTarget, clock);
-        spine::TfAutoRyg spine(spineJobs);
-        main.setSpine(spineJobs, spine);
+        spine::TfAutoRyg spine(dm, erp::ErpSettings{}, reports, printTarget, clock);
+        main.setSpineWindow(&spine);
         main.FormShow();
-        benchmark::DoNotOptimize(spineJobs.currentColour());
+        benchmark::DoNotOptimize(spine.CurrentColour());
     }
 }
 BENCHMARK(StartUp)->Arg(0)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -20,13 +20,13 @@ public:
     RfidConsole(rfid::ReaderPlugin& reader, engine::RfidTagWriter& tags, engine::Station& station);
 
     // "Start reader".
-    void startReader();
+    void Button1Click();
     // "Skriv RFID": the text as it stands, with a minimum write time of 10 ms.
-    void writeTag(const QString& data);
+    void Button5Click(const QString& data);
     // "Kontrollæs RFID": the number of tags in the field, then what they hold.
-    void readTagsBack();
+    void Button6Click();
     // "Tæl RFID".
-    void countTags();
+    void Button7Click();
 
     // The reader's text about the tags in its field.
     QString ReadAllTags();

@@ -30,31 +30,29 @@ ScanDispatch::ScanDispatch(data::TDM& dm, engine::CopyPreparationEngine& engine,
     : dm_(dm), engine_(engine), operator_(op), copies_(copies), window_(window), commands_(commands),
       showLookupStatement_(showLookupStatement) {}
 
-void ScanDispatch::dispatchScan(const QString& scanned) {
+void ScanDispatch::bVMLabelClick() {
     window_.hideTitleText();
     {
-        const ui::BusyScope busy = busyWhileRunning(window_);
-        const QString code = data::TrimBlanks(scanned);
-        // The material-number search and the work-note import get the scan as it stands, not the
-        // cleaned code.
+        BusyScope busy(window_);
+        const QString code = data::TrimBlanks(window_.scanText());
         if (code.size() == materialNumberLength && code.startsWith(u'I'))
             labelGoodsFlowCopies(code);
         else if (code.size() == materialNumberLength)
-            findAndReprintMaterialNumber(scanned);
+            findAndReprintMaterialNumber();
         if (code.size() >= shortestWorkNote && code.size() <= longestWorkNote)
-            window_.importWorkNote(scanned);
+            window_.runWorkNoteImport();
         if (code.size() == uncheckedMaterialNumberLength) {
-            const QString completed = code + data::MaterialCheckDigit(code);
-            window_.setScanText(completed);
-            findAndReprintMaterialNumber(completed);
+            window_.setScanText(code + data::MaterialCheckDigit(code));
+            findAndReprintMaterialNumber();
         }
     }
     window_.ReturnToScanField();
 }
 
-void ScanDispatch::findAndReprintMaterialNumber(const QString& materialNumber) {
-    commands_.searchMaterialNumber(materialNumber);
-    commands_.labelCurrentCopyAgain();
+// The material-number search reads the scan field as it stands, not the cleaned code.
+void ScanDispatch::findAndReprintMaterialNumber() {
+    commands_.bMatNrClick();
+    commands_.bPrintClick();
 }
 
 void ScanDispatch::labelGoodsFlowCopies(const QString& code) {

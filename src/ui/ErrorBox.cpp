@@ -40,14 +40,10 @@ QString ErrorBox::textOf(const std::exception& error) {
 }
 
 void ErrorBox::runReporting(const std::function<void()>& action) {
-    runReporting(action, show);
-}
-
-void ErrorBox::runReporting(const std::function<void()>& action, const Presenter& presenter) {
     try {
         action();
     } catch (const std::exception& error) {
-        presenter(textOf(error));
+        show(textOf(error));
     }
 }
 

@@ -12,8 +12,7 @@ namespace etiketpost::ui {
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    // The caption is the group box title.
-    explicit RadioGroup(QWidget* parent = nullptr);
+    explicit RadioGroup(const QString& caption, QWidget* parent = nullptr);
 
     void setItems(const QStringList& items);
     QStringList items() const;
