@@ -6,6 +6,7 @@
 #include "labels/LabelReports.h"
 #include "labels/SystemLabelPrintTarget.h"
 #include "rfid/ReaderPlugin.h"
+#include "spine/SpineJobsSession.h"
 #include "spine/ui/TfAutoRyg.h"
 #include "ui/TfAlarm.h"
 #include "ui/TfSelectKunde.h"
@@ -36,7 +37,8 @@ void CreateWindows(benchmark::State& state) {
         ui::TfAlarm alarm;
         ui::TfTest test;
         ui::TfSelectKunde prompt;
-        spine::TfAutoRyg spine(dm, erp::ErpSettings{}, reports, printTarget, clock);
+        spine::SpineJobsSession spineJobs(dm, erp::ErpSettings{}, reports, printTarget, clock);
+        spine::TfAutoRyg spine(spineJobs);
         benchmark::DoNotOptimize(&spine);
     }
 }
@@ -75,10 +77,11 @@ void StartUp(benchmark::State& state) {
         data::TDM dm(benchOrderDatabase());
         rfid::ReaderPlugin reader(QStringLiteral("tvplugin"));
         app::TfAutoModt main(dm, reader, app::CommandLineSwitches{});
-        spine::TfAutoRyg spine(dm, erp::ErpSettings{}, reports, printTarget, clock);
-        main.setSpineWindow(&spine);
+        spine::SpineJobsSession spineJobs(dm, erp::ErpSettings{}, reports, printTarget, clock);
+        spine::TfAutoRyg spine(spineJobs);
+        main.setSpine(spineJobs, spine);
         main.FormShow();
-        benchmark::DoNotOptimize(spine.CurrentColour());
+        benchmark::DoNotOptimize(spineJobs.currentColour());
     }
 }
 BENCHMARK(StartUp)->Arg(0)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include "data/TitleTexts.h"
 #include "engine/CopyPreparationEngine.h"
 #include "engine/Operator.h"
+#include "spine/SpineJobsSession.h"
 
 namespace etiketpost::app {
 
@@ -18,18 +19,18 @@ CopyCommands::CopyCommands(data::TDM& dm, engine::CopyPreparationEngine& engine,
                            CopyList& copies, MainWindowSurface& window)
     : dm_(dm), engine_(engine), operator_(op), copies_(copies), window_(window) {}
 
-void CopyCommands::bMatNrClick() {
-    copies_.fill(data::CopyStore(dm_.connection()).findByMaterialNumber(window_.scanText()));
+void CopyCommands::searchMaterialNumber(const QString& scanned) {
+    copies_.fill(data::CopyStore(dm_.connection()).findByMaterialNumber(scanned));
 }
 
-void CopyCommands::bVarenrClick() {
-    const QString orderNumber = data::TrimBlanks(window_.scanText());
+void CopyCommands::searchPurchaseOrder(const QString& scanned) {
+    const QString orderNumber = data::TrimBlanks(scanned);
     if (!orderNumber.isEmpty())
         copies_.fill(data::CopyStore(dm_.connection()).findByOrderNumber(orderNumber));
 }
 
-void CopyCommands::Button3Click() {
-    const QString salesOrderNumber = data::TrimBlanks(window_.scanText());
+void CopyCommands::searchSalesOrder(const QString& scanned) {
+    const QString salesOrderNumber = data::TrimBlanks(scanned);
     if (!salesOrderNumber.isEmpty())
         copies_.fill(data::CopyStore(dm_.connection()).findBySalesOrderNumber(salesOrderNumber));
     if (!window_.commandOptions().makeSpineJobs)
@@ -37,26 +38,33 @@ void CopyCommands::Button3Click() {
     // A spine job per copy of the list, whatever search filled it.
     copies_.first();
     for (int copy = 0; copy < copies_.size(); ++copy) {
-        window_.addSpineJob(salesOrderNumber, copies_.value(QStringLiteral("faust")), 1);
+        spineJobs_->addJob(salesOrderNumber, copies_.value(QStringLiteral("faust")), 1);
         copies_.next();
     }
-    window_.showSpineJobs(salesOrderNumber);
+    // "Tilføj" adds to the sales order's series from now on.
+    spineJobs_->setSeries(salesOrderNumber);
+    spineJobs_->refresh();
+    window_.showSpineWindow();
 }
 
-void CopyCommands::bPrintClick() {
+void CopyCommands::reprintCurrentCopy() {
     {
-        BusyScope busy(window_);
-        if (copies_.isOpen() && !copies_.isEmpty()) {
-            const QString customerNo = copies_.isShortShape() ? operator_.askCustomerNumber() : QString();
-            prepareCurrentCopy(customerNo);
-            if (!copies_.atEnd())
-                copies_.next();
-        }
+        const ui::BusyScope busy = busyWhileRunning(window_);
+        labelCurrentCopyAgain();
     }
     window_.ReturnToScanField();
 }
 
-void CopyCommands::bPrintAlleClick() {
+void CopyCommands::labelCurrentCopyAgain() {
+    if (!copies_.isOpen() || copies_.isEmpty())
+        return;
+    const QString customerNo = copies_.isShortShape() ? operator_.askCustomerNumber() : QString();
+    prepareCurrentCopy(customerNo);
+    if (!copies_.atEnd())
+        copies_.next();
+}
+
+void CopyCommands::reprintAll() {
     if (copies_.isOpen() && !copies_.isEmpty()) {
         for (copies_.first(); !copies_.atEnd(); copies_.next())
             prepareCurrentCopy(QString());
@@ -71,20 +79,20 @@ void CopyCommands::prepareCurrentCopy(const QString& customerNo) {
                                    .materialNumber);
 }
 
-void CopyCommands::Button2Click() {
+void CopyCommands::numberCurrentCopy() {
     if (copies_.isOpen() && !copies_.isEmpty()) {
         copies_.showMaterialNumber(engine_.materialNumbers().NumberCopy(copies_.value(QStringLiteral("id"))));
     }
 }
 
-void CopyCommands::bCheckStatClick() {
+void CopyCommands::tellNumbersLeft() {
     operator_.showMessage(QStringLiteral("Der er stadig ") + QString::number(dm_.RemainingNumbers()) +
                           QStringLiteral(" numrer tilbage i serien"));
     window_.ReturnToScanField();
 }
 
-void CopyCommands::bVisBibliografiskClick() {
-    const QString faust = data::TrimBlanks(window_.scanText());
+void CopyCommands::showBibliographicRecord(const QString& scanned) {
+    const QString faust = data::TrimBlanks(scanned);
     if (faust.size() != data::faustLength)
         return;
     const QString record =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/BusyScope.h"
+
 #include <QString>
 
 namespace etiketpost::app {
@@ -12,13 +14,13 @@ struct CommandOptions {
     bool makeSpineJobs = false;        // "Dan ryglinier": the sales-order search adds spine jobs
 };
 
-// What the main window's commands read from the window and show on it. The main window implements it;
-// the commands themselves live apart from the window.
+// What the main window's commands read from the window and show on it; the scanned text itself they
+// get as a value. The main window implements it; the commands themselves live apart from the window.
 class MainWindowSurface {
 public:
     virtual ~MainWindowSurface() = default;
 
-    virtual QString scanText() const = 0;
+    // The scan field shows the code a command completed.
     virtual void setScanText(const QString& text) = 0;
     // While busy the eight search and print buttons are disabled; the change shows at once.
     virtual void SetBusy(bool busy) = 0;
@@ -32,26 +34,16 @@ public:
     // The hidden memos that keep the title's full record and its label text.
     virtual void setTitleMemos(const QString& record, const QString& labelText) = 0;
 
-    // "Søg arbejdsseddel": imports the work note named in the scan field.
-    virtual void runWorkNoteImport() = 0;
+    // "Søg arbejdsseddel": imports the work note, given as the scan field's text.
+    virtual void importWorkNote(const QString& scanned) = 0;
 
-    // A job of the spine window, filled and saved. Throws DatabaseError.
-    virtual void addSpineJob(const QString& series, const QString& key, int count) = 0;
-    // The spine window shown with its jobs read again; "Tilføj" adds to that series from now on.
-    virtual void showSpineJobs(const QString& series) = 0;
+    // The spine window on screen with its jobs as they stand.
+    virtual void showSpineWindow() = 0;
 };
 
-// The busy state for as long as a command runs: ended on every way out, errors included, so that a
-// failing command never leaves the buttons disabled.
-class BusyScope {
-public:
-    explicit BusyScope(MainWindowSurface& window) : window_(window) { window_.SetBusy(true); }
-    ~BusyScope() { window_.SetBusy(false); }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    MainWindowSurface& window_;
-};
+// The window busy for as long as a command runs.
+inline ui::BusyScope busyWhileRunning(MainWindowSurface& window) {
+    return ui::BusyScope([&window](bool busy) { window.SetBusy(busy); });
+}
 
 } // namespace etiketpost::app

@@ -21,24 +21,24 @@ void RfidConsole::load() {
         station_.appendRfidLog(problem);
 }
 
-void RfidConsole::Button1Click() {
+void RfidConsole::startReader() {
     load();
     station_.appendRfidLog(QStringLiteral("RFID Init: ") + QString::number(reader_.gl_initreader()));
 }
 
-void RfidConsole::Button5Click(const QString& data) {
+void RfidConsole::writeTag(const QString& data) {
     load();
     const int status = tags_.WriteTagVerified(data, consoleWriteMinimumMs);
     station_.appendRfidLog(QStringLiteral("RFID Write: ") + QString::number(status));
 }
 
-void RfidConsole::Button6Click() {
+void RfidConsole::readTagsBack() {
     load();
     station_.appendRfidLog(QString::number(reader_.gl_tagcount()) + QStringLiteral(" Tags fundet"));
     station_.appendRfidLog(QStringLiteral("RFID Read: ") + ReadAllTags());
 }
 
-void RfidConsole::Button7Click() {
+void RfidConsole::countTags() {
     load();
     station_.appendRfidLog(QString::number(reader_.gl_tagcount()));
 }

@@ -20,13 +20,13 @@ public:
     RfidConsole(rfid::ReaderPlugin& reader, engine::RfidTagWriter& tags, engine::Station& station);
 
     // "Start reader".
-    void Button1Click();
+    void startReader();
     // "Skriv RFID": the text as it stands, with a minimum write time of 10 ms.
-    void Button5Click(const QString& data);
+    void writeTag(const QString& data);
     // "Kontrollæs RFID": the number of tags in the field, then what they hold.
-    void Button6Click();
+    void readTagsBack();
     // "Tæl RFID".
-    void Button7Click();
+    void countTags();
 
     // The reader's text about the tags in its field.
     QString ReadAllTags();

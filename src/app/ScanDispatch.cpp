@@ -30,29 +30,31 @@ ScanDispatch::ScanDispatch(data::TDM& dm, engine::CopyPreparationEngine& engine,
     : dm_(dm), engine_(engine), operator_(op), copies_(copies), window_(window), commands_(commands),
       showLookupStatement_(showLookupStatement) {}
 
-void ScanDispatch::bVMLabelClick() {
+void ScanDispatch::dispatchScan(const QString& scanned) {
     window_.hideTitleText();
     {
-        BusyScope busy(window_);
-        const QString code = data::TrimBlanks(window_.scanText());
+        const ui::BusyScope busy = busyWhileRunning(window_);
+        const QString code = data::TrimBlanks(scanned);
+        // The material-number search and the work-note import get the scan as it stands, not the
+        // cleaned code.
         if (code.size() == materialNumberLength && code.startsWith(u'I'))
             labelGoodsFlowCopies(code);
         else if (code.size() == materialNumberLength)
-            findAndReprintMaterialNumber();
+            findAndReprintMaterialNumber(scanned);
         if (code.size() >= shortestWorkNote && code.size() <= longestWorkNote)
-            window_.runWorkNoteImport();
+            window_.importWorkNote(scanned);
         if (code.size() == uncheckedMaterialNumberLength) {
-            window_.setScanText(code + data::MaterialCheckDigit(code));
-            findAndReprintMaterialNumber();
+            const QString completed = code + data::MaterialCheckDigit(code);
+            window_.setScanText(completed);
+            findAndReprintMaterialNumber(completed);
         }
     }
     window_.ReturnToScanField();
 }
 
-// The material-number search reads the scan field as it stands, not the cleaned code.
-void ScanDispatch::findAndReprintMaterialNumber() {
-    commands_.bMatNrClick();
-    commands_.bPrintClick();
+void ScanDispatch::findAndReprintMaterialNumber(const QString& materialNumber) {
+    commands_.searchMaterialNumber(materialNumber);
+    commands_.labelCurrentCopyAgain();
 }
 
 void ScanDispatch::labelGoodsFlowCopies(const QString& code) {

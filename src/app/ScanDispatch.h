@@ -20,7 +20,8 @@ class MainWindowSurface;
 // letter what was scanned and labels the copies it names.
 //   10 characters beginning with a capital I: a goods-flow label, whose free copies are labelled;
 //   any other 10 characters: a material number, found and printed again;
-//   9 characters: a material number without its check digit, completed in the scan field first;
+//   9 characters: a material number without its check digit, completed first (the scan field shows the
+//   completed number);
 //   5 to 7 characters: a work note, imported.
 // Other lengths do nothing.
 class ScanDispatch {
@@ -28,11 +29,12 @@ public:
     ScanDispatch(data::TDM& dm, engine::CopyPreparationEngine& engine, engine::Operator& op, CopyList& copies,
                  MainWindowSurface& window, CopyCommands& commands, bool showLookupStatement);
 
-    void bVMLabelClick();
+    // The scan field's text as it stands; the window is busy once for the whole dispatch.
+    void dispatchScan(const QString& scanned);
 
 private:
     void labelGoodsFlowCopies(const QString& code);
-    void findAndReprintMaterialNumber();
+    void findAndReprintMaterialNumber(const QString& materialNumber);
 
     data::TDM& dm_;
     engine::CopyPreparationEngine& engine_;

@@ -13,15 +13,11 @@ namespace etiketpost::engine {
 class CopyPreparationEngine;
 class Operator;
 } // namespace etiketpost::engine
-class QCheckBox;
-class QFrame;
 class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
-class QTableView;
-class QTextEdit;
+namespace Ui {
+class TfAutoModt;
+} // namespace Ui
 namespace etiketpost::data {
 class TDM;
 } // namespace etiketpost::data
@@ -35,6 +31,7 @@ namespace etiketpost::rfid {
 class ReaderPlugin;
 } // namespace etiketpost::rfid
 namespace etiketpost::spine {
+class SpineJobsSession;
 class TfAutoRyg;
 } // namespace etiketpost::spine
 
@@ -46,8 +43,9 @@ class RfidConsole;
 class ScanDispatch;
 
 // The operator's station: the scan field, the search and print buttons, the option boxes, the copy
-// list and the RFID log. The first window created, so closing it ends the program. The window holds the
-// wiring; the commands it runs live in classes of their own.
+// list and the RFID log. The first window created, so closing it ends the program. The controls come
+// from the window's form; the window holds the wiring, and the commands it runs live in classes of
+// their own.
 class TfAutoModt : public QMainWindow, public MainWindowSurface {
     Q_OBJECT
 public:
@@ -55,8 +53,9 @@ public:
                QWidget* parent = nullptr);
     ~TfAutoModt() override;
 
-    // The spine window, created after this one; start-up opens its job table and colours.
-    void setSpineWindow(spine::TfAutoRyg* spine) { spine_ = spine; }
+    // The spine jobs and their window, created after this one; start-up opens the job table and the
+    // colours, and the sales-order search adds jobs to the session.
+    void setSpine(spine::SpineJobsSession& jobs, spine::TfAutoRyg& window);
     // The printer dialog, created after this one; the printer commands of "Filer" open it.
     void setPrinterDialog(labels::TfPrintervalg* dialog) { printerDialog_ = dialog; }
     // The window's displays and option boxes as the engine uses them.
@@ -64,8 +63,11 @@ public:
     // The engine and the operator's dialogs, made after the windows: from here on the buttons act.
     void connectCommands(engine::CopyPreparationEngine& engine, engine::Operator& op,
                          const MailFileSettings& mailFiles);
-    // "Søg arbejdsseddel": the work-note import, which the button and the scan dispatch both run.
-    void setWorkNoteImport(std::function<void()> import) { workNoteImport_ = std::move(import); }
+    // "Søg arbejdsseddel": the work-note import, which the button and the scan dispatch both run on the
+    // scan field's text.
+    void setWorkNoteImport(std::function<void(const QString& scanned)> import) {
+        workNoteImport_ = std::move(import);
+    }
 
     // Start-up when the window is first shown: connection, spine window, reader, option boxes.
     // Throws DatabaseError when the order database cannot be reached; the later steps are then skipped.
@@ -74,9 +76,9 @@ public:
     void cbRfidClick();
 
     const CopyList& copyList() const { return copies_; }
+    QString scanText() const;
 
     // MainWindowSurface
-    QString scanText() const override;
     void setScanText(const QString& text) override;
     void SetBusy(bool busy) override;
     void ReturnToScanField() override;
@@ -84,13 +86,8 @@ public:
     void showTitleText(const QString& text) override;
     void hideTitleText() override;
     void setTitleMemos(const QString& record, const QString& labelText) override;
-    void runWorkNoteImport() override;
-    void addSpineJob(const QString& series, const QString& key, int count) override;
-    void showSpineJobs(const QString& series) override;
-
-    // "Vis rygplotter": the spine window with its jobs read again and its counter running, ready for a
-    // scan. Throws DatabaseError.
-    void bVisPlotRygClick();
+    void importWorkNote(const QString& scanned) override;
+    void showSpineWindow() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -98,17 +95,36 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildMenu();
-    void buildControls();
-    void layOutPanels();
+    void fillPrinterMenu();
     void showCopyListInGrid();
+    void connectButtons();
     // The button runs the command; an error it raises reaches the error box.
-    void onClick(QPushButton* button, std::function<void()> command);
+    void onClick(QPushButton* button, void (TfAutoModt::*handler)());
+
+    // The buttons, each forwarding to its command.
+    void bVMLabelClick();
+    void bMatNrClick();
+    void bVarenrClick();
+    void Button3Click();
+    void bPrintClick();
+    void bPrintAlleClick();
+    void Button2Click();
+    void bCheckStatClick();
+    void bVisBibliografiskClick();
+    void bFindNavClick();
+    void Button1Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    // "Vis rygplotter": the spine window ready for a scan. Throws DatabaseError.
+    void bVisPlotRygClick();
     void Button4Click();
 
+    std::unique_ptr<Ui::TfAutoModt> form_;
     data::TDM& dm_;
     rfid::ReaderPlugin& reader_;
     CommandLineSwitches switches_;
+    spine::SpineJobsSession* spineJobs_ = nullptr;
     spine::TfAutoRyg* spine_ = nullptr;
     labels::TfPrintervalg* printerDialog_ = nullptr;
     bool shownBefore_ = false;
@@ -118,45 +134,7 @@ private:
     std::unique_ptr<ScanDispatch> dispatch_;
     std::unique_ptr<RfidConsole> rfidConsole_;
     MailFileSettings mailFiles_;
-    std::function<void()> workNoteImport_;
-
-    QFrame* Panel1;
-    QFrame* Panel2;
-    QFrame* Panel3;
-    QTableView* DBGrid1;
-    QTextEdit* re1;
-    QLineEdit* eStregkode;
-    QPushButton* bVMLabel;
-    QPushButton* Button3;
-    QPushButton* bFindNav;
-    QPushButton* bMatNr;
-    QPushButton* bVarenr;
-    QPushButton* bVisBibliografisk;
-    QPushButton* bVisPlotRyg;
-    QPushButton* bPrint;
-    QPushButton* bPrintAlle;
-    QPushButton* bCheckStat;
-    QPushButton* Button6;
-    QPushButton* Button1;
-    QPushButton* Button5;
-    QPushButton* Button7;
-    QPushButton* Button2;
-    QPushButton* Button4;
-    QCheckBox* cbRfid;
-    QCheckBox* cbGennemsyn;
-    QCheckBox* cbPlotRyg;
-    QCheckBox* cbLilleTop;
-    QCheckBox* cbLilleTekst;
-    QCheckBox* cbStreg;
-    QCheckBox* cbBindtal;
-    QCheckBox* cbPause;
-    QCheckBox* cbKundeinfo;
-    QLabel* lTilbage;
-    QPlainTextEdit* Husk;
-    QTextEdit* Re;
-    QPlainTextEdit* TestMemo;
-    QPlainTextEdit* Memo1;
-    QPlainTextEdit* Memo2;
+    std::function<void(const QString& scanned)> workNoteImport_;
 };
 
 } // namespace etiketpost::app

@@ -14,6 +14,7 @@
 #include "labels/SystemLabelPrintTarget.h"
 #include "labels/ui/TfPrintervalg.h"
 #include "rfid/ReaderPlugin.h"
+#include "spine/SpineJobsSession.h"
 #include "spine/ui/TfAutoRyg.h"
 #include "stats/ui/TfStatistik.h"
 #include "ui/DesignFonts.h"
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
     const app::CommandLineSwitches switches = app::CommandLineSwitches::parse(app.arguments().mid(1));
     rfid::ReaderPlugin reader(config.readerPlugin);
 
-    // The clock and the print system, which the engine and the spine window use.
+    // The clock and the print system, which the engine and the spine jobs use.
     data::SystemClock clock;
     labels::SystemLabelPrintTarget printSystem;
 
@@ -61,9 +62,12 @@ int main(int argc, char** argv) {
     ui::TfAlarm fAlarm;
     ui::TfTest fTest;
     ui::TfSelectKunde fSelectKunde;
-    spine::TfAutoRyg fAutoRyg(DM, config.erp, labelReports, printSystem, clock);
+    // The spine jobs, with an ERP connection of their own opened on first use, shown by the spine
+    // window and added to by the main window's sales-order search.
+    spine::SpineJobsSession spineJobs(DM, config.erp, labelReports, printSystem, clock);
+    spine::TfAutoRyg fAutoRyg(spineJobs);
     fAutoModt.setPrinterDialog(&fPrintervalg);
-    fAutoModt.setSpineWindow(&fAutoRyg);
+    fAutoModt.setSpine(spineJobs, fAutoRyg);
 
     // The engine labels through the operator's dialogs and the main window's displays.
     app::DialogOperator operatorDialogs(fAutoModt, fAlarm, fSelectKunde);
@@ -75,9 +79,8 @@ int main(int argc, char** argv) {
     erp::ErpConnection mainWindowErp(config.erp);
     erp::ErpQueries erpQueries(mainWindowErp);
     app::WorkNoteImport workNoteImport(DM, erpQueries, engine, operatorDialogs, fAutoModt.station());
-    fAutoModt.setWorkNoteImport([&] {
-        app::BusyScope busy(fAutoModt);
-        workNoteImport.importWorkNote(fAutoModt.scanText(), fAutoModt.commandOptions().useCustomerTitleInfo);
+    fAutoModt.setWorkNoteImport([&](const QString& scanned) {
+        workNoteImport.importWorkNote(scanned, fAutoModt.commandOptions().useCustomerTitleInfo);
     });
     QObject::connect(fAutoModt.findChild<QAction*>(QStringLiteral("miVisStatistik")), &QAction::triggered,
                      &fStatistik, [&] { fStatistik.ShowForDate(clock.now().date()); });

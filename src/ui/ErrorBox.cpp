@@ -40,10 +40,14 @@ QString ErrorBox::textOf(const std::exception& error) {
 }
 
 void ErrorBox::runReporting(const std::function<void()>& action) {
+    runReporting(action, show);
+}
+
+void ErrorBox::runReporting(const std::function<void()>& action, const Presenter& presenter) {
     try {
         action();
     } catch (const std::exception& error) {
-        show(textOf(error));
+        presenter(textOf(error));
     }
 }
 

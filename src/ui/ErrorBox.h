@@ -20,6 +20,8 @@ QString textOf(const std::exception& error);
 
 // Runs the action; an error it throws is shown in the box instead of travelling further.
 void runReporting(const std::function<void()>& action);
+// The same, with the error's text shown by a window's own message box.
+void runReporting(const std::function<void()>& action, const Presenter& presenter);
 
 } // namespace ErrorBox
 

@@ -7,8 +7,8 @@
 
 namespace etiketpost::ui {
 
-RadioGroup::RadioGroup(const QString& caption, QWidget* parent)
-    : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)), layout_(new QGridLayout(this)) {
+RadioGroup::RadioGroup(QWidget* parent)
+    : QGroupBox(parent), buttons_(new QButtonGroup(this)), layout_(new QGridLayout(this)) {
     connect(buttons_, &QButtonGroup::idClicked, this, &RadioGroup::clicked);
 }
 

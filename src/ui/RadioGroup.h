@@ -12,7 +12,8 @@ namespace etiketpost::ui {
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    explicit RadioGroup(const QString& caption, QWidget* parent = nullptr);
+    // The caption is the group box title.
+    explicit RadioGroup(QWidget* parent = nullptr);
 
     void setItems(const QStringList& items);
     QStringList items() const;

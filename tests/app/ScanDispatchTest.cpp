@@ -131,7 +131,7 @@ TEST(ScanDispatch, ADatabaseErrorReachesTheErrorBoxAndTheStationStaysUsable) {
 TEST(ScanDispatch, WorkNotesGoToTheImportAndOtherLengthsDoNothing) {
     StationRig rig;
     QStringList imported;
-    rig.window.setWorkNoteImport([&] { imported << rig.window.scanText(); });
+    rig.window.setWorkNoteImport([&](const QString& scanned) { imported << scanned; });
     rig.scan(QStringLiteral("I000000011")); // fills the copy list, which the other lengths leave alone
     const int copiesListed = rig.window.copyList().size();
 

@@ -1,5 +1,7 @@
 #include "ErpDemoDatabase.h"
 #include "StationRig.h"
+#include "spine/SpineJobTable.h"
+#include "spine/SpineJobsSession.h"
 #include "spine/ui/TfAutoRyg.h"
 
 #include <QApplication>
@@ -16,7 +18,7 @@ namespace {
 // The main window with its spine window, which reads the ERP demo database.
 class SpineCommandsTest : public ::testing::Test {
 protected:
-    void SetUp() override { rig.window.setSpineWindow(&spine); }
+    void SetUp() override { rig.window.setSpine(session, spine); }
 
     template <typename T> T* spineControl(const char* name) const {
         return spine.findChild<T*>(QString::fromLatin1(name));
@@ -27,11 +29,12 @@ protected:
 
     StationRig rig;
     ErpDemoDatabase erp;
-    spine::TfAutoRyg spine{rig.dm, erp.settings(), rig.reports, rig.printed, rig.clock};
+    spine::SpineJobsSession session{rig.dm, erp.settings(), rig.reports, rig.printed, rig.clock};
+    spine::TfAutoRyg spine{session};
 };
 
 TEST_F(SpineCommandsTest, DanRyglinierAddsASpineJobPerCopyOfTheSalesOrderAndShowsThem) {
-    spine.OpenJobTable();
+    session.openJobTable();
     rig.control<QCheckBox>("cbPlotRyg")->setChecked(true);
     rig.type(QStringLiteral(" SO-1_"));
     rig.click("Button3");
@@ -41,7 +44,7 @@ TEST_F(SpineCommandsTest, DanRyglinierAddsASpineJobPerCopyOfTheSalesOrderAndShow
                                      "SO-1\t22222222\t1\tTove Ditlevsen: Gaden\n"));
     EXPECT_TRUE(spine.isVisible());
     EXPECT_EQ(spineControl<QLineEdit>("eSerie")->text(), QStringLiteral("SO-1"));
-    EXPECT_EQ(spineControl<QSqlTableModel>("tPlotRyg")->rowCount(), 2);
+    EXPECT_EQ(session.jobs().rowCount(), 2);
 
     // An empty scan field searches nothing, and the jobs come from the copy list as it stands.
     rig.type(QString());
@@ -52,7 +55,7 @@ TEST_F(SpineCommandsTest, DanRyglinierAddsASpineJobPerCopyOfTheSalesOrderAndShow
 }
 
 TEST_F(SpineCommandsTest, WithoutDanRyglinierTheSalesOrderSearchMakesNoSpineJobs) {
-    spine.OpenJobTable();
+    session.openJobTable();
     rig.type(QStringLiteral("SO-1"));
     rig.click("Button3");
     EXPECT_EQ(jobs(), QString());
@@ -65,8 +68,8 @@ TEST_F(SpineCommandsTest, VisRygplotterShowsTheJobsReadAgainWithTheCounterRunnin
     rig.click("bVisPlotRyg");
     ASSERT_TRUE(rig.errors.isEmpty()) << rig.errors.join(u'\n').toStdString();
     EXPECT_TRUE(spine.isVisible());
-    EXPECT_TRUE(spine.isJobTableOpen());
-    EXPECT_EQ(spineControl<QSqlTableModel>("tPlotRyg")->rowCount(), 1);
+    EXPECT_TRUE(session.isJobTableOpen());
+    EXPECT_EQ(session.jobs().rowCount(), 1);
     EXPECT_TRUE(spineControl<QTimer>("Timer1")->isActive());
     auto* key = spineControl<QLineEdit>("eFaust");
     EXPECT_EQ(key->selectedText(), QStringLiteral("29045678"));
@@ -75,7 +78,7 @@ TEST_F(SpineCommandsTest, VisRygplotterShowsTheJobsReadAgainWithTheCounterRunnin
     // Jobs another station added meanwhile show at the next press.
     rig.db.sql(QStringLiteral("INSERT INTO plotryg (faust) VALUES ('22222222');"));
     rig.click("bVisPlotRyg");
-    EXPECT_EQ(spineControl<QSqlTableModel>("tPlotRyg")->rowCount(), 2);
+    EXPECT_EQ(session.jobs().rowCount(), 2);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "labels/SystemLabelPrintTarget.h"
 #include "rfid/ReaderPlugin.h"
 #include "spine/SpineColour.h"
+#include "spine/SpineJobTable.h"
+#include "spine/SpineJobsSession.h"
 #include "spine/ui/TfAutoRyg.h"
 #include "ui/ErrorBox.h"
 #include "ui/RadioGroup.h"
@@ -37,9 +39,9 @@ public:
             const QString& plugin = simulatedReader)
         : dm((settings.host = productionHost, settings.testHost = testHost, settings)), reader(plugin),
           main(dm, reader, app::CommandLineSwitches::parse(arguments)),
-          spine(dm, erp::ErpSettings{}, reports, printTarget, clock) {
+          spineJobs(dm, erp::ErpSettings{}, reports, printTarget, clock), spine(spineJobs) {
         qputenv("TVPLUGIN_SIM_DIR", readerFolder.path().toLocal8Bit());
-        main.setSpineWindow(&spine);
+        main.setSpine(spineJobs, spine);
         ui::ErrorBox::setPresenter([this](const QString& text) { errors << text; });
     }
     ~Station() { ui::ErrorBox::setPresenter({}); }
@@ -82,6 +84,7 @@ public:
     labels::LabelReports reports;
     labels::SystemLabelPrintTarget printTarget;
     data::SystemClock clock;
+    spine::SpineJobsSession spineJobs;
     spine::TfAutoRyg spine;
 };
 
@@ -150,9 +153,8 @@ TEST_P(StartupCaseTest, SwitchesSetHostBoxesPanelsAndReader) {
         << "the reader is initialised exactly when RFID is available";
 
     // The spine window is ready and the scan field waits for the next scan.
-    EXPECT_EQ(station.spine.findChild<QSqlTableModel*>(QStringLiteral("tPlotRyg"))->tableName(),
-              QStringLiteral("plotryg"));
-    EXPECT_EQ(station.spine.CurrentColour().name, QStringLiteral("Blå"));
+    EXPECT_EQ(station.spineJobs.jobs().tableName(), QStringLiteral("plotryg"));
+    EXPECT_EQ(station.spineJobs.currentColour().name, QStringLiteral("Blå"));
     auto* scanField = station.control<QLineEdit>("eStregkode");
     EXPECT_EQ(scanField->selectedText(), QStringLiteral("gammel scanning"));
     EXPECT_EQ(QApplication::focusWidget(), scanField);
@@ -188,7 +190,7 @@ TEST_F(StartupTest, AFailedConnectionShowsTheClientsTextAndSkipsTheRest) {
     EXPECT_TRUE(station.control<QCheckBox>("cbRfid")->isChecked());
     EXPECT_TRUE(station.control<QCheckBox>("cbRfid")->isEnabled());
     EXPECT_TRUE(station.rfidLog().isEmpty());
-    EXPECT_TRUE(station.spine.findChild<QSqlTableModel*>(QStringLiteral("tPlotRyg"))->tableName().isEmpty());
+    EXPECT_TRUE(station.spineJobs.jobs().tableName().isEmpty());
     EXPECT_TRUE(station.spine.findChild<ui::RadioGroup*>(QStringLiteral("Color"))->items().isEmpty());
 }
 
@@ -198,7 +200,7 @@ TEST_F(StartupTest, NoSpineColoursLeaveTheGroupEmptyAndStartUpGoesOn) {
     station.start();
     EXPECT_TRUE(station.errors.isEmpty()) << station.errors.join(u'\n').toStdString();
     EXPECT_EQ(station.spine.findChild<ui::RadioGroup*>(QStringLiteral("Color"))->itemIndex(), -1);
-    EXPECT_EQ(station.spine.CurrentColour(), spine::SpineColour{});
+    EXPECT_EQ(station.spineJobs.currentColour(), spine::SpineColour{});
     EXPECT_EQ(station.rfidLog(), readerReady);
     EXPECT_EQ(QApplication::focusWidget(), station.control<QLineEdit>("eStregkode"));
 }

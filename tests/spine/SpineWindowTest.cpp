@@ -6,6 +6,8 @@
 #include "data/TDM.h"
 #include "labels/LabelReports.h"
 #include "spine/SpineColourTable.h"
+#include "spine/SpineJobTable.h"
+#include "spine/SpineJobsSession.h"
 #include "spine/ui/TfAutoRyg.h"
 #include "ui/RadioGroup.h"
 
@@ -60,13 +62,13 @@ protected:
     template <typename T> T* control(const char* name) const {
         return window.findChild<T*>(QString::fromLatin1(name));
     }
-    QSqlTableModel* jobs() const { return control<QSqlTableModel>("tPlotRyg"); }
+    QSqlTableModel* jobs() { return &session.jobs(); }
     QTableView* grid() const { return control<QTableView>("DBGrid1"); }
     void click(const char* button) { control<QPushButton>(button)->click(); }
     // The window on screen with its colours and jobs, as "Vis rygplotter" leaves it.
     void showJobs() {
         window.FillColours();
-        window.OpenJobTable();
+        session.openJobTable();
         window.show();
         QApplication::setActiveWindow(&window);
     }
@@ -83,7 +85,8 @@ protected:
     labels::LabelReports reports;
     CapturingPrintTarget printed;
     FakeClock clock{QDateTime(QDate(2019, 5, 22), QTime(10, 0))};
-    spine::TfAutoRyg window{dm, erp->settings(), reports, printed, clock};
+    spine::SpineJobsSession session{dm, erp->settings(), reports, printed, clock};
+    spine::TfAutoRyg window{session};
     QStringList messages;
     QStringList questions;
     bool answerYes = true;
@@ -115,7 +118,7 @@ TEST_F(SpineColourTest, FillingSelectsTheSecondColourAndAClickChangesTheCurrentC
     EXPECT_EQ(colourGroup()->items(),
               (QStringList{QStringLiteral("Rød"), QStringLiteral("Blå"), QStringLiteral("Grøn")}));
     EXPECT_EQ(colourGroup()->itemIndex(), 1);
-    EXPECT_EQ(window.CurrentColour(), blue);
+    EXPECT_EQ(session.currentColour(), blue);
 
     window.show();
     const QList<QRadioButton*> items = colourGroup()->findChildren<QRadioButton*>();
@@ -123,36 +126,36 @@ TEST_F(SpineColourTest, FillingSelectsTheSecondColourAndAClickChangesTheCurrentC
         std::find_if(items.begin(), items.end(), [](auto* b) { return b->text() == QStringLiteral("Grøn"); });
     ASSERT_NE(green, items.end());
     QTest::mouseClick(*green, Qt::LeftButton, {}, QPoint(8, (*green)->height() / 2)); // on its indicator
-    EXPECT_EQ(window.CurrentColour(),
+    EXPECT_EQ(session.currentColour(),
               (spine::SpineColour{QStringLiteral("0,128,0"), QStringLiteral("255,255,255"),
                                   QStringLiteral("Grøn")}));
 
     // Filling again (a second start-up of the table) starts over rather than adding to the list.
     window.FillColours();
     EXPECT_EQ(colourGroup()->items().size(), 3);
-    EXPECT_EQ(window.CurrentColour(), blue);
+    EXPECT_EQ(session.currentColour(), blue);
 }
 
 TEST_F(SpineColourTest, NoColoursLeaveTheGroupEmptyWithNothingSelected) {
     window.FillColours();
     EXPECT_TRUE(colourGroup()->items().isEmpty());
     EXPECT_EQ(colourGroup()->itemIndex(), -1);
-    EXPECT_EQ(window.CurrentColour(), spine::SpineColour{});
+    EXPECT_EQ(session.currentColour(), spine::SpineColour{});
 
     // One colour: index 1 does not exist either.
     db.sql(QStringLiteral(
         "INSERT INTO plotfarver (id, navn, grundfarve, skriftfarve) VALUES (1, 'Rød', '1', '2');"));
     window.FillColours();
     EXPECT_EQ(colourGroup()->itemIndex(), -1);
-    EXPECT_EQ(window.CurrentColour(), spine::SpineColour{});
+    EXPECT_EQ(session.currentColour(), spine::SpineColour{});
 }
 
 TEST_F(SpineWindowTest, JobGridShowsEveryJobByIdWithTheColumnsInOrder) {
     db.sql(QStringLiteral(
         "INSERT INTO plotryg (id, faust, antal, rygtekst) VALUES "
         "(7, '22222222', 2, 'Anden'), (3, '11111111', 1, 'Første'), (9, '9788711', 4, 'Tredje');"));
-    window.OpenJobTable();
-    auto* jobs = window.findChild<QSqlTableModel*>(QStringLiteral("tPlotRyg"));
+    session.openJobTable();
+    QSqlTableModel* jobs = &session.jobs();
     auto* grid = window.findChild<QTableView*>(QStringLiteral("DBGrid1"));
     ASSERT_EQ(jobs->rowCount(), 3);
     const int id = jobs->fieldIndex(QStringLiteral("id"));
@@ -269,7 +272,7 @@ TEST_F(SpineWindowTest, TheMemosShowAndSaveTheCurrentJobsShelfMarkAndLabelText) 
     // An edited label text keeps the line break its text used: lone CRs from the title table, CR LF
     // otherwise.
     db.sql(QStringLiteral("UPDATE plotryg SET labeltekst = 'A\rB' WHERE id = 2"));
-    window.Opdater();
+    session.refresh();
     labeltekst->setFocus();
     labeltekst->moveCursor(QTextCursor::End);
     QTest::keyClick(labeltekst, Qt::Key_Return);
@@ -295,7 +298,7 @@ TEST_F(SpineWindowTest, BrugFarvePaaRestenOnTheLastJobColoursOnlyThatJob) {
 
     // From the first job it colours every job; "<- Brug farve" colours one and moves to the next.
     db.sql(QStringLiteral("UPDATE plotryg SET farvenavn = '', rygfarve = '', skriftfarve = ''"));
-    window.Opdater();
+    session.refresh();
     click("Button1");
     EXPECT_EQ(grid()->currentIndex().row(), 1);
     EXPECT_EQ(column("farvenavn"), QString::fromUtf8("Blå\n\n\n"));
@@ -330,7 +333,7 @@ TEST_F(SpineWindowTest, SletAlleDeletesEveryJobOfEveryStation) {
 
 TEST_F(SpineWindowTest, TilfoejWithAWorkNoteNumberAddsItsFirstItemWithTheNotesQuantity) {
     showJobs();
-    window.setSeries(QStringLiteral("SO-104240"));
+    session.setSeries(QStringLiteral("SO-104240"));
     window.focusKeyField();
     QTest::keyClicks(control<QLineEdit>("eFaust"), QStringLiteral("104512"));
     QTest::keyClick(control<QLineEdit>("eFaust"), Qt::Key_Return);
@@ -355,9 +358,10 @@ TEST_F(SpineWindowTest, TilfoejWithoutTheErpShowsTheErrorSavesNothingAndIsReadyA
     erp::ErpSettings unreachable;
     unreachable.connectionString =
         QStringLiteral("DRIVER=SQLite3;Database=/nonexistent/erp.sqlite;NoCreat=1");
-    spine::TfAutoRyg cutOff(dm, unreachable, reports, printed, clock);
+    spine::SpineJobsSession cutOffJobs(dm, unreachable, reports, printed, clock);
+    spine::TfAutoRyg cutOff(cutOffJobs);
     cutOff.setDialogs({[this](const QString& text) { messages << text; }, {}});
-    cutOff.OpenJobTable();
+    cutOffJobs.openJobTable();
     cutOff.findChild<QLineEdit*>(QStringLiteral("eFaust"))->setText(QStringLiteral("29045678"));
     cutOff.findChild<QPushButton*>(QStringLiteral("bAddRyg"))->click();
     EXPECT_EQ(messages.size(), 1);
@@ -386,7 +390,7 @@ TEST_F(SpineWindowTest, PrintPlotEndsWithTheLastJobCurrent) {
     control<QCheckBox>("cbPrint")->setChecked(false);
     click("bPlot");
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
-    auto* jobs = window.findChild<QSqlTableModel*>(QStringLiteral("tPlotRyg"));
+    QSqlTableModel* jobs = &session.jobs();
     const int row = grid()->currentIndex().row();
     EXPECT_EQ(row, 299);
     EXPECT_EQ(jobs->index(row, jobs->fieldIndex(QStringLiteral("id"))).data().toString() + u'\n',
@@ -429,9 +433,9 @@ TEST_F(SpineWindowTest, TheCounterShowsTheSpineTextsLengthWithTheAuthor) {
     showJobs();
     auto* counter = control<QLabel>("Label1");
     EXPECT_EQ(counter->text(), QString::fromUtf8("Serie/følgeseddel"));
-    window.startCounter();
+    window.showReadyForScan();
     QTRY_COMPARE_WITH_TIMEOUT(counter->text(), QStringLiteral("15 tegn"), 2000);
-    window.Opdater();
+    session.refresh();
     grid()->setCurrentIndex({});
     QTRY_COMPARE_WITH_TIMEOUT(counter->text(), QString(), 2000);
 }
