@@ -68,6 +68,13 @@ QSqlQuery runBound(const QSqlDatabase& db, const QString& statement, const QVari
     return query;
 }
 
+void runFixed(const QSqlDatabase& db, const QString& statement) {
+    const StatementWait waiting;
+    QSqlQuery query(db);
+    if (!query.exec(statement))
+        fail(db, query.lastError());
+}
+
 QVariant firstValue(const QSqlDatabase& db, const QString& statement, const QVariantList& values) {
     QSqlQuery query = runBound(db, statement, values);
     return query.next() ? query.value(0) : QVariant();

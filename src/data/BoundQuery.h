@@ -22,6 +22,10 @@ QSqlQuery prepareBound(const QSqlDatabase& db, const QString& statement);
 // Runs a prepared statement with these values bound by position, as runBound runs its statement.
 void runPrepared(const QSqlDatabase& db, QSqlQuery& query, const QVariantList& values = {});
 
+// A fixed statement (no values, nothing from outside in its text) sent as it stands: one round trip to
+// the server where a prepared statement takes three. A failure throws DatabaseError as runBound does.
+void runFixed(const QSqlDatabase& db, const QString& statement);
+
 // The first column of the first row, or an empty value when there is no row.
 QVariant firstValue(const QSqlDatabase& db, const QString& statement, const QVariantList& values = {});
 

@@ -2,6 +2,7 @@
 
 #include "data/BoundQuery.h"
 #include "data/OrderDatabaseConnection.h"
+#include "data/StatementWait.h"
 #include "data/StationError.h"
 #include "data/TextHelpers.h"
 
@@ -36,9 +37,9 @@ QSqlDatabase MaterialNumberSeries::connection() {
         return db;
     try {
         openOrderDatabase(db, settings_);
-        runBound(db, QStringLiteral("SET autocommit = 0"));
+        runFixed(db, QStringLiteral("SET autocommit = 0"));
         // LOCK TABLES waits on the table's metadata lock, its InnoDB part on the row-lock time-out.
-        runBound(db, QStringLiteral("SET SESSION lock_wait_timeout = %1, innodb_lock_wait_timeout = %1")
+        runFixed(db, QStringLiteral("SET SESSION lock_wait_timeout = %1, innodb_lock_wait_timeout = %1")
                          .arg(settings_.lockWaitTimeoutSeconds));
         pick_ = prepareBound(db, QStringLiteral("SELECT id, naeste FROM sekvensnr WHERE status = 'aktiv' "
                                                 "AND naeste < slut AND name = ? ORDER BY id LIMIT 1"));
@@ -58,6 +59,7 @@ void MaterialNumberSeries::forgetConnection() {
 }
 
 TakenNumber MaterialNumberSeries::take(const QString& seriesName) {
+    const UnshownStatements unshown;
     // A connection the server has dropped (an idle night) is opened afresh once.
     TakenNumber taken;
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -100,6 +102,7 @@ TakenNumber MaterialNumberSeries::takeOnce(const QString& seriesName, bool& conn
 }
 
 TakenNumber::Failure MaterialNumberSeries::tryLock(QString& serverText) {
+    const UnshownStatements unshown;
     QSqlDatabase db;
     try {
         db = connection();
@@ -109,7 +112,7 @@ TakenNumber::Failure MaterialNumberSeries::tryLock(QString& serverText) {
     }
     TakenNumber::Failure failure = TakenNumber::Failure::None;
     try {
-        runBound(db, QStringLiteral("LOCK TABLES sekvensnr WRITE"));
+        runFixed(db, QStringLiteral("LOCK TABLES sekvensnr WRITE"));
     } catch (const DatabaseError& error) {
         failure = error.serverCode() == lockWaitTimeout ? TakenNumber::Failure::LockTimeout
                                                         : TakenNumber::Failure::ServerError;
@@ -129,7 +132,7 @@ TakenNumber::Failure MaterialNumberSeries::tryLock(QString& serverText) {
 
 TakenNumber MaterialNumberSeries::takeUnderLock(const QString& seriesName) {
     const QSqlDatabase db = QSqlDatabase::database(name_, false);
-    runBound(db, QStringLiteral("LOCK TABLES sekvensnr WRITE"));
+    runFixed(db, QStringLiteral("LOCK TABLES sekvensnr WRITE"));
     if (!pickUsable(db, seriesName) &&
         !pickUsable(db, QString(""))) // the customer's own, else the shared one
         return failed(TakenNumber::Failure::UsedUp);

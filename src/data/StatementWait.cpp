@@ -11,6 +11,11 @@ StatementWaitIndicator& indicator() {
     return shown;
 }
 
+int& unshownScopes() {
+    static int open = 0;
+    return open;
+}
+
 } // namespace
 
 void setStatementWaitIndicator(StatementWaitIndicator shown) {
@@ -21,14 +26,22 @@ const StatementWaitIndicator& statementWaitIndicator() {
     return indicator();
 }
 
-StatementWait::StatementWait() {
-    if (indicator().begin)
+StatementWait::StatementWait() : shown_(unshownScopes() == 0) {
+    if (shown_ && indicator().begin)
         indicator().begin();
 }
 
 StatementWait::~StatementWait() {
-    if (indicator().end)
+    if (shown_ && indicator().end)
         indicator().end();
+}
+
+UnshownStatements::UnshownStatements() {
+    ++unshownScopes();
+}
+
+UnshownStatements::~UnshownStatements() {
+    --unshownScopes();
 }
 
 } // namespace etiketpost::data

@@ -21,6 +21,19 @@ public:
     ~StatementWait();
     StatementWait(const StatementWait&) = delete;
     StatementWait& operator=(const StatementWait&) = delete;
+
+private:
+    bool shown_;
+};
+
+// While one is alive, statements show no wait: the number series' own connection, which the operator
+// never sees waiting.
+class UnshownStatements {
+public:
+    UnshownStatements();
+    ~UnshownStatements();
+    UnshownStatements(const UnshownStatements&) = delete;
+    UnshownStatements& operator=(const UnshownStatements&) = delete;
 };
 
 } // namespace etiketpost::data

@@ -1,6 +1,7 @@
 #include "SeriesLockProbe.h"
 #include "TestOrderDatabase.h"
 #include "data/OrderDatabaseConnection.h"
+#include "data/StatementWait.h"
 #include "data/TDM.h"
 
 #include <QSqlQuery>
@@ -175,6 +176,22 @@ TEST_F(NumberSeries, TryingTheLockTakesNoNumberAndLetsGoAtOnce) {
 
     EXPECT_EQ(probe.tryLock(serverText), data::TakenNumber::Failure::None);
     EXPECT_FALSE(seriesTableHeldElsewhere(db_->settings()));
+}
+
+// The series' own connection never shows the hourglass, in a take or a lock probe, and the main
+// connection's statements show it again afterwards.
+TEST_F(NumberSeries, TheSeriesShowsNoWaitAndTheMainConnectionStillDoes) {
+    series(shared);
+    int waits = 0;
+    data::setStatementWaitIndicator({.begin = [&waits] { ++waits; }, .end = [] {}});
+    data::MaterialNumberSeries probe(db_->settings());
+    QString serverText;
+    EXPECT_EQ(probe.tryLock(serverText), data::TakenNumber::Failure::None) << serverText.toStdString();
+    EXPECT_EQ(probe.take(QString()).number, "1000000007");
+    EXPECT_EQ(waits, 0);
+    dm_->RemainingNumbers();
+    EXPECT_EQ(waits, 1);
+    data::setStatementWaitIndicator({});
 }
 
 struct RemainingCase {
