@@ -46,6 +46,13 @@ struct StoredCopy {
     int rows = 1; // rows the read returned with order and order line; more than one when one is stored twice
 };
 
+// What the copy's own order line says of its title, for the customer's title info on the label.
+struct OrderLineTitle {
+    QString titel;
+    QString forfatter;
+    QString dk5; // the copy's shelf mark
+};
+
 // A goods-flow label (VM label): the library order line whose copies came with it, and how many.
 struct GoodsFlowLabel {
     QString orderNumber;

@@ -38,6 +38,17 @@ std::optional<StoredCopy> CopyStore::copy(const QString& copyId) {
     return copy;
 }
 
+std::optional<OrderLineTitle> CopyStore::orderLineTitle(const QString& copyId) {
+    QSqlQuery q = runBound(db_,
+                           QStringLiteral("SELECT l.titel, l.forfatter, e.dk5 FROM eksemplar e "
+                                          "JOIN biblioteksordrelinie l ON l.ordrenr = e.ordrenr "
+                                          "AND l.linie = e.ordrelinie WHERE e.id = ?"),
+                           {copyId});
+    if (!q.next())
+        return std::nullopt;
+    return OrderLineTitle{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+}
+
 QString CopyStore::materialNumber(const QString& copyId) {
     return firstValue(db_, QStringLiteral("SELECT materialenr FROM eksemplar WHERE id = ?"), {copyId})
         .toString();

@@ -38,6 +38,8 @@ public:
 
     // The copy as the preparation reads it; nothing when there is no such copy.
     std::optional<StoredCopy> copy(const QString& copyId);
+    // The title of the copy's own order line; nothing when there is no such copy or it has no order line.
+    std::optional<OrderLineTitle> orderLineTitle(const QString& copyId);
     // The copy's material number as stored now.
     QString materialNumber(const QString& copyId);
     // Stores number and goods-flow code only while the copy still holds the number and code it was

@@ -2,6 +2,7 @@
 
 #include "data/BoundQuery.h"
 #include "data/CatalogueTerms.h"
+#include "data/CopyStore.h"
 #include "data/OrderDatabaseConnection.h"
 #include "data/StationError.h"
 
@@ -54,21 +55,15 @@ QSqlDatabase TDM::connectionHandle() const {
 }
 
 QString TDM::CopyBibText(const QString& copyId) {
-    QSqlQuery q = runBound(connection(),
-                           QStringLiteral("SELECT l.titel, l.forfatter, e.dk5 FROM eksemplar e "
-                                          "JOIN biblioteksordrelinie l ON l.ordrenr = e.ordrenr "
-                                          "AND l.linie = e.ordrelinie WHERE e.id = ?"),
-                           {copyId});
-    if (!q.next())
+    const std::optional<OrderLineTitle> line = CopyStore(connection()).orderLineTitle(copyId);
+    if (!line)
         return {};
     QString text;
-    const QString dk5 = q.value(2).toString();
-    if (!dk5.isEmpty() && dk5 != placeholderShelfMark)
-        text += dk5 + CR;
-    const QString author = q.value(1).toString();
-    if (!author.isEmpty())
-        text += author + CR;
-    return text + q.value(0).toString();
+    if (!line->dk5.isEmpty() && line->dk5 != placeholderShelfMark)
+        text += line->dk5 + CR;
+    if (!line->forfatter.isEmpty())
+        text += line->forfatter + CR;
+    return text + line->titel;
 }
 
 TakenNumber TDM::TakeMaterialNumber(const QString& seriesName) {

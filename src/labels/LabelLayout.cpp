@@ -38,10 +38,6 @@ QPageLayout LabelLayout::printerPageLayout() const {
     return labelPage(d_.pageSize, QPageLayout::Portrait);
 }
 
-QPageLayout LabelLayout::laidOutPageLayout() const {
-    return labelPage(d_.pageSize, QPageLayout::Portrait);
-}
-
 bool LabelLayout::hasComponent(const QString& name) const {
     return std::any_of(d_.components.begin(), d_.components.end(),
                        [&](const LabelComponent& c) { return c.name == name; });

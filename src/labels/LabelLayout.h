@@ -63,8 +63,6 @@ public:
     QString printerValueName() const;
     // The page as the printer is driven: the stock with the layout's orientation.
     QPageLayout printerPageLayout() const;
-    // The page as the label is laid out, upright: for previews and checks.
-    QPageLayout laidOutPageLayout() const;
 
     const std::vector<LabelComponent>& components() const { return d_.components; }
     bool hasComponent(const QString& name) const;

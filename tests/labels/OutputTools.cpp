@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -15,7 +17,10 @@
 #include <stdexcept>
 
 QByteArray renderLabelPdf(const etiketpost::labels::LabelLayout& layout) {
-    return etiketpost::labels::renderPdf(layout, layout.laidOutPageLayout());
+    // The page as the label is laid out, upright, exactly the label's size.
+    const QPageSize size(layout.pageSize(), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    return etiketpost::labels::renderPdf(
+        layout, QPageLayout(size, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
 }
 
 namespace {
