@@ -9,10 +9,6 @@
 #include <functional>
 #include <memory>
 
-namespace etiketpost::engine {
-class CopyPreparationEngine;
-class Operator;
-} // namespace etiketpost::engine
 class QKeyEvent;
 class QPushButton;
 namespace Ui {
@@ -22,6 +18,8 @@ namespace etiketpost::data {
 class TDM;
 } // namespace etiketpost::data
 namespace etiketpost::engine {
+class CopyPreparationEngine;
+class Operator;
 class Station;
 } // namespace etiketpost::engine
 namespace etiketpost::labels {
