@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BenchSupport.h"
+#include "JournalFolder.h"
 #include "StationFakes.h"
 #include "data/BoundQuery.h"
 #include "data/SystemClock.h"
@@ -9,6 +10,7 @@
 #include "labels/LabelReports.h"
 #include "rfid/ReaderPlugin.h"
 
+#include <deque>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -29,7 +31,8 @@ struct EngineBenchStation {
     std::unique_ptr<etiketpost::engine::CopyPreparationEngine>
     engineFor(etiketpost::labels::LabelPrintTarget& target) {
         return std::make_unique<etiketpost::engine::CopyPreparationEngine>(*dm, op, station, clock, reader,
-                                                                           reports, target);
+                                                                           reports, target,
+                                                                           journals.emplace_back().follow());
     }
 
     std::unique_ptr<etiketpost::data::TDM> dm;
@@ -38,4 +41,5 @@ struct EngineBenchStation {
     etiketpost::data::SystemClock clock;
     etiketpost::rfid::ReaderPlugin reader{QStringLiteral("tvplugin")};
     etiketpost::labels::LabelReports reports;
+    std::deque<JournalFolder> journals; // one for each engine, as each station has its own
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BenchSupport.h"
+#include "JournalFolder.h"
 #include "app/TfAutoModt.h"
 #include "data/BoundQuery.h"
 #include "data/SystemClock.h"
@@ -34,7 +35,8 @@ struct MainWindowBenchStation {
             *dm, reader, etiketpost::app::CommandLineSwitches::parse({"norfid"}));
         window->findChild<QCheckBox*>(QStringLiteral("cbRfid"))->setChecked(false);
         engine = std::make_unique<etiketpost::engine::CopyPreparationEngine>(*dm, op, window->station(),
-                                                                             clock, reader, reports, labels);
+                                                                             clock, reader, reports, labels,
+                                                                             journal.follow());
         window->connectCommands(*engine, op, etiketpost::app::MailFileSettings{});
         etiketpost::ui::ErrorBox::setPresenter([this](const QString& text) { errors << text; });
     }
@@ -44,6 +46,7 @@ struct MainWindowBenchStation {
     etiketpost::rfid::ReaderPlugin reader{QStringLiteral("tvplugin")}; // never loaded: RFID labels are off
     etiketpost::data::SystemClock clock;
     etiketpost::labels::LabelReports reports;
+    JournalFolder journal;
     std::unique_ptr<etiketpost::app::TfAutoModt> window;
     std::unique_ptr<etiketpost::engine::CopyPreparationEngine> engine;
     QStringList errors;

@@ -65,6 +65,7 @@ public:
         throw data::StationError(QStringLiteral("asked: ") + text);
     }
     bool askRetry(const QString&, const QString& text) override { throw data::StationError(text); }
+    bool askYesNo(const QString& text) override { throw data::StationError(text); }
     void showAlarm(const QString& text, bool) override { throw data::StationError(text); }
     void pauseBetweenLabels() override {}
     QString askCustomerNumber() override { throw data::StationError(QStringLiteral("asked for a customer")); }
@@ -73,9 +74,13 @@ public:
 // The print system, or for comparison nowhere: what the station spends on a scan besides printing.
 class BenchPrintTarget : public labels::LabelPrintTarget {
 public:
-    void print(labels::LabelLayout& layout) override {
+    labels::LabelPrintJob print(labels::LabelLayout& layout, const labels::BeforeDocumentSent& beforeSent) override {
         if (toPrintSystem)
-            printSystem_.print(layout);
+            return printSystem_.print(layout, beforeSent);
+        const labels::LabelPrintJob kept;
+        if (beforeSent)
+            beforeSent(kept);
+        return kept;
     }
     bool toPrintSystem = true;
 

@@ -1,12 +1,15 @@
 // A soak of the station against a print system that falls behind: 1 500 scans of two-copy goods-flow
-// labels, as fast as the station goes, through the private CUPS with its limit of active jobs as it
-// is. CUPS refuses labels once its queue is full ("Too many active jobs"); a refused label must leave
-// its copy numbered but not counted, and scanning the label again once the queue has drained must
-// finish it. Reports labels printed, copies counted, copies numbered but not counted, and resident
-// memory, after the first pass and after the labels that met a refusal were scanned again.
+// labels, as fast as the station goes, through the private CUPS's ZPL queue to its listening printer,
+// with CUPS's limit of active jobs as it is. CUPS refuses labels once its queue is full ("Too many
+// active jobs"); a refused label must leave its copy numbered but not counted, and scanning the label
+// again once the queue has drained must finish it. A copy counts only once its label has reached the
+// printer, so copies counted never exceed the labels the printer received. Reports labels out, copies
+// counted, copies counted without a label, copies numbered but not counted, and resident memory, after
+// the first pass and after the labels that met a refusal were scanned again.
 // scripts/bench starts the services and sets ETIKETPOST_BENCH_SOCKET, ETIKETPOST_BENCH_DATABASE,
 // CUPS_SERVER and ETIKETPOST_BENCH_PRINT_OUTPUT.
 #include "BenchSupport.h"
+#include "LabelQueueChoice.h"
 #include "MainWindowBenchStation.h"
 #include "StationFakes.h"
 #include "data/BoundQuery.h"
@@ -18,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -26,7 +30,7 @@ using namespace etiketpost;
 namespace {
 
 constexpr int labelCount = 1500;
-const QString defaultQueue = QStringLiteral("Godex-G500");
+const QString labelQueue = QStringLiteral("Zebra-ZT230");
 
 const char* const orderDatabase[] = {
     "INSERT INTO kunder (kundenummer, bibnavn, labeltype) VALUES ('K1', 'Nordby Bibliotek', '1')",
@@ -48,13 +52,24 @@ QString code(int label) {
     return QStringLiteral("I%1").arg(label, 9, 10, QLatin1Char('0'));
 }
 
-// Waits until the print system has no job left, so that every label it took has come out.
+// Lets the station hear how its jobs ended, as its window's event loop does between scans.
+void letTheStationFollow(int milliseconds) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, milliseconds);
+}
+
+// Waits until the print system has no job left, so that every label it took has come out, and the
+// station has heard so.
 void waitForThePrintSystem() {
     for (;;) {
         const QString jobs = runProgram(QStringLiteral("lpstat"), {QStringLiteral("-o")});
         if (jobs.isEmpty())
-            return;
-        QThread::msleep(500);
+            break;
+        letTheStationFollow(500);
+        QThread::msleep(100);
+    }
+    for (int i = 0; i < 20; ++i) {
+        letTheStationFollow(50);
+        QThread::msleep(50);
     }
 }
 
@@ -65,13 +80,15 @@ public:
         const qsizetype before = station_.errors.size();
         station_.window->findChild<QLineEdit*>(QStringLiteral("eStregkode"))->setText(code(label));
         station_.window->findChild<QPushButton*>(QStringLiteral("bVMLabel"))->click();
+        letTheStationFollow(0);
         return station_.errors.size() == before;
     }
 
-    // The labels the default queue has put out so far, of this run and earlier ones.
+    // The labels the queue's printer has received whole so far, of this run and earlier ones.
     static qsizetype labelsOut() {
-        const QDir output(benchSetting("ETIKETPOST_BENCH_PRINT_OUTPUT") + u'/' + defaultQueue);
-        return output.entryList({QStringLiteral("*.pdf")}, QDir::Files).size();
+        QFile received(benchSetting("ETIKETPOST_BENCH_PRINT_OUTPUT") + QStringLiteral("/../printers/") +
+                       labelQueue + QStringLiteral("/received"));
+        return received.open(QIODevice::ReadOnly) ? received.readAll().count('\n') : 0;
     }
 
     void report(const char* when) {
@@ -82,9 +99,11 @@ public:
                                           "SUM(materialenr <> '' AND klargjort IS NULL), "
                                           "COUNT(DISTINCT NULLIF(materialenr, '')) FROM eksemplar"));
         counts.next();
-        std::printf("%s: labels printed %lld, copies counted %d, numbered but not counted %d, distinct "
-                    "numbers %d; labels refused %lld; resident memory %.1f MB\n",
-                    when, static_cast<long long>(printed), counts.value(0).toInt(), counts.value(1).toInt(),
+        const int counted = counts.value(0).toInt();
+        std::printf("%s: labels out %lld, copies counted %d, copies counted without a label %lld, numbered but "
+                    "not counted %d, distinct numbers %d; labels refused %lld; resident memory %.1f MB\n",
+                    when, static_cast<long long>(printed), counted,
+                    std::max<long long>(0, counted - static_cast<long long>(printed)), counts.value(1).toInt(),
                     counts.value(2).toInt(), static_cast<long long>(station_.errors.size()),
                     residentMegabytes());
         std::fflush(stdout);
@@ -97,6 +116,7 @@ private:
     FakeOperator op_;
     labels::SystemLabelPrintTarget printSystem_;
     MainWindowBenchStation station_{orderDatabase, op_, printSystem_};
+    const bool onLabelQueue_ = printLabelsOn(labelQueue);
 };
 
 } // namespace

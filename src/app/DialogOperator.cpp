@@ -28,6 +28,12 @@ bool DialogOperator::askRetry(const QString& caption, const QString& text) {
     return box.exec() == QMessageBox::Retry;
 }
 
+bool DialogOperator::askYesNo(const QString& text) {
+    QMessageBox box(QMessageBox::Question, messageCaption, text, QMessageBox::Yes | QMessageBox::No, &mainWindow_);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void DialogOperator::showAlarm(const QString& text, bool sound) {
     alarm_.ShowAlarm(text, sound);
 }

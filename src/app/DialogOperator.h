@@ -18,6 +18,8 @@ public:
 
     void showMessage(const QString& text) override;
     bool askRetry(const QString& caption, const QString& text) override;
+    // No is the default, so that a scan's Enter never cancels a label by mistake.
+    bool askYesNo(const QString& text) override;
     void showAlarm(const QString& text, bool sound) override;
     // "Flere etiketter - tryk ENTER for at udskrive næste", closed with Enter.
     void pauseBetweenLabels() override;

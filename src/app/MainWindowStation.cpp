@@ -16,7 +16,8 @@ constexpr double millimetresPerInch = 25.4;
 
 } // namespace
 
-MainWindowStation::MainWindowStation(const StationControls& controls) : c_(controls) {
+MainWindowStation::MainWindowStation(const StationControls& controls)
+    : c_(controls), waitBox_(*controls.rfidLog->window()) {
     c_.remainingNumbers->setAutoFillBackground(true);
 }
 
@@ -61,8 +62,12 @@ int MainWindowStation::lastWrappedLine(const QString& text, const QFont& font, d
     return engine::lastWrappedLine(text, font, lineWidth);
 }
 
-bool MainWindowStation::keepWaitingForEmptyField() {
-    return !closing_;
+bool MainWindowStation::keepWaitingForEmptyField(qint64 waitedMs) {
+    return !closing_ && waitBox_.keepWaiting(waitedMs);
+}
+
+void MainWindowStation::emptyFieldWaitOver() {
+    waitBox_.close();
 }
 
 } // namespace etiketpost::app

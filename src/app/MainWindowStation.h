@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/EmptyFieldWaitBox.h"
 #include "engine/Station.h"
 
 class QCheckBox;
@@ -36,13 +37,16 @@ public:
     void setClassificationReminderVisible(bool visible) override;
     // The progress memo takes the font, the width and the text, and keeps showing them.
     int lastWrappedLine(const QString& text, const QFont& font, double widthMm) override;
-    bool keepWaitingForEmptyField() override;
+    // After a few seconds a box offers to give the wait up.
+    bool keepWaitingForEmptyField(qint64 waitedMs) override;
+    void emptyFieldWaitOver() override;
 
     // The window is closing: a copy waiting for the reader's field gives up.
     void stopWaiting() { closing_ = true; }
 
 private:
     StationControls c_;
+    EmptyFieldWaitBox waitBox_;
     bool closing_ = false;
 };
 

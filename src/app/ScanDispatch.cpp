@@ -11,6 +11,8 @@
 #include "engine/CopyPreparationEngine.h"
 #include "engine/Operator.h"
 
+#include <QScopeGuard>
+
 namespace etiketpost::app {
 
 namespace {
@@ -60,7 +62,7 @@ void ScanDispatch::findAndReprintMaterialNumber(const QString& materialNumber) {
 void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
     if (showLookupStatement_)
         operator_.showMessage(data::CopyStore::goodsFlowLookupStatement() + QStringLiteral("\n? = ") + code);
-    const data::GoodsFlowCopies found =
+    data::GoodsFlowCopies found =
         data::CopyStore(dm_.connection()).goodsFlowCopies(code, dm_.settings().lockWaitTimeoutSeconds);
     if (!found.label)
         return;
@@ -69,6 +71,8 @@ void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
             QStringLiteral("Denne VM label behandles på en anden station. Prøv igen om lidt."));
         return;
     }
+    // The turn on the label lasts while its labels wait in a queue, however the scan ends.
+    const auto keepTurn = qScopeGuard([&] { engine_.labelsInFlight().keepTurn(code, std::move(found.turn)); });
     copies_.fill(found.toLabel);
     if (copies_.isEmpty()) {
         operator_.showMessage(

@@ -5,6 +5,7 @@
 #include "app/PrinterCheck.h"
 #include "app/ReaderCheck.h"
 #include "app/StationConfig.h"
+#include "labels/PrintServerTimeout.h"
 
 #include <QFileInfo>
 
@@ -37,6 +38,7 @@ CheckLine checkConfigFile(const QString& path) {
 QList<CheckLine> checkStation(const QString& configPath, const StationCheckOptions& options) {
     QList<CheckLine> lines{checkConfigFile(configPath)};
     const StationConfig config = StationConfig::load(configPath);
+    labels::setPrintServerTimeout(config.printServerTimeoutSeconds);
     const data::OrderDatabaseSettings& db = config.orderDatabase;
     lines << checkOrderDatabase(db, options.useTestHost ? db.testHost : db.host);
     lines << checkErp(config.erp);

@@ -5,8 +5,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 namespace etiketpost::app {
+
+namespace {
+
+// The station's own data folder of its user.
+QString defaultJournalPath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+        .filePath(QStringLiteral("labels-in-flight.json"));
+}
+
+} // namespace
 
 QString StationConfig::path() {
     const QString configured = qEnvironmentVariable("ETIKETPOST_CONFIG");
@@ -40,6 +51,11 @@ StationConfig StationConfig::load(const QString& iniPath) {
     mail.inputFile = ini.text(QStringLiteral("Mail/InputFile"), mail.inputFile);
     mail.outputFolder = ini.text(QStringLiteral("Mail/OutputFolder"), mail.outputFolder);
     config.erp = erp::readErpSettings(ini);
+    engine::LabelFollowSettings& follow = config.labelFollow;
+    follow.journalPath = ini.text(QStringLiteral("Printing/Journal"), defaultJournalPath());
+    follow.overdueSeconds = seconds(QStringLiteral("Printing/JobTimeout"), follow.overdueSeconds);
+    config.printServerTimeoutSeconds =
+        seconds(QStringLiteral("Printing/ServerTimeout"), config.printServerTimeoutSeconds);
     return config;
 }
 

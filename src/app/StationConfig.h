@@ -2,6 +2,7 @@
 
 #include "app/MailFileSplitter.h"
 #include "data/OrderDatabaseSettings.h"
+#include "engine/LabelFollowSettings.h"
 #include "erp/ErpSettings.h"
 
 #include <QString>
@@ -15,6 +16,9 @@ struct StationConfig {
     QString readerPlugin = QStringLiteral("tvplugin");
     MailFileSettings mailFiles;
     erp::ErpSettings erp;
+    engine::LabelFollowSettings labelFollow;
+    // How long the station waits for the print server to answer one request.
+    int printServerTimeoutSeconds = 5;
 
     // The INI file: ETIKETPOST_CONFIG when set, else etiketpost.ini beside the program.
     static QString path();

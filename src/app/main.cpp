@@ -11,6 +11,7 @@
 #include "erp/ErpConnection.h"
 #include "erp/ErpQueries.h"
 #include "labels/LabelReports.h"
+#include "labels/PrintServerTimeout.h"
 #include "labels/SystemLabelPrintTarget.h"
 #include "labels/ui/TfPrintervalg.h"
 #include "rfid/ReaderPlugin.h"
@@ -25,6 +26,7 @@
 #include "ui/WaitCursor.h"
 
 #include <QAction>
+#include <QTimer>
 
 using namespace etiketpost;
 
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
         ui::ErrorBox::show(ui::ErrorBox::textOf(error));
         return 1;
     }
+    labels::setPrintServerTimeout(config.printServerTimeoutSeconds);
     const app::CommandLineSwitches switches = app::CommandLineSwitches::parse(app.arguments().mid(1));
     rfid::ReaderPlugin reader(config.readerPlugin);
 
@@ -72,7 +75,7 @@ int main(int argc, char** argv) {
     // The engine labels through the operator's dialogs and the main window's displays.
     app::DialogOperator operatorDialogs(fAutoModt, fAlarm, fSelectKunde);
     engine::CopyPreparationEngine engine(DM, operatorDialogs, fAutoModt.station(), clock, reader,
-                                         labelReports, printSystem);
+                                         labelReports, printSystem, config.labelFollow);
     fAutoModt.connectCommands(engine, operatorDialogs, config.mailFiles);
 
     // "Søg arbejdsseddel" reads the ERP on the main window's own connection, opened on first use.
@@ -91,5 +94,7 @@ int main(int argc, char** argv) {
         window->setAttribute(Qt::WA_QuitOnClose, false);
 
     fAutoModt.show();
+    // Labels still in their queues when the station last stopped count their copies once they are out.
+    QTimer::singleShot(0, &fAutoModt, [&engine] { engine.labelsInFlight().resume(); });
     return app.exec();
 }

@@ -18,17 +18,24 @@ namespace {
 
 constexpr int tagMinimumMs = 2000;
 
+const char* const labelStillWaiting = "Etiketten til materialenummer %1 venter stadig på printeren %2. Vil du "
+                                      "annullere den og udskrive etiketten igen?";
+const char* const tagNotWritten = "Etiketten til materialenummer %1 er udskrevet, men chippen er ikke skrevet. "
+                                  "Vil du udskrive etiketten igen? Vælg Nej for kun at skrive chippen.";
+
 } // namespace
 
 CopyPreparationEngine::CopyPreparationEngine(data::TDM& dm, Operator& op, Station& station,
                                              const data::Clock& clock, rfid::ReaderPlugin& reader,
                                              labels::LabelReports& reports,
-                                             labels::LabelPrintTarget& printTarget)
+                                             labels::LabelPrintTarget& printTarget,
+                                             const LabelFollowSettings& follow)
     : dm_(dm), operator_(op), station_(station), clock_(clock), reports_(reports), printTarget_(printTarget),
-      numbers_(dm, op, station), tags_(reader, op, station, clock) {}
+      numbers_(dm, op, station), tags_(reader, op, station, clock), inFlight_(numbers_, op, follow) {}
 
 PreparedCopy CopyPreparationEngine::PrepareCopy(const QString& copyId, const QString& scannedCode,
                                                 bool useCustomerTitleInfo, const QString& customerNo) {
+    const LabelsInFlight::CopyInHand inHand(inFlight_);
     std::optional<data::StoredCopy> copy = data::CopyStore(dm_.connection()).copy(copyId);
     // No label without a number, and none for a copy that another station is labelling.
     const MaterialNumberAssignment::Outcome numbered = numbers_.AssignMaterialNumber(copy, scannedCode);
@@ -47,9 +54,11 @@ PreparedCopy CopyPreparationEngine::PrepareCopy(const QString& copyId, const QSt
                               record->kundenr);
         return prepared;
     }
+    if (!labelWanted(*record, findLabelRule(type), profile, options))
+        return prepared;
     if (options.rfid && !tags_.PrepareReader(profile))
         return prepared;
-    prepared.labelled = PrintCopyLabel(type, *record, profile, options, useCustomerTitleInfo);
+    prepared.labelled = PrintCopyLabel(type, *record, profile, options, useCustomerTitleInfo, scannedCode);
     if (!prepared.labelled)
         operator_.showMessage(QStringLiteral("Ukendt labeltype: ") + type);
     numbers_.ShowRemainingNumbers();
@@ -58,21 +67,52 @@ PreparedCopy CopyPreparationEngine::PrepareCopy(const QString& copyId, const QSt
 
 bool CopyPreparationEngine::PrintCopyLabel(const QString& type, const CopyLabelRecord& record,
                                            const CustomerLabelProfile& profile, const LabelOptions& options,
-                                           bool useCustomerTitleInfo) {
+                                           bool useCustomerTitleInfo, const QString& scannedCode) {
     const LabelRule* rule = findLabelRule(type);
     LabelContent content(dm_, station_, type, record, profile, options, clock_.now().date(),
                          useCustomerTitleInfo);
     if (rule) {
         labels::LabelLayout& layout = reports_.layout(QString::fromLatin1(rule->layout));
         rule->fill(layout, content);
-        printTarget_.print(layout);
-        // The label is out: only now does the copy count as prepared.
-        numbers_.StampPrepared(record.id);
+        try {
+            printTarget_.print(layout, [&](const labels::LabelPrintJob& job) {
+                inFlight_.sent(record.id, scannedCode, record.materialenr, job, rule->writesTag);
+            });
+        } catch (...) {
+            inFlight_.notSent(record.id);
+            throw;
+        }
         if (rule->writesTag)
-            tags_.WriteTagVerified(record.materialenr, tagMinimumMs);
+            writeTag(record);
     }
     runClassificationReminders(content, operator_, station_);
     return rule != nullptr;
+}
+
+bool CopyPreparationEngine::labelWanted(const CopyLabelRecord& record, const LabelRule* rule,
+                                        const CustomerLabelProfile& profile, const LabelOptions& options) {
+    const std::optional<LabelInFlight> label = inFlight_.find(record.id);
+    if (!label)
+        return true;
+    if (!label->out) {
+        if (!operator_.askYesNo(QString::fromUtf8(labelStillWaiting).arg(label->materialNumber, label->job.printer)))
+            return false;
+        inFlight_.cancel(record.id);
+        return true;
+    }
+    if (!label->tagMissing() || !options.rfid || !rule || !rule->writesTag ||
+        operator_.askYesNo(QString::fromUtf8(tagNotWritten).arg(label->materialNumber)))
+        return true;
+    if (tags_.PrepareReader(profile))
+        writeTag(record);
+    return false;
+}
+
+void CopyPreparationEngine::writeTag(const CopyLabelRecord& record) {
+    if (tags_.WriteTagVerified(record.materialenr, tagMinimumMs) == 0)
+        inFlight_.tagWritten(record.id);
+    else
+        inFlight_.tagGivenUp(record.id);
 }
 
 } // namespace etiketpost::engine

@@ -2,6 +2,7 @@
 
 #include "engine/CopyLabelRecord.h"
 #include "engine/CustomerLabelProfile.h"
+#include "engine/LabelsInFlight.h"
 #include "engine/MaterialNumberAssignment.h"
 #include "engine/RfidTagWriter.h"
 #include "engine/Station.h"
@@ -23,12 +24,13 @@ class ReaderPlugin;
 namespace etiketpost::engine {
 
 class Operator;
+struct LabelRule;
 
 // What PrepareCopy did to the copy.
 struct PreparedCopy {
     QString id;
     QString materialNumber; // as the copy holds it afterwards; empty when there is no such copy
-    bool labelled = false;  // the print system took its label, and the copy counts as prepared
+    bool labelled = false;  // the print system took its label; the copy counts once the label is out
 };
 
 // Turns one copy into a finished library item: its material number, the label its library has
@@ -38,25 +40,36 @@ class CopyPreparationEngine {
 public:
     CopyPreparationEngine(data::TDM& dm, Operator& op, Station& station, const data::Clock& clock,
                           rfid::ReaderPlugin& reader, labels::LabelReports& reports,
-                          labels::LabelPrintTarget& printTarget);
+                          labels::LabelPrintTarget& printTarget, const LabelFollowSettings& follow);
 
     // Numbers, labels and (with "RFID labels" ticked) tags one copy. With a customer number the copy
     // is read without its order and labelled for that customer. A copy that gets no number, or that
-    // another station has claimed, gets no label. The copy is stamped as prepared once the print
-    // system has taken its label; a refused label leaves it numbered and unstamped, to be finished
-    // by the next scan. Database and print errors end it.
+    // another station has claimed, gets no label. The copy is stamped as prepared once its label has
+    // printed and its tag, if it has one, is written; a refused or failed label, or a tag given up,
+    // leaves it numbered and unstamped, to be finished by the next scan. A copy whose label still waits
+    // in its printer's queue gets no second label unless the operator cancels the first. Database and
+    // print errors end it.
     PreparedCopy PrepareCopy(const QString& copyId, const QString& scannedCode, bool useCustomerTitleInfo,
                              const QString& customerNo);
     // Fills and prints the layout of the first rule that takes the type, writes the tag where the rule
-    // says so, and runs the classification-mark reminders. False when no rule takes the type.
+    // says so, and runs the classification-mark reminders. False when no rule takes the type. The
+    // label is followed as printed under the scanned code.
     bool PrintCopyLabel(const QString& type, const CopyLabelRecord& record,
                         const CustomerLabelProfile& profile, const LabelOptions& options,
-                        bool useCustomerTitleInfo);
+                        bool useCustomerTitleInfo, const QString& scannedCode);
 
     MaterialNumberAssignment& materialNumbers() { return numbers_; }
     RfidTagWriter& tagWriter() { return tags_; }
+    LabelsInFlight& labelsInFlight() { return inFlight_; }
 
 private:
+    // Whether the copy is to get a label now: not while one waits in a queue, unless the operator cancels
+    // it; only its tag, when its label is out but its tag was given up, unless the operator asks for the
+    // label again.
+    bool labelWanted(const CopyLabelRecord& record, const LabelRule* rule, const CustomerLabelProfile& profile,
+                     const LabelOptions& options);
+    void writeTag(const CopyLabelRecord& record);
+
     data::TDM& dm_;
     Operator& operator_;
     Station& station_;
@@ -65,6 +78,7 @@ private:
     labels::LabelPrintTarget& printTarget_;
     MaterialNumberAssignment numbers_;
     RfidTagWriter tags_;
+    LabelsInFlight inFlight_;
 };
 
 } // namespace etiketpost::engine

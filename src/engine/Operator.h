@@ -14,6 +14,8 @@ public:
     virtual void showMessage(const QString& text) = 0;
     // A modal question with Retry and Cancel under the caption; true when the operator chose Retry.
     virtual bool askRetry(const QString& caption, const QString& text) = 0;
+    // A modal question with Yes and No; true when the operator chose Yes.
+    virtual bool askYesNo(const QString& text) = 0;
     // The alarm dialog with the warning text; with sound it beeps until the operator closes it.
     virtual void showAlarm(const QString& text, bool sound) = 0;
     // The pause between the labels of one goods-flow label; returns when the operator goes on.

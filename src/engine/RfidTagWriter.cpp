@@ -6,7 +6,9 @@
 #include "engine/Station.h"
 #include "rfid/ReaderPlugin.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace etiketpost::engine {
@@ -15,7 +17,8 @@ namespace {
 
 constexpr int retryMinimumMs = 10;
 // Between two looks at the field the window paints for this long; the operator's keys and clicks wait
-// until the copy is done, so that nothing starts another copy in the middle of this one.
+// until the copy is done, so that nothing starts another copy in the middle of this one (the station
+// lets them through to its own box once it offers to give the wait up).
 constexpr int fieldPollPauseMs = 50;
 
 void pauseKeepingWindowPainted() {
@@ -45,6 +48,9 @@ bool RfidTagWriter::PrepareReader(const CustomerLabelProfile& profile) {
 }
 
 bool RfidTagWriter::waitForEmptyField() {
+    QElapsedTimer waited;
+    waited.start();
+    const auto over = qScopeGuard([this] { station_.emptyFieldWaitOver(); });
     for (;;) {
         reader_.gl_tagcount();
         const int count = reader_.gl_tagcount();
@@ -57,7 +63,7 @@ bool RfidTagWriter::waitForEmptyField() {
             return true;
         }
         pauseKeepingWindowPainted();
-        if (!station_.keepWaitingForEmptyField())
+        if (!station_.keepWaitingForEmptyField(waited.elapsed()))
             return false;
     }
 }

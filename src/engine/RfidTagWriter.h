@@ -21,8 +21,8 @@ class RfidTagWriter {
 public:
     RfidTagWriter(rfid::ReaderPlugin& reader, Operator& op, Station& station, const data::Clock& clock);
 
-    // Gives the reader the customer's library number and waits, without time limit, until the
-    // previous tag has left the field. False only when the station closed during the wait.
+    // Gives the reader the customer's library number and waits until the previous tag has left the
+    // field. False when the operator gave the wait up or the station closed during it.
     bool PrepareReader(const CustomerLabelProfile& profile);
     // Writes the data into the tag in the field; a write counts only when the plug-in reports 0 and it
     // took at least minimumMs. A failed write asks the operator whether to try again (then with a

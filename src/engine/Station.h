@@ -34,9 +34,12 @@ public:
     // Wraps the text in the font to the width (millimetres) on the visible measuring surface, which
     // keeps showing it, and returns the line of the text's end, counting from 0.
     virtual int lastWrappedLine(const QString& text, const QFont& font, double widthMm) = 0;
-    // Asked after each short pause while a tag is still in the reader's field. The operator waits as
-    // long as it takes; the station answers false only when it is closing, which gives the copy up.
-    virtual bool keepWaitingForEmptyField() = 0;
+    // Asked after each short pause while a tag is still in the reader's field, with how long the copy
+    // has waited. False when the operator gives the wait up (the station offers that once the wait has
+    // lasted a few seconds) or the station is closing; either gives the copy up.
+    virtual bool keepWaitingForEmptyField(qint64 waitedMs) = 0;
+    // The wait for an empty field is over, however it ended.
+    virtual void emptyFieldWaitOver() = 0;
 };
 
 } // namespace etiketpost::engine

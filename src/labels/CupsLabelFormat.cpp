@@ -1,5 +1,7 @@
 #include "labels/CupsLabelFormat.h"
 
+#include "labels/PrintServer.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <cstring>
@@ -26,7 +28,7 @@ using Ppd = std::unique_ptr<ppd_file_t, PpdDeleter>;
 Ppd queuePpd(const cups_dest_t* dest) {
     char path[1024] = "";
     time_t modified = 0;
-    if (cupsGetPPD3(CUPS_HTTP_DEFAULT, dest->name, &modified, path, sizeof path) != HTTP_STATUS_OK)
+    if (cupsGetPPD3(printServer(), dest->name, &modified, path, sizeof path) != HTTP_STATUS_OK)
         return nullptr;
     Ppd ppd(ppdOpenFile(path));
     QFile::remove(QFile::decodeName(path));

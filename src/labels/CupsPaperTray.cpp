@@ -1,11 +1,13 @@
 #include "labels/CupsPaperTray.h"
 
+#include "labels/PrintServer.h"
+
 #include <QByteArrayList>
 
 namespace etiketpost::labels {
 
 QByteArray firstPaperTrayOf(cups_dest_t* dest, cups_dinfo_t* info) {
-    ipp_attribute_t* sources = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest, info, "media-source");
+    ipp_attribute_t* sources = cupsFindDestSupported(printServer(), dest, info, "media-source");
     QByteArrayList trays;
     for (int i = 0; sources && i < ippGetCount(sources); ++i)
         if (const QByteArray source = ippGetString(sources, i, nullptr); source.startsWith("tray-"))

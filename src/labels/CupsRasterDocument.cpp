@@ -1,6 +1,7 @@
 #include "labels/CupsRasterDocument.h"
 
 #include "labels/CupsLabelFormat.h"
+#include "labels/PrintServer.h"
 
 #include <QByteArray>
 #include <cmath>
@@ -19,7 +20,7 @@ struct RasterDeleter {
 };
 
 ssize_t writeToRequest(void*, unsigned char* buffer, size_t length) {
-    return cupsWriteRequestData(CUPS_HTTP_DEFAULT, reinterpret_cast<const char*>(buffer), length) ==
+    return cupsWriteRequestData(printServer(), reinterpret_cast<const char*>(buffer), length) ==
                    HTTP_STATUS_CONTINUE
                ? static_cast<ssize_t>(length)
                : -1;

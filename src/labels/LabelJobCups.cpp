@@ -6,6 +6,7 @@
 #include "labels/LabelError.h"
 #include "labels/LabelLayout.h"
 #include "labels/LabelOutput.h"
+#include "labels/PrintServer.h"
 #include "labels/PrinterQueueState.h"
 
 #include <QImage>
@@ -53,14 +54,18 @@ Destination describe(const QString& printerName) {
     const QByteArray queue = printerName.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
     const QByteArray instance = printerName.section(QLatin1Char('/'), 1).toLocal8Bit();
     Destination printer;
-    printer.dest.reset(cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+    printer.dest.reset(cupsGetNamedDest(printServer(), queue.constData(),
                                         instance.isEmpty() ? nullptr : instance.constData()));
-    if (!printer.dest)
+    if (!printer.dest) {
+        checkPrintServerAnswered();
         throw labelNotPrinted(QStringLiteral("Printeren %1 findes ikke.").arg(printerName));
-    printer.info.reset(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, printer.dest.get()));
-    if (!printer.info)
+    }
+    printer.info.reset(cupsCopyDestInfo(printServer(), printer.dest.get()));
+    if (!printer.info) {
+        checkPrintServerAnswered();
         throw labelNotPrinted(
             QStringLiteral("Printeren %1 kan ikke udskrive: %2.").arg(printerName, cupsReason()));
+    }
     printer.format = labelFormatOf(printer.dest.get());
     return printer;
 }
@@ -109,47 +114,60 @@ bool sendDocument(const Destination& printer, int job, const QByteArray& title, 
                   const LabelLayout& layout) {
     const CupsLabelFormat& format = printer.format;
     const char* mimeType = format.isRaster() ? rasterDocumentFormat(format) : CUPS_FORMAT_PDF;
-    if (cupsStartDestDocument(CUPS_HTTP_DEFAULT, printer.dest.get(), printer.info.get(), job,
+    if (cupsStartDestDocument(printServer(), printer.dest.get(), printer.info.get(), job,
                               title.constData(), mimeType, 0, nullptr, 1) != HTTP_STATUS_CONTINUE)
         return false;
     if (format.isRaster())
         return sendRasterDocument(document.dots,
                                   layout.printerPageLayout().pageSize().size(QPageSize::Millimeter), format);
-    return cupsWriteRequestData(CUPS_HTTP_DEFAULT, document.pdf.constData(), document.pdf.size()) ==
+    return cupsWriteRequestData(printServer(), document.pdf.constData(), document.pdf.size()) ==
            HTTP_STATUS_CONTINUE;
 }
 
-void submitOn(Destination& printer, const QString& printerName, const LabelLayout& layout) {
+int submitOn(Destination& printer, const QString& printerName, const LabelLayout& layout,
+             const BeforeDocumentSent& beforeSent) {
     refuseWhenLabelsPileUp(printerName, printer.dest.get());
     const LabelDocument document = documentFor(layout, printer.format);
     const QByteArray title = layout.jobTitle().toLocal8Bit();
     cups_option_t* options = nullptr;
     const int optionCount = jobOptions(layout, printer, &options);
     int job = 0;
-    const ipp_status_t created = cupsCreateDestJob(CUPS_HTTP_DEFAULT, printer.dest.get(), printer.info.get(),
+    const ipp_status_t created = cupsCreateDestJob(printServer(), printer.dest.get(), printer.info.get(),
                                                    &job, title.constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);
-    if (refused(created) || job == 0)
+    if (refused(created) || job == 0) {
+        checkPrintServerAnswered();
         throw labelNotPrinted(
             QStringLiteral("Printeren %1 tog ikke imod etiketten: %2.").arg(printerName, cupsReason()));
+    }
+    if (beforeSent) {
+        try {
+            beforeSent({printerName, job});
+        } catch (...) {
+            cupsCancelDestJob(printServer(), printer.dest.get(), job);
+            throw;
+        }
+    }
 
     const bool sent = sendDocument(printer, job, title, document, layout);
     const ipp_status_t finished =
-        cupsFinishDestDocument(CUPS_HTTP_DEFAULT, printer.dest.get(), printer.info.get());
+        cupsFinishDestDocument(printServer(), printer.dest.get(), printer.info.get());
     if (!sent || refused(finished)) {
         const QString reason = cupsReason();
+        checkPrintServerAnswered();
         // A job left without its document would wait in the queue for ever.
-        cupsCancelDestJob(CUPS_HTTP_DEFAULT, printer.dest.get(), job);
+        cupsCancelDestJob(printServer(), printer.dest.get(), job);
         throw labelNotPrinted(
             QStringLiteral("Printeren %1 tog ikke imod etiketten: %2.").arg(printerName, reason));
     }
+    return job;
 }
 
 } // namespace
 
-void submitLabelJob(const QString& printerName, const LabelLayout& layout) {
+int submitLabelJob(const QString& printerName, const LabelLayout& layout, const BeforeDocumentSent& beforeSent) {
     try {
-        submitOn(describedPrinter(printerName), printerName, layout);
+        return submitOn(describedPrinter(printerName), printerName, layout, beforeSent);
     } catch (const LabelError&) {
         describedPrinters().erase(printerName);
         throw;

@@ -12,7 +12,8 @@ namespace etiketpost::labels {
 
 // Where there is no CUPS (the Windows spooler), Qt's printer does the job; the spooler's refusal
 // shows as a painter that cannot begin or end.
-void submitLabelJobThroughQtPrinter(const QString& printerName, const LabelLayout& layout) {
+void submitLabelJobThroughQtPrinter(const QString& printerName, const LabelLayout& layout,
+                                    const BeforeDocumentSent& beforeSent) {
     // Qt's printer falls back on the default printer for a name it does not know.
     const QPrinterInfo named = QPrinterInfo::printerInfo(printerName);
     QPrinter printer(named, QPrinter::HighResolution);
@@ -28,6 +29,8 @@ void submitLabelJobThroughQtPrinter(const QString& printerName, const LabelLayou
     if (layout.usesFirstPaperTray())
         printer.setPaperSource(QPrinter::Upper);
 
+    if (beforeSent)
+        beforeSent({printerName, 0});
     QPainter painter;
     if (!painter.begin(&printer))
         throw labelNotPrinted(QStringLiteral("Printeren %1 kan ikke udskrive.").arg(printerName));
@@ -37,8 +40,9 @@ void submitLabelJobThroughQtPrinter(const QString& printerName, const LabelLayou
 }
 
 #ifndef ETK_WITH_CUPS
-void submitLabelJob(const QString& printerName, const LabelLayout& layout) {
-    submitLabelJobThroughQtPrinter(printerName, layout);
+int submitLabelJob(const QString& printerName, const LabelLayout& layout, const BeforeDocumentSent& beforeSent) {
+    submitLabelJobThroughQtPrinter(printerName, layout, beforeSent);
+    return 0;
 }
 #endif
 

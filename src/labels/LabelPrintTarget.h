@@ -1,5 +1,7 @@
 #pragma once
 
+#include "labels/LabelPrintJob.h"
+
 namespace etiketpost::labels {
 
 class LabelLayout;
@@ -8,8 +10,9 @@ class LabelLayout;
 class LabelPrintTarget {
 public:
     virtual ~LabelPrintTarget() = default;
-    // Prints one label as the layout now stands; a label that cannot be printed raises a LabelError.
-    virtual void print(LabelLayout& layout) = 0;
+    // Prints one label as the layout now stands and returns the job it became; a label that cannot be
+    // printed raises a LabelError. `beforeSent` runs between the job's making and its document.
+    virtual LabelPrintJob print(LabelLayout& layout, const BeforeDocumentSent& beforeSent = {}) = 0;
 };
 
 } // namespace etiketpost::labels

@@ -9,15 +9,14 @@
 
 namespace etiketpost::labels {
 
-QString printLabel(LabelLayout& layout) {
+LabelPrintJob printLabel(LabelLayout& layout, const BeforeDocumentSent& beforeSent) {
     const PrinterList printers = currentPrinterList();
     const PrinterTarget target = runBeforePrint(layout, printers.names, printers.defaultName);
     if (const QString problem = printerTargetProblem(target, printers.names); !problem.isEmpty())
         throw labelNotPrinted(problem);
     placeBarcodes(layout); // a bar code that cannot print stops the label before its job starts
 
-    submitLabelJob(target.printerName, layout);
-    return target.printerName;
+    return {target.printerName, submitLabelJob(target.printerName, layout, beforeSent)};
 }
 
 } // namespace etiketpost::labels

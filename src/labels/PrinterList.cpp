@@ -2,6 +2,7 @@
 
 #ifdef ETK_WITH_CUPS
 #include "labels/IppResponse.h"
+#include "labels/PrintServer.h"
 
 #include <algorithm>
 #else
@@ -21,7 +22,10 @@ IppResponse namesOnly(ipp_op_t operation) {
     ipp_t* request = ippNewRequest(operation);
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr,
                   attributes);
-    return IppResponse(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+    IppResponse response(cupsDoRequest(printServer(), request, "/"));
+    if (!response)
+        checkPrintServerAnswered();
+    return response;
 }
 
 QStringList printerNames(const IppResponse& response) {

@@ -2,6 +2,7 @@
 
 #include "labels/IppResponse.h"
 #include "labels/LabelError.h"
+#include "labels/PrintServer.h"
 
 #include <QStringList>
 #include <ctime>
@@ -37,7 +38,10 @@ IppResponse ask(ipp_op_t operation, const cups_dest_t* dest, std::initializer_li
                   static_cast<int>(attributes.size()), nullptr, attributes.begin());
     if (more)
         more(request);
-    return IppResponse(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+    IppResponse response(cupsDoRequest(printServer(), request, "/"));
+    if (!response)
+        checkPrintServerAnswered();
+    return response;
 }
 
 QueueState queueState(const cups_dest_t* dest) {

@@ -4,8 +4,8 @@
 
 namespace etiketpost::labels {
 
-void SystemLabelPrintTarget::print(LabelLayout& layout) {
-    printLabel(layout);
+LabelPrintJob SystemLabelPrintTarget::print(LabelLayout& layout, const BeforeDocumentSent& beforeSent) {
+    return printLabel(layout, beforeSent);
 }
 
 } // namespace etiketpost::labels

@@ -7,7 +7,7 @@ namespace etiketpost::labels {
 // The print system: each label is a print job of its own on the printer chosen for its label kind.
 class SystemLabelPrintTarget : public LabelPrintTarget {
 public:
-    void print(LabelLayout& layout) override;
+    LabelPrintJob print(LabelLayout& layout, const BeforeDocumentSent& beforeSent = {}) override;
 };
 
 } // namespace etiketpost::labels

@@ -1,3 +1,4 @@
+#include "JournalFolder.h"
 #include "StationFakes.h"
 #include "app/TfAutoModt.h"
 #include "data/TDM.h"
@@ -8,6 +9,8 @@
 #include "ui/ErrorBox.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,7 +41,9 @@ int main(int argc, char** argv) {
     FakeClock clock(QDateTime::currentDateTime());
     labels::LabelReports reports;
     labels::SystemLabelPrintTarget printSystem;
-    engine::CopyPreparationEngine engine(dm, op, window.station(), clock, reader, reports, printSystem);
+    JournalFolder journal;
+    engine::CopyPreparationEngine engine(dm, op, window.station(), clock, reader, reports, printSystem,
+                                         journal.follow());
     QStringList errors;
     ui::ErrorBox::setPresenter([&errors](const QString& text) { errors << text; });
     dm.ConnectOrderDatabase(QString());
@@ -50,6 +55,12 @@ int main(int argc, char** argv) {
     for (const QString& code : arguments.mid(3)) {
         scanField->setText(code);
         scanButton->click();
+        QCoreApplication::processEvents();
+    }
+    // A station that closes with labels in a queue counts them only at its next start: this one waits.
+    for (const QDeadlineTimer deadline(60000); engine.labelsInFlight().anyWaiting() && !deadline.hasExpired();) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
     }
     for (const QString& line : op.messages + errors)
         std::puts(line.toUtf8().constData());

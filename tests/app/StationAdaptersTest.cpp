@@ -131,7 +131,30 @@ TEST_F(StationAdapters, TheProgressMemoMeasuresWrappedTitlesAndKeepsShowingThem)
     EXPECT_EQ(memo->font(), font);
     EXPECT_EQ(memo->textCursor().selectedText().size(), longTitle.size());
     window.close();
-    EXPECT_FALSE(station.keepWaitingForEmptyField()) << "a closing window stops the wait for the field";
+    EXPECT_FALSE(station.keepWaitingForEmptyField(0)) << "a closing window stops the wait for the field";
+}
+
+TEST_F(StationAdapters, AWaitForAnEmptyFieldOffersABoxThatGivesItUp) {
+    engine::Station& station = window.station();
+    const auto box = [this] { return window.findChild<QMessageBox*>(QStringLiteral("EmptyFieldWait")); };
+    EXPECT_TRUE(station.keepWaitingForEmptyField(500));
+    EXPECT_EQ(box(), nullptr) << "a tag taken out at once needs no box";
+
+    EXPECT_TRUE(station.keepWaitingForEmptyField(3000));
+    ASSERT_NE(box(), nullptr);
+    EXPECT_TRUE(box()->isVisible());
+    EXPECT_EQ(box()->text(), QStringLiteral("Fjern tag fra læsefeltet"));
+    EXPECT_EQ(box()->windowModality(), Qt::ApplicationModal);
+    QTest::keyClick(box(), Qt::Key_Escape);
+    EXPECT_FALSE(station.keepWaitingForEmptyField(3050)) << "Escape gives the copy up";
+
+    station.emptyFieldWaitOver();
+    EXPECT_EQ(box(), nullptr);
+    EXPECT_TRUE(station.keepWaitingForEmptyField(0)) << "the next copy waits afresh";
+    EXPECT_TRUE(station.keepWaitingForEmptyField(4000));
+    box()->buttons().value(0)->click();
+    EXPECT_FALSE(station.keepWaitingForEmptyField(4050)) << "so does Annuller";
+    station.emptyFieldWaitOver();
 }
 
 } // namespace

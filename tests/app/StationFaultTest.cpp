@@ -3,6 +3,7 @@
 #include "PrivateServices.h"
 #include "QStringPrinting.h"
 #include "StationRig.h"
+#include "EventWait.h"
 #include "WorkNoteImportRig.h"
 #include "data/OrderDatabaseConnection.h"
 #include "data/StationError.h"
@@ -96,6 +97,8 @@ protected:
         rig->op.messages.clear();
         rig->scan(goodsFlowCode);
         EXPECT_TRUE(rig->errors.isEmpty()) << rig->errors.join(u'\n').toStdString();
+        // The copies count once the print system reports their labels printed.
+        EXPECT_TRUE(waitFor([this] { return rig->copyState(2).endsWith(QLatin1String("|stamped")); }));
         EXPECT_EQ(rig->copyState(1), firstNumber + "|" + goodsFlowCode + "|stamped");
         EXPECT_EQ(rig->copyState(2), secondNumber + "|" + goodsFlowCode + "|stamped");
         EXPECT_FALSE(printedLabel(defaultQueue, firstNumber).isEmpty())

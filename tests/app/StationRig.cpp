@@ -44,7 +44,8 @@ StationRig::StationRig(const StationRigSetup& setup)
     : db({QStringLiteral("main-window-copies.sql")}, setup.serverSocket), dm(settingsFor(db, setup)),
       window(dm, reader, app::CommandLineSwitches::parse(setup.arguments)),
       engine(dm, op, window.station(), clock, reader, reports,
-             setup.printThroughPrintSystem ? static_cast<labels::LabelPrintTarget&>(printSystem) : printed) {
+             setup.printThroughPrintSystem ? static_cast<labels::LabelPrintTarget&>(printSystem) : printed,
+             journal.follow(setup.jobTimeoutSeconds)) {
     qputenv("TVPLUGIN_SIM_DIR", QFile::encodeName(readerFolder.path()));
     dm.ConnectOrderDatabase(db.settings().host);
     control<QCheckBox>("cbRfid")->setChecked(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CapturingPrintTarget.h"
+#include "JournalFolder.h"
 #include "StationFakes.h"
 #include "TestOrderDatabase.h"
 #include "app/TfAutoModt.h"
@@ -31,6 +32,7 @@ struct StationRigSetup {
     etiketpost::app::MailFileSettings mailFiles; // the mail-file splitter's files
     int timeoutSeconds = 0; // the order database's connect and lock-wait time-outs (reads may take three
                             // times that); 0: the station's own
+    int jobTimeoutSeconds = 20; // how long a label may wait in its queue before the operator is told
 };
 
 // The main window as the operator uses it, on a fresh test database of the main window's copies, with
@@ -67,6 +69,7 @@ public:
     etiketpost::labels::LabelReports reports;
     CapturingPrintTarget printed;
     etiketpost::labels::SystemLabelPrintTarget printSystem;
+    JournalFolder journal;
     etiketpost::engine::CopyPreparationEngine engine;
     QStringList errors;
 };

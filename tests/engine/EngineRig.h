@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CapturingPrintTarget.h"
+#include "JournalFolder.h"
 #include "StationFakes.h"
 #include "TestOrderDatabase.h"
 #include "data/TDM.h"
@@ -38,5 +39,7 @@ public:
     etiketpost::rfid::ReaderPlugin reader{QStringLiteral(ETIKETPOST_BIN_DIR "/tvplugin")};
     etiketpost::labels::LabelReports reports;
     CapturingPrintTarget printed;
-    etiketpost::engine::CopyPreparationEngine engine{dm, op, station, clock, reader, reports, printed};
+    JournalFolder journal;
+    etiketpost::engine::CopyPreparationEngine engine{dm,      op,      station, clock,
+                                                     reader,  reports, printed, journal.follow()};
 };

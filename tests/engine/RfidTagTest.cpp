@@ -58,7 +58,10 @@ TEST_F(RfidTags, AStationClosingDuringTheWaitGivesTheCopyUp) {
     rig.prepare(106);
 
     EXPECT_EQ(rig.station.fieldWaits, 3);
+    EXPECT_EQ(rig.station.fieldWaitsOver, 1);
     EXPECT_TRUE(rig.printed.printed.empty());
+    EXPECT_EQ(rig.db.sql("SELECT klargjort IS NULL FROM eksemplar WHERE id = 106").trimmed(), "1")
+        << "the copy given up is not counted";
     EXPECT_TRUE(rig.readerLogOf("gl_writetags").isEmpty());
 }
 

@@ -20,8 +20,9 @@ TEST(SystemPrintTarget, APreparedCopysLabelComesOutOfTheDefaultPrinter) {
     PrinterSettingsSandbox sandbox;
     labels::SystemLabelPrintTarget printSystem;
     EngineRig rig;
+    JournalFolder journal;
     engine::CopyPreparationEngine station(rig.dm, rig.op, rig.station, rig.clock, rig.reader, rig.reports,
-                                          printSystem);
+                                          printSystem, journal.follow());
     const QString number = QString::number(QRandomGenerator::global()->bounded(5000000000LL, 5999999999LL));
     rig.db.sql(QStringLiteral("UPDATE eksemplar SET materialenr = '%1' WHERE id = 101").arg(number));
 

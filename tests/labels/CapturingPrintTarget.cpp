@@ -7,10 +7,15 @@
 
 using namespace etiketpost;
 
-void CapturingPrintTarget::print(labels::LabelLayout& layout) {
+labels::LabelPrintJob CapturingPrintTarget::print(labels::LabelLayout& layout,
+                                                  const labels::BeforeDocumentSent& beforeSent) {
     if (onPrint)
         onPrint(layout);
+    const labels::LabelPrintJob job;
+    if (beforeSent)
+        beforeSent(job);
     printed.push_back(layout);
+    return job;
 }
 
 const labels::LabelLayout& CapturingPrintTarget::last() const {

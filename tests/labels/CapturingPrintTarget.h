@@ -11,7 +11,9 @@
 // Keeps a copy of every label as it was printed, to be looked at or rendered afterwards.
 class CapturingPrintTarget : public etiketpost::labels::LabelPrintTarget {
 public:
-    void print(etiketpost::labels::LabelLayout& layout) override;
+    // Keeps the label as a job that is out at once.
+    etiketpost::labels::LabelPrintJob print(etiketpost::labels::LabelLayout& layout,
+                                            const etiketpost::labels::BeforeDocumentSent& beforeSent = {}) override;
 
     // Runs before a label is kept; it may throw a LabelError, as a printer that refuses the label does.
     std::function<void(const etiketpost::labels::LabelLayout&)> onPrint;

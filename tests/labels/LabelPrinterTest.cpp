@@ -105,7 +105,7 @@ TEST_P(LabelPrinterQueue, PrinterGetsTheLabelsDotsWithEvenBars) {
     const SampleLabel sample = fillSampleLabel(layout, uniqueMaterialNumber());
 
     const int number = jobsReceived(queue) + 1;
-    EXPECT_EQ(labels::printLabel(layout), queue);
+    EXPECT_EQ(labels::printLabel(layout).printer, queue);
     const QByteArray job = receivedJob(queue, number);
     ASSERT_FALSE(job.isEmpty()) << "the listening printer received no job";
     const QImage bitmap = c.queue.language == Language::Zpl ? zplGraphic(job) : eplGraphic(job);

@@ -51,7 +51,7 @@ TEST_P(PrintJob, LabelReachesThePrinterOfItsKindOnItsPage) {
     if (layout.hasComponent(QStringLiteral("BibNavn")))
         layout.setTag(QStringLiteral("BibNavn"), c.bibNavnTag);
 
-    EXPECT_EQ(labels::printLabel(layout), QString::fromLatin1(c.queue));
+    EXPECT_EQ(labels::printLabel(layout).printer, QString::fromLatin1(c.queue));
     const QByteArray pdf = printedLabel(QString::fromLatin1(c.queue), sample.barcode);
     ASSERT_FALSE(pdf.isEmpty()) << "no label with bar code " << sample.barcode.toStdString() << " from "
                                 << c.queue;
@@ -114,10 +114,10 @@ TEST_F(PrintFailure, ChangedPrinterTakesTheNextLabel) {
     labels::LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
     store(QStringLiteral("EtiketpostPrinter"), QStringLiteral("Zebra-ZD420"));
     fillSampleLabel(layout, uniqueMaterialNumber());
-    EXPECT_EQ(labels::printLabel(layout), QStringLiteral("Zebra-ZD420"));
+    EXPECT_EQ(labels::printLabel(layout).printer, QStringLiteral("Zebra-ZD420"));
     store(QStringLiteral("EtiketpostPrinter"), QStringLiteral("Godex-RT700i"));
     const SampleLabel second = fillSampleLabel(layout, uniqueMaterialNumber());
-    EXPECT_EQ(labels::printLabel(layout), QStringLiteral("Godex-RT700i"));
+    EXPECT_EQ(labels::printLabel(layout).printer, QStringLiteral("Godex-RT700i"));
     EXPECT_FALSE(printedLabel(QStringLiteral("Godex-RT700i"), second.barcode).isEmpty());
 }
 
@@ -191,7 +191,7 @@ TEST_F(PrintJob, TheStandardLabelTakesTheFirstTrayWhereThePrinterHasTrays) {
         store(QStringLiteral("EtiketpostPrinter"), QString::fromLatin1(c.queue));
         labels::LabelLayout& layout = reports.layout(QString::fromLatin1(c.layout));
         const SampleLabel sample = fillSampleLabel(layout, uniqueMaterialNumber());
-        EXPECT_EQ(labels::printLabel(layout), QString::fromLatin1(c.queue));
+        EXPECT_EQ(labels::printLabel(layout).printer, QString::fromLatin1(c.queue));
         EXPECT_EQ(paperSourceOfNewestJob(c.queue), QByteArray(c.tray));
         EXPECT_FALSE(printedLabel(QString::fromLatin1(c.queue), sample.barcode).isEmpty()) << "printed";
     }

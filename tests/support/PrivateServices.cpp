@@ -136,3 +136,50 @@ void OwnPrintSystem::waitUntilIdle() const {
 QString OwnPrintSystem::outputFolder(const QString& queue) const {
     return dir_ + QStringLiteral("/cups/pdf/") + queue;
 }
+
+void OwnPrintSystem::switchOff(const QString& queue) {
+    runTool(QStringLiteral("bash"), {scripts + QStringLiteral("print-system"), QStringLiteral("printer"),
+                                     dir_ + QStringLiteral("/cups"), queue, QStringLiteral("off")});
+}
+
+void OwnPrintSystem::switchOn(const QString& queue) {
+    runTool(QStringLiteral("bash"), {scripts + QStringLiteral("print-system"), QStringLiteral("printer"),
+                                     dir_ + QStringLiteral("/cups"), queue, QStringLiteral("on")});
+}
+
+void OwnPrintSystem::freezePrinter(const QString& queue) {
+    signalPrinter(queue, SIGSTOP);
+}
+
+void OwnPrintSystem::thawPrinter(const QString& queue) {
+    signalPrinter(queue, SIGCONT);
+}
+
+void OwnPrintSystem::signalPrinter(const QString& queue, int number) const {
+    QFile pidFile(dir_ + QStringLiteral("/cups/printers/%1/pid").arg(queue));
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return;
+    if (const pid_t pid = pidFile.readAll().trimmed().toInt(); pid > 0)
+        ::kill(pid, number);
+}
+
+int OwnPrintSystem::labelsReceived(const QString& queue) const {
+    QFile received(dir_ + QStringLiteral("/cups/printers/%1/received").arg(queue));
+    if (!received.open(QIODevice::ReadOnly))
+        return 0;
+    return static_cast<int>(received.readAll().count('\n'));
+}
+
+void OwnPrintSystem::addUnreachablePrinter(const QString& queue) {
+    // Port 9 (discard) has no listener here; the socket backend gives up after contimeout seconds.
+    runTool(QStringLiteral("lpadmin"),
+            {QStringLiteral("-h"), dir_ + QStringLiteral("/cups/cups.sock"), QStringLiteral("-p"), queue,
+             QStringLiteral("-E"), QStringLiteral("-v"), QStringLiteral("socket://127.0.0.1:9/?contimeout=1"),
+             QStringLiteral("-P"), dir_ + QStringLiteral("/cups/drivers/zebra.ppd"), QStringLiteral("-o"),
+             QStringLiteral("printer-error-policy=abort-job")});
+}
+
+void OwnPrintSystem::cancelAll() {
+    runTool(QStringLiteral("cancel"), {QStringLiteral("-h"), dir_ + QStringLiteral("/cups/cups.sock"),
+                                       QStringLiteral("-a")});
+}

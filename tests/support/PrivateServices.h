@@ -42,6 +42,20 @@ public:
     // Where the queue leaves the PDF of each job.
     QString outputFolder(const QString& queue) const;
 
+    // A label queue's listening printer switched off (nothing listens on its port) and on again on the
+    // same port; frozen (SIGSTOP), it holds a job's connection without reading it.
+    void switchOff(const QString& queue);
+    void switchOn(const QString& queue);
+    void freezePrinter(const QString& queue);
+    void thawPrinter(const QString& queue);
+    // The jobs a label queue's printer has received whole.
+    int labelsReceived(const QString& queue) const;
+    // A label queue whose printer is never reached: its jobs end aborted after a second.
+    void addUnreachablePrinter(const QString& queue);
+    // cancel -a: every waiting job of every queue.
+    void cancelAll();
+
 private:
+    void signalPrinter(const QString& queue, int number) const;
     QString dir_;
 };

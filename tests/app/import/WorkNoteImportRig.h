@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CapturingPrintTarget.h"
+#include "JournalFolder.h"
 #include "ErpDemoDatabase.h"
 #include "StationFakes.h"
 #include "TestOrderDatabase.h"
@@ -39,6 +40,8 @@ public:
         QStringLiteral("tvplugin")}; // never loaded: RFID labels are not ticked
     etiketpost::labels::LabelReports reports;
     CapturingPrintTarget printed;
-    etiketpost::engine::CopyPreparationEngine engine{dm, op, station, clock, reader, reports, printed};
+    JournalFolder journal;
+    etiketpost::engine::CopyPreparationEngine engine{dm,      op,      station, clock,
+                                                     reader,  reports, printed, journal.follow()};
     etiketpost::app::WorkNoteImport import{dm, erp, engine, op, station};
 };

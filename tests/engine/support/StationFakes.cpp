@@ -15,7 +15,7 @@ int FakeStation::lastWrappedLine(const QString& text, const QFont& font, double 
                                    widthMm / 25.4 * QGuiApplication::primaryScreen()->logicalDotsPerInchX());
 }
 
-bool FakeStation::keepWaitingForEmptyField() {
+bool FakeStation::keepWaitingForEmptyField(qint64) {
     ++fieldWaits;
     return fieldWaits < fieldWaitLimit;
 }

@@ -21,6 +21,10 @@ public:
     void showAlarm(const QString& text, bool sound) override {
         alarms << (sound ? "sound|" : "silent|") + text;
     }
+    bool askYesNo(const QString& text) override {
+        yesNoQuestions << text;
+        return yes;
+    }
     void pauseBetweenLabels() override { ++pauses; }
     QString askCustomerNumber() override { return customerNumber; }
 
@@ -28,6 +32,8 @@ public:
     QStringList retryQuestions;
     bool retry = false;                // the answer to every Retry/Cancel question
     std::function<bool()> answerRetry; // when set, answers instead
+    QStringList yesNoQuestions;
+    bool yes = false; // the answer to every Yes/No question
     QStringList alarms;
     int pauses = 0;
     QString customerNumber;
@@ -48,7 +54,8 @@ public:
     void setClassificationReminderVisible(bool visible) override { reminderVisible = visible; }
     int lastWrappedLine(const QString& text, const QFont& font, double widthMm) override;
     // Gives up after fieldWaitLimit pauses, so that a test fails instead of waiting for good.
-    bool keepWaitingForEmptyField() override;
+    bool keepWaitingForEmptyField(qint64 waitedMs) override;
+    void emptyFieldWaitOver() override { ++fieldWaitsOver; }
 
     etiketpost::engine::LabelOptions options;
     QStringList rfidLog;
@@ -63,6 +70,7 @@ public:
 
     int fieldWaits = 0;
     int fieldWaitLimit = 400;
+    int fieldWaitsOver = 0;
 };
 
 // Stands on a chosen moment and lets time pass from there as it really passes.

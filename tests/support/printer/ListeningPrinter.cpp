@@ -1,16 +1,18 @@
 // A network label printer as the print system's socket backend reaches it: listens on a free local
 // port, takes one connection at a time and keeps the bytes of each in a file of its own, as the
 // printer would receive the job.
-//   listening-printer DIR   writes DIR/port once it listens; job N goes to DIR/N.prn (DIR/N.part
-//                           while it comes in); DIR/received gets one line per job: the file's
-//                           name, the wall-clock times of its first and last byte in nanoseconds,
-//                           and its size. Started again on the same folder, it numbers on from the
-//                           jobs received before. Runs until SIGTERM.
+//   listening-printer DIR [PORT]   writes DIR/port once it listens (on PORT when given, as a printer
+//                           switched on again); job N goes to DIR/N.prn (DIR/N.part while it comes
+//                           in); DIR/received gets one line per job: the file's name, the wall-clock
+//                           times of its first and last byte in nanoseconds, and its size. Started
+//                           again on the same folder, it numbers on from the jobs received before.
+//                           Runs until SIGTERM.
 
 #include <arpa/inet.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -56,12 +58,15 @@ bool publish(const std::string& path, const std::string& text) {
     return close(fd) == 0 && written && rename(part.c_str(), path.c_str()) == 0;
 }
 
-int listenOnFreeLocalPort(int& port) {
+// On the given port, or with port 0 on one the system chooses, so that two print systems never collide.
+int listenOnLocalPort(int& port) {
     const int server = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int reuse = 1;
+    setsockopt(server, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0; // the system chooses, so that two print systems never collide
+    address.sin_port = htons(static_cast<uint16_t>(port));
     socklen_t length = sizeof address;
     if (server < 0 || bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         listen(server, 8) != 0 || getsockname(server, reinterpret_cast<sockaddr*>(&address), &length) != 0)
@@ -116,8 +121,8 @@ int jobsReceivedBefore(const std::string& dir) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: listening-printer DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: listening-printer DIR [PORT]\n");
         return 2;
     }
     const std::string dir = argv[1];
@@ -127,8 +132,8 @@ int main(int argc, char** argv) {
     sigaction(SIGINT, &action, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
-    int port = 0;
-    const int server = listenOnFreeLocalPort(port);
+    int port = argc == 3 ? std::atoi(argv[2]) : 0;
+    const int server = listenOnLocalPort(port);
     FILE* received = std::fopen((dir + "/received").c_str(), "a");
     if (server < 0 || !received || !publish(dir + "/port", std::to_string(port) + "\n")) {
         std::fprintf(stderr, "listening-printer: cannot listen or write in %s: %s\n", dir.c_str(),

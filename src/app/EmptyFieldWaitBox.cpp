@@ -1,0 +1,47 @@
+#include "app/EmptyFieldWaitBox.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace etiketpost::app {
+
+namespace {
+
+// A tag taken out at once needs no box.
+constexpr qint64 boxAfterMs = 3000;
+
+} // namespace
+
+EmptyFieldWaitBox::EmptyFieldWaitBox(QWidget& window) : window_(window) {}
+
+EmptyFieldWaitBox::~EmptyFieldWaitBox() = default;
+
+bool EmptyFieldWaitBox::keepWaiting(qint64 waitedMs) {
+    if (!box_ && waitedMs >= boxAfterMs) {
+        box_ = std::make_unique<QMessageBox>(
+            QMessageBox::Information, QStringLiteral("Etiketpost"), QStringLiteral("Fjern tag fra læsefeltet"),
+            QMessageBox::NoButton, &window_);
+        box_->setObjectName(QStringLiteral("EmptyFieldWait"));
+        box_->setInformativeText(QStringLiteral("Etiketten udskrives, når læsefeltet er tomt. Tryk Annuller "
+                                                "for at opgive dette eksemplar; det tælles ikke som klargjort."));
+        box_->setEscapeButton(box_->addButton(QStringLiteral("Annuller"), QMessageBox::RejectRole));
+        box_->setWindowModality(Qt::ApplicationModal);
+        QObject::connect(box_.get(), &QMessageBox::finished, box_.get(), [this] { givenUp_ = true; });
+        box_->show();
+    }
+    // The keys and clicks the wait held back reach the box; the rest of the station is blocked by it.
+    if (box_)
+        QCoreApplication::processEvents();
+    return !givenUp_;
+}
+
+void EmptyFieldWaitBox::close() {
+    if (box_) {
+        box_->disconnect();
+        box_.reset();
+    }
+    givenUp_ = false;
+}
+
+} // namespace etiketpost::app

@@ -1,0 +1,132 @@
+#include "engine/LabelJournal.h"
+
+#include "data/StationError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <array>
+#include <optional>
+#include <utility>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace etiketpost::engine {
+
+namespace {
+
+constexpr std::array<std::pair<LabelInFlight::Tag, const char*>, 4> tagNames{{
+    {LabelInFlight::Tag::None, "none"},
+    {LabelInFlight::Tag::Pending, "pending"},
+    {LabelInFlight::Tag::Written, "written"},
+    {LabelInFlight::Tag::GivenUp, "given-up"},
+}};
+
+QString nameOf(LabelInFlight::Tag tag) {
+    for (const auto& [known, name] : tagNames)
+        if (known == tag)
+            return QString::fromLatin1(name);
+    return {};
+}
+
+std::optional<LabelInFlight::Tag> tagNamed(const QString& name) {
+    for (const auto& [tag, known] : tagNames)
+        if (name == QLatin1String(known))
+            return tag;
+    return std::nullopt;
+}
+
+QJsonObject toJson(const LabelInFlight& label) {
+    return {{QStringLiteral("copy"), label.copyId},
+            {QStringLiteral("code"), label.code},
+            {QStringLiteral("materialNumber"), label.materialNumber},
+            {QStringLiteral("printer"), label.job.printer},
+            {QStringLiteral("job"), label.job.id},
+            {QStringLiteral("tag"), nameOf(label.tag)},
+            {QStringLiteral("out"), label.out}};
+}
+
+std::optional<LabelInFlight> fromJson(const QJsonValue& value) {
+    const QJsonObject o = value.toObject();
+    const std::optional<LabelInFlight::Tag> tag = tagNamed(o.value(QStringLiteral("tag")).toString());
+    const QString copyId = o.value(QStringLiteral("copy")).toString();
+    if (!tag || copyId.isEmpty() || !o.value(QStringLiteral("job")).isDouble())
+        return std::nullopt;
+    return LabelInFlight{copyId,
+                         o.value(QStringLiteral("code")).toString(),
+                         o.value(QStringLiteral("materialNumber")).toString(),
+                         {o.value(QStringLiteral("printer")).toString(), o.value(QStringLiteral("job")).toInt()},
+                         *tag,
+                         o.value(QStringLiteral("out")).toBool()};
+}
+
+// The folder's entry of a renamed file reaches the disk too.
+void syncFolderOf(const QString& path) {
+#ifdef Q_OS_UNIX
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+#else
+    Q_UNUSED(path);
+#endif
+}
+
+} // namespace
+
+std::vector<LabelInFlight> LabelJournal::read() const {
+    QFile file(path_);
+    if (!file.exists())
+        return {};
+    std::vector<LabelInFlight> labels;
+    bool readable = file.open(QIODevice::ReadOnly);
+    const QJsonDocument document = readable ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
+    file.close();
+    readable = readable && document.isArray();
+    for (const QJsonValue& value : document.array()) {
+        const std::optional<LabelInFlight> label = fromJson(value);
+        readable = readable && label.has_value();
+        if (label)
+            labels.push_back(*label);
+    }
+    if (!readable) {
+        const QString aside = path_ + QStringLiteral(".broken");
+        QFile::remove(aside);
+        QFile::rename(path_, aside);
+        throw data::StationError(
+            QStringLiteral("Stationens journal over etiketter i printerkøen, %1, kan ikke læses og er lagt til "
+                           "side som %2. Etiketter, der var i køen, da stationen sidst stoppede, er måske ikke "
+                           "talt som klargjort: scan deres VM labels igen.")
+                .arg(QDir::toNativeSeparators(path_), QDir::toNativeSeparators(aside)));
+    }
+    return labels;
+}
+
+void LabelJournal::write(const std::vector<LabelInFlight>& labels) const {
+    QJsonArray array;
+    for (const LabelInFlight& label : labels)
+        array.append(toJson(label));
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    QSaveFile file(path_);
+    bool written = file.open(QIODevice::WriteOnly) &&
+                   file.write(QJsonDocument(array).toJson(QJsonDocument::Compact)) >= 0 && file.flush();
+#ifdef Q_OS_UNIX
+    written = written && ::fsync(file.handle()) == 0;
+#endif
+    const QString reason = file.errorString();
+    if (!written || !file.commit())
+        throw data::StationError(QStringLiteral("Stationens journal over etiketter i printerkøen, %1, kan ikke "
+                                                "skrives: %2.")
+                                     .arg(QDir::toNativeSeparators(path_), written ? file.errorString() : reason));
+    syncFolderOf(path_);
+}
+
+} // namespace etiketpost::engine

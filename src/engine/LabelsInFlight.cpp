@@ -1,0 +1,242 @@
+#include "engine/LabelsInFlight.h"
+
+#include "data/StationError.h"
+#include "engine/MaterialNumberAssignment.h"
+#include "engine/Operator.h"
+#include "labels/LabelError.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace etiketpost::engine {
+
+namespace {
+
+// A stamp the database refused is tried again this often, as long as the station runs.
+constexpr int stampRetryMs = 2000;
+
+struct NoticeText {
+    const char* one;
+    const char* several;
+};
+
+const NoticeText failedText{
+    "Etiketten til materialenummer %1 blev ikke udskrevet på printeren %2%3. Scan den igen, når printeren "
+    "virker.",
+    "Etiketterne til materialenumrene %1 blev ikke udskrevet på printeren %2%3. Scan dem igen, når printeren "
+    "virker."};
+const NoticeText overdueText{
+    "Etiketten til materialenummer %1 er endnu ikke udskrevet på printeren %2%3. Bogen tælles som "
+    "klargjort, når etiketten er udskrevet.",
+    "Etiketterne til materialenumrene %1 er endnu ikke udskrevet på printeren %2%3. Bøgerne tælles som "
+    "klargjort, når etiketterne er udskrevet."};
+
+} // namespace
+
+LabelsInFlight::LabelsInFlight(MaterialNumberAssignment& numbers, Operator& op,
+                               const LabelFollowSettings& settings)
+    : numbers_(numbers), operator_(op), journal_(settings.journalPath), follower_(settings.overdueSeconds) {
+    connect(&follower_, &labels::PrintJobFollower::jobsEnded, this, &LabelsInFlight::jobsEnded);
+    connect(&follower_, &labels::PrintJobFollower::jobsOverdue, this, &LabelsInFlight::jobsOverdue);
+    retry_.setInterval(stampRetryMs);
+    connect(&retry_, &QTimer::timeout, this, &LabelsInFlight::settle);
+}
+
+LabelsInFlight::CopyInHand::~CopyInHand() {
+    if (--labels_.copiesInHand_ == 0)
+        labels_.settle();
+}
+
+void LabelsInFlight::resume() {
+    try {
+        labels_ = journal_.read();
+    } catch (const data::StationError& error) {
+        operator_.showMessage(error.text());
+        return;
+    }
+    for (LabelInFlight& label : labels_) {
+        if (label.tag == LabelInFlight::Tag::Pending)
+            label.tag = LabelInFlight::Tag::GivenUp;
+        if (!label.out)
+            follower_.follow(label.job);
+    }
+    settle();
+}
+
+std::vector<LabelInFlight>::iterator LabelsInFlight::entryOf(const QString& copyId) {
+    return std::find_if(labels_.begin(), labels_.end(),
+                        [&copyId](const LabelInFlight& label) { return label.copyId == copyId; });
+}
+
+std::optional<LabelInFlight> LabelsInFlight::find(const QString& copyId) const {
+    const auto found = std::find_if(labels_.begin(), labels_.end(),
+                                    [&copyId](const LabelInFlight& label) { return label.copyId == copyId; });
+    return found == labels_.end() ? std::nullopt : std::optional<LabelInFlight>(*found);
+}
+
+bool LabelsInFlight::anyWaiting() const {
+    return std::any_of(labels_.begin(), labels_.end(), [](const LabelInFlight& label) { return !label.out; });
+}
+
+void LabelsInFlight::keep() {
+    journal_.write(labels_);
+}
+
+void LabelsInFlight::sent(const QString& copyId, const QString& code, const QString& materialNumber,
+                          const labels::LabelPrintJob& job, bool withTag) {
+    // A new label of the copy takes the place of the one before.
+    if (const auto before = entryOf(copyId); before != labels_.end())
+        labels_.erase(before);
+    // A print system that gives no job has the label once it has taken it.
+    labels_.push_back({copyId, code, materialNumber, job,
+                       withTag ? LabelInFlight::Tag::Pending : LabelInFlight::Tag::None, !job.followed()});
+    try {
+        keep();
+    } catch (const data::StationError& error) {
+        labels_.pop_back();
+        throw labels::labelNotPrinted(error.text());
+    }
+    if (job.followed())
+        follower_.follow(job);
+}
+
+void LabelsInFlight::notSent(const QString& copyId) {
+    const auto label = entryOf(copyId);
+    if (label == labels_.end())
+        return;
+    if (label->job.followed())
+        follower_.cancel(label->job);
+    labels_.erase(label);
+    keep();
+}
+
+void LabelsInFlight::tagWritten(const QString& copyId) {
+    if (const auto label = entryOf(copyId); label != labels_.end()) {
+        label->tag = LabelInFlight::Tag::Written;
+        keep();
+    }
+}
+
+void LabelsInFlight::tagGivenUp(const QString& copyId) {
+    if (const auto label = entryOf(copyId); label != labels_.end()) {
+        label->tag = LabelInFlight::Tag::GivenUp;
+        keep();
+    }
+}
+
+void LabelsInFlight::cancel(const QString& copyId) {
+    const auto label = entryOf(copyId);
+    if (label == labels_.end())
+        return;
+    if (!label->out)
+        follower_.cancel(label->job);
+    labels_.erase(label);
+    keep();
+}
+
+void LabelsInFlight::keepTurn(const QString& code, std::unique_ptr<data::SessionLock> turn) {
+    if (turn && turn->held())
+        turns_.emplace(code, std::move(turn));
+    letGoOfTurns();
+}
+
+void LabelsInFlight::letGoOfTurns() {
+    for (auto turn = turns_.begin(); turn != turns_.end();) {
+        const bool waiting = std::any_of(labels_.begin(), labels_.end(), [&turn](const LabelInFlight& label) {
+            return !label.out && label.code == turn->first;
+        });
+        turn = waiting ? std::next(turn) : turns_.erase(turn);
+    }
+}
+
+void LabelsInFlight::jobsEnded(const QList<labels::EndedPrintJob>& ended) {
+    for (const labels::EndedPrintJob& end : ended) {
+        const auto label = std::find_if(labels_.begin(), labels_.end(),
+                                        [&end](const LabelInFlight& l) { return l.job == end.job; });
+        // A job the station gave up meanwhile.
+        if (label == labels_.end())
+            continue;
+        if (end.completed) {
+            label->out = true;
+            continue;
+        }
+        failed_.append({end.job.printer, end.reason, label->materialNumber});
+        labels_.erase(label);
+    }
+    journalBehind_ = true;
+    settle();
+}
+
+void LabelsInFlight::jobsOverdue(const QList<labels::EndedPrintJob>& waiting) {
+    for (const labels::EndedPrintJob& job : waiting)
+        if (const auto label = std::find_if(labels_.begin(), labels_.end(),
+                                            [&job](const LabelInFlight& l) { return l.job == job.job; });
+            label != labels_.end())
+            overdue_.append({job.job.printer, job.reason, label->materialNumber});
+    settle();
+}
+
+void LabelsInFlight::settle() {
+    if (copiesInHand_ > 0 || settling_)
+        return;
+    settling_ = true;
+    try {
+        stampWhatCounts();
+        retry_.stop();
+    } catch (const data::StationError&) {
+        // The database is away: the copies stay in the journal and are stamped when it answers again.
+        retry_.start();
+    }
+    try {
+        if (journalBehind_)
+            keep();
+        journalBehind_ = false;
+    } catch (const data::StationError& error) {
+        operator_.showMessage(error.text());
+    }
+    letGoOfTurns();
+    tellOperator();
+    settling_ = false;
+    // What the print system reported while the operator read a box.
+    if (!retry_.isActive() && std::any_of(labels_.begin(), labels_.end(), [](const LabelInFlight& label) {
+            return label.counts();
+        }))
+        QTimer::singleShot(0, this, &LabelsInFlight::settle);
+}
+
+void LabelsInFlight::stampWhatCounts() {
+    for (auto label = labels_.begin(); label != labels_.end();) {
+        if (!label->counts()) {
+            ++label;
+            continue;
+        }
+        numbers_.StampPrepared(label->copyId);
+        label = labels_.erase(label);
+        journalBehind_ = true;
+    }
+}
+
+void LabelsInFlight::tellOperator() {
+    // One box per printer and reason, naming every material number it concerns.
+    const auto tell = [this](QList<Notice>& notices, const NoticeText& text) {
+        while (!notices.isEmpty()) {
+            const Notice first = notices.takeFirst();
+            QStringList numbers{first.materialNumber};
+            for (auto it = notices.begin(); it != notices.end();) {
+                if (it->printer == first.printer && it->reason == first.reason) {
+                    numbers.append(it->materialNumber);
+                    it = notices.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            const QString reason = first.reason.isEmpty() ? QString() : QStringLiteral(": ") + first.reason;
+            operator_.showMessage(QString::fromUtf8(numbers.size() == 1 ? text.one : text.several)
+                                      .arg(numbers.join(QStringLiteral(", ")), first.printer, reason));
+        }
+    };
+    tell(failed_, failedText);
+    tell(overdue_, overdueText);
+}
+
+} // namespace etiketpost::engine

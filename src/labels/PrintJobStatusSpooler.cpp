@@ -1,0 +1,21 @@
+#include "labels/PrintJobStatus.h"
+#include "labels/PrintServerTimeout.h"
+
+namespace etiketpost::labels {
+
+// The spooler gives no job to follow: a label is out once it has taken it.
+
+PrintJobStatus askPrintJobStatus(const LabelPrintJob&) {
+    return {PrintJobStatus::Progress::Completed, {}};
+}
+
+QString printerHoldUp(const QString&) {
+    return {};
+}
+
+void cancelPrintJob(const LabelPrintJob&) {}
+
+// The spooler is asked through Qt's printer, which keeps its own time.
+void setPrintServerTimeout(int) {}
+
+} // namespace etiketpost::labels

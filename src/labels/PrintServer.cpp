@@ -1,0 +1,63 @@
+#include "labels/PrintServer.h"
+
+#include "labels/LabelError.h"
+
+#include <atomic>
+#include <cerrno>
+
+namespace etiketpost::labels {
+
+namespace {
+
+std::atomic<int> timeoutSeconds{5};
+
+struct ThreadConnection {
+    http_t* http = nullptr;
+    ~ThreadConnection() { close(); }
+    void close() {
+        if (http)
+            httpClose(http);
+        http = nullptr;
+    }
+};
+
+thread_local ThreadConnection connection;
+
+// Called when a request has waited the whole time-out: give it up.
+int giveUp(http_t*, void*) {
+    return 0;
+}
+
+} // namespace
+
+void setPrintServerTimeout(int seconds) {
+    timeoutSeconds = seconds;
+}
+
+QString printServerSilent() {
+    return QStringLiteral("Printsystemet %1 svarer ikke").arg(QString::fromUtf8(cupsServer()));
+}
+
+http_t* printServer() {
+    if (!connection.http) {
+        connection.http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                       timeoutSeconds * 1000, nullptr);
+        if (!connection.http)
+            throw labelNotPrinted(printServerSilent() + u'.');
+        httpSetTimeout(connection.http, timeoutSeconds, giveUp, nullptr);
+    }
+    return connection.http;
+}
+
+void checkPrintServerAnswered() {
+    if (!connection.http)
+        return;
+    const int error = httpError(connection.http);
+    if (error == 0 && cupsLastError() != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+        return;
+    connection.close();
+    if (error == ETIMEDOUT || error == EAGAIN || cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+        throw labelNotPrinted(printServerSilent() + u'.');
+}
+
+} // namespace etiketpost::labels

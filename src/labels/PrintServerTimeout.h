@@ -1,0 +1,8 @@
+#pragma once
+
+namespace etiketpost::labels {
+
+// How long the station waits for the print server to answer one request.
+void setPrintServerTimeout(int seconds);
+
+} // namespace etiketpost::labels

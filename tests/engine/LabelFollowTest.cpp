@@ -1,0 +1,234 @@
+#include "EngineRig.h"
+#include "EventWait.h"
+#include "JournalFolder.h"
+#include "PrinterSettingsSandbox.h"
+#include "PrivateServices.h"
+#include "QStringPrinting.h"
+#include "labels/LabelError.h"
+#include "labels/PrinterList.h"
+#include "labels/PrinterMenuItems.h"
+#include "labels/StoredPrinterChoice.h"
+#include "labels/SystemLabelPrintTarget.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace etiketpost;
+
+// A copy counts as prepared only once its label has printed: the engine on a print system of this
+// program's own, whose label queue feeds a listening printer that is switched off, frozen, never reached
+// or cancelled while the labels are on their way.
+
+namespace {
+
+const QString labelQueue = QStringLiteral("Zebra-ZT230");
+const QString unreachableQueue = QStringLiteral("Zebra-Unreachable");
+const QString copyId = QStringLiteral("106"); // Nordby Bibliotek's copy
+constexpr int overdueSeconds = 2;
+
+class FollowServices : public ::testing::Environment {
+public:
+    void SetUp() override { printSystem = std::make_unique<OwnPrintSystem>(QStringLiteral("follow-cups")); }
+    void TearDown() override { printSystem.reset(); }
+    static inline std::unique_ptr<OwnPrintSystem> printSystem;
+};
+[[maybe_unused]] const auto* const services = ::testing::AddGlobalTestEnvironment(new FollowServices);
+
+OwnPrintSystem& printer() {
+    return *FollowServices::printSystem;
+}
+
+class LabelFollowing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        printer().start();
+        printer().cancelAll();
+        printOn(labelQueue);
+        station = newStation();
+    }
+    void TearDown() override { printer().thawPrinter(labelQueue); }
+
+    // Every label kind to the one queue.
+    void printOn(const QString& queue) {
+        const QStringList printers = labels::currentPrinterList().names;
+        ASSERT_TRUE(printers.contains(queue)) << queue.toStdString();
+        for (const labels::PrinterMenuItem& kind : labels::printerMenuItems())
+            labels::storePrinterPosition(kind.valueName, static_cast<int>(printers.indexOf(queue)));
+    }
+    // The station as it starts: a new engine on the same journal.
+    std::unique_ptr<engine::CopyPreparationEngine> newStation() {
+        return std::make_unique<engine::CopyPreparationEngine>(rig.dm, rig.op, rig.station, rig.clock, rig.reader,
+                                                               rig.reports, printSystem,
+                                                               journal.follow(overdueSeconds));
+    }
+    void scan() { station->PrepareCopy(copyId, QString(), false, QString()); }
+    bool counted() const {
+        return rig.db.sql(QStringLiteral("SELECT klargjort IS NOT NULL FROM eksemplar WHERE id = 106")).trimmed() ==
+               QLatin1String("1");
+    }
+    // The copy's material number, as its first scan gave it.
+    QString number() const {
+        return rig.db.sql(QStringLiteral("SELECT materialenr FROM eksemplar WHERE id = 106")).trimmed();
+    }
+    int labelsOut() const { return printer().labelsReceived(labelQueue); }
+    int jobsWaiting() const {
+        QProcess lpstat;
+        lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o")});
+        lpstat.waitForFinished();
+        return static_cast<int>(lpstat.readAllStandardOutput().count('\n'));
+    }
+    bool toldThat(const QString& words) const {
+        return std::any_of(rig.op.messages.begin(), rig.op.messages.end(),
+                           [&](const QString& message) { return message.contains(words); });
+    }
+
+    PrinterSettingsSandbox printerChoices;
+    EngineRig rig;
+    JournalFolder journal;
+    labels::SystemLabelPrintTarget printSystem;
+    std::unique_ptr<engine::CopyPreparationEngine> station;
+};
+
+TEST_F(LabelFollowing, ALabelCountsOnlyOnceItsLastByteHasReachedThePrinter) {
+    const int before = labelsOut();
+    printer().freezePrinter(labelQueue); // takes the connection, reads nothing
+    scan();
+    waitFor([] { return false; }, 1500);
+    EXPECT_FALSE(counted()) << "handed over, but not printed";
+    EXPECT_EQ(labelsOut(), before);
+
+    printer().thawPrinter(labelQueue);
+    ASSERT_TRUE(waitFor([&] { return counted(); }));
+    EXPECT_EQ(labelsOut(), before + 1);
+    EXPECT_TRUE(rig.op.messages.isEmpty()) << rig.op.messages.join(u'\n').toStdString();
+}
+
+TEST_F(LabelFollowing, ACancelledJobLeavesTheCopyUncountedUntilARescanPrintsIt) {
+    printer().switchOff(labelQueue);
+    scan();
+    printer().cancelAll();
+    ASSERT_TRUE(waitFor([&] { return !rig.op.messages.isEmpty(); }));
+    const QString told = rig.op.messages.value(0);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Etiketten til materialenummer %1 blev ikke udskrevet på printeren %2: "
+                                               "udskriften blev annulleret")
+                                    .arg(number(), labelQueue)))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral(". Scan den igen, når printeren virker."))) << told.toStdString();
+    EXPECT_FALSE(counted());
+
+    printer().switchOn(labelQueue);
+    const int before = labelsOut();
+    rig.op.messages.clear();
+    scan();
+    ASSERT_TRUE(waitFor([&] { return counted(); }));
+    EXPECT_EQ(labelsOut(), before + 1);
+    EXPECT_TRUE(rig.op.yesNoQuestions.isEmpty()) << "the cancelled label no longer waits";
+}
+
+TEST_F(LabelFollowing, ALabelThatWaitsIsToldWithItsPrintersReasonAndCountsOnceItComesOut) {
+    printer().switchOff(labelQueue);
+    scan();
+    ASSERT_TRUE(waitFor([&] { return toldThat(QStringLiteral("er endnu ikke udskrevet")); }));
+    const QString told = rig.op.messages.value(0);
+    EXPECT_TRUE(told.startsWith(
+        QStringLiteral("Etiketten til materialenummer %1 er endnu ikke udskrevet på printeren %2: ").arg(number(), labelQueue)))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral(". Bogen tælles som klargjort, når etiketten er udskrevet."))) << told.toStdString();
+    EXPECT_FALSE(counted());
+
+    printer().switchOn(labelQueue);
+    EXPECT_TRUE(waitFor([&] { return counted(); }, 60000)) << "the print system tries the printer again";
+}
+
+TEST_F(LabelFollowing, AJobAbortedInThePrintSystemIsToldAndLeavesTheCopyUncounted) {
+    printer().addUnreachablePrinter(unreachableQueue);
+    printOn(unreachableQueue);
+    scan();
+    ASSERT_TRUE(waitFor([&] { return toldThat(QStringLiteral("blev ikke udskrevet")); }));
+    EXPECT_TRUE(rig.op.messages.last().startsWith(
+        QStringLiteral("Etiketten til materialenummer %1 blev ikke udskrevet på printeren %2: ").arg(number(), unreachableQueue)))
+        << rig.op.messages.last().toStdString();
+    EXPECT_FALSE(counted());
+}
+
+TEST_F(LabelFollowing, ARescanWhileTheLabelWaitsPrintsNoSecondLabelUnlessTheOperatorCancelsTheFirst) {
+    printer().switchOff(labelQueue);
+    scan();
+    rig.op.yes = false;
+    scan();
+    ASSERT_EQ(rig.op.yesNoQuestions.size(), 1);
+    EXPECT_EQ(rig.op.yesNoQuestions[0],
+              QStringLiteral("Etiketten til materialenummer %1 venter stadig på printeren %2. Vil du annullere den "
+                             "og udskrive etiketten igen?")
+                  .arg(number(), labelQueue));
+    EXPECT_EQ(jobsWaiting(), 1);
+
+    rig.op.yes = true;
+    scan();
+    EXPECT_EQ(jobsWaiting(), 1) << "the first job cancelled, the second waiting";
+    const int before = labelsOut();
+    printer().switchOn(labelQueue);
+    ASSERT_TRUE(waitFor([&] { return counted(); }, 60000));
+    printer().waitUntilIdle();
+    EXPECT_EQ(labelsOut(), before + 1) << "one label out";
+    EXPECT_FALSE(toldThat(QStringLiteral("blev ikke udskrevet"))) << "the operator's own cancel is not a fault";
+}
+
+TEST_F(LabelFollowing, AStationStoppedWithALabelInFlightCountsItAtItsNextStartOnceItCameOut) {
+    printer().freezePrinter(labelQueue);
+    scan();
+    station.reset(); // stopped: only its journal is left
+    printer().thawPrinter(labelQueue);
+    printer().waitUntilIdle();
+    EXPECT_FALSE(counted());
+
+    station = newStation();
+    station->labelsInFlight().resume();
+    EXPECT_TRUE(waitFor([&] { return counted(); }));
+}
+
+TEST_F(LabelFollowing, AStationStoppedWithALabelThatWasThenCancelledLeavesItUncountedAndSaysSo) {
+    printer().switchOff(labelQueue);
+    scan();
+    station.reset();
+    printer().cancelAll();
+
+    station = newStation();
+    station->labelsInFlight().resume();
+    ASSERT_TRUE(waitFor([&] { return toldThat(QStringLiteral("blev ikke udskrevet")); }));
+    EXPECT_FALSE(counted());
+    // Nothing is left to follow: a further start says nothing.
+    rig.op.messages.clear();
+    station = newStation();
+    station->labelsInFlight().resume();
+    waitFor([] { return false; }, 500);
+    EXPECT_TRUE(rig.op.messages.isEmpty()) << rig.op.messages.join(u'\n').toStdString();
+}
+
+TEST_F(LabelFollowing, AnRfidLabelWhoseTagIsGivenUpStaysUncountedAndARescanWritesTheTagOnly) {
+    rig.station.options.rfid = true;
+    rig.putReaderFile(QStringLiteral("write_status"), "5");
+    rig.op.retry = false; // gives the tag up
+    scan();
+    printer().waitUntilIdle();
+    const int out = labelsOut();
+    waitFor([] { return false; }, 500);
+    EXPECT_FALSE(counted()) << "the label is out, the tag is not written";
+
+    rig.putReaderFile(QStringLiteral("write_status"), "0");
+    rig.putReaderFile(QStringLiteral("write_delay_ms"), "2100");
+    rig.op.yes = false; // the tag only
+    scan();
+    ASSERT_EQ(rig.op.yesNoQuestions.size(), 1);
+    EXPECT_EQ(rig.op.yesNoQuestions[0],
+              QStringLiteral("Etiketten til materialenummer %1 er udskrevet, men chippen er ikke skrevet. Vil du "
+                             "udskrive etiketten igen? Vælg Nej for kun at skrive chippen.")
+                  .arg(number()));
+    EXPECT_TRUE(counted());
+    printer().waitUntilIdle();
+    EXPECT_EQ(labelsOut(), out) << "no second label";
+    EXPECT_EQ(rig.readerLogOf("gl_writetags").size(), 2);
+}
+
+} // namespace
