@@ -13,6 +13,7 @@ std::atomic<int> timeoutSeconds{5};
 
 struct ThreadConnection {
     http_t* http = nullptr;
+    QByteArray server; // the print server it was made to
     ~ThreadConnection() { close(); }
     void close() {
         if (http)
@@ -39,7 +40,11 @@ QString printServerSilent() {
 }
 
 http_t* printServer() {
+    // A station pointed at another print server meanwhile connects there.
+    if (connection.http && connection.server != cupsServer())
+        connection.close();
     if (!connection.http) {
+        connection.server = cupsServer();
         connection.http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                                        timeoutSeconds * 1000, nullptr);
         if (!connection.http)

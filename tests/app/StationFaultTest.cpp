@@ -7,6 +7,7 @@
 #include "WorkNoteImportRig.h"
 #include "data/OrderDatabaseConnection.h"
 #include "data/StationError.h"
+#include "labels/PrintServerTimeout.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -72,6 +73,7 @@ protected:
     void TearDown() override {
         rig.reset();
         server().thaw();
+        printer().thaw();
     }
 
     // The labels the queue has put out, once it has finished every job it took.
@@ -139,6 +141,24 @@ TEST_F(StationUnderFault, APrintSystemThatIsDownLeavesTheCopyNumberedButNotCount
 
     printer().start();
     expectFinishedByScanningAgain();
+}
+
+TEST_F(StationUnderFault, AFrozenPrintServerRefusesTheLabelWithinItsTimeOutAndTheNextScanPrints) {
+    labels::setPrintServerTimeout(shortTimeoutSeconds);
+    printer().freeze();
+    QElapsedTimer waited;
+    waited.start();
+    rig->scan(goodsFlowCode);
+    RecordProperty("millisecondsUntilTheMessage", static_cast<int>(waited.elapsed()));
+    printer().thaw();
+
+    expectOneErrorAndTheWindowBack();
+    EXPECT_TRUE(rig->errors.value(0).startsWith(QStringLiteral("Printsystemet ")) &&
+                rig->errors.value(0).endsWith(QStringLiteral(" svarer ikke. Etiketten er ikke udskrevet.")))
+        << rig->errors.value(0).toStdString();
+    EXPECT_EQ(rig->copyState(1), firstNumber + "|" + goodsFlowCode + "|unstamped");
+    expectFinishedByScanningAgain();
+    labels::setPrintServerTimeout(5);
 }
 
 TEST_F(StationUnderFault, AServerStoppedEndsTheCommandWithItsTextAndTheNextCommandAfterItsStartWorks) {

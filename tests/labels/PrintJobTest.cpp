@@ -197,14 +197,15 @@ TEST_F(PrintJob, TheStandardLabelTakesTheFirstTrayWhereThePrinterHasTrays) {
     }
 }
 
-TEST_F(PrintFailure, StationWithoutPrintersIsReported) {
-    // A print system that is not there has no printers to offer.
+TEST_F(PrintFailure, APrintSystemThatIsNotThereIsNamedAsSuch) {
+    // Not "no printers": the print system did not answer.
     const QByteArray server = cupsServer();
-    cupsSetServer(QDir::temp().filePath(QStringLiteral("no-print-system.sock")).toLocal8Bit().constData());
+    const QString missing = QDir::temp().filePath(QStringLiteral("no-print-system.sock"));
+    cupsSetServer(missing.toLocal8Bit().constData());
     labels::LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
     const QString message = refusal(layout);
     cupsSetServer(server.constData());
-    EXPECT_TRUE(message.contains(QStringLiteral("ingen printer"))) << message.toStdString();
+    EXPECT_EQ(message, QStringLiteral("Printsystemet %1 svarer ikke. Etiketten er ikke udskrevet.").arg(missing));
 }
 
 } // namespace

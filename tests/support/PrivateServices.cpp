@@ -26,6 +26,15 @@ QString servicesFolder(const QString& name) {
     return path;
 }
 
+// The signal to the process whose id the file holds, if it holds one.
+void signalFile(const QString& pidPath, int number) {
+    QFile pidFile(pidPath);
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return;
+    if (const pid_t pid = pidFile.readAll().trimmed().toInt(); pid > 0)
+        ::kill(pid, number);
+}
+
 } // namespace
 
 OwnOrderServer::OwnOrderServer(const QString& name) : dir_(servicesFolder(name)) {
@@ -68,12 +77,7 @@ void OwnOrderServer::thaw() {
 }
 
 void OwnOrderServer::signal(int number) const {
-    QFile pidFile(dir_ + QStringLiteral("/mariadb/mysqld.pid"));
-    if (!pidFile.open(QIODevice::ReadOnly))
-        return;
-    const pid_t pid = pidFile.readAll().trimmed().toInt();
-    if (pid > 0)
-        ::kill(pid, number);
+    signalFile(dir_ + QStringLiteral("/mariadb/mysqld.pid"), number);
 }
 
 QString OwnOrderServer::sql(const QString& statements) const {
@@ -137,6 +141,14 @@ QString OwnPrintSystem::outputFolder(const QString& queue) const {
     return dir_ + QStringLiteral("/cups/pdf/") + queue;
 }
 
+void OwnPrintSystem::freeze() {
+    signalFile(dir_ + QStringLiteral("/cups/cupsd.pid"), SIGSTOP);
+}
+
+void OwnPrintSystem::thaw() {
+    signalFile(dir_ + QStringLiteral("/cups/cupsd.pid"), SIGCONT);
+}
+
 void OwnPrintSystem::switchOff(const QString& queue) {
     runTool(QStringLiteral("bash"), {scripts + QStringLiteral("print-system"), QStringLiteral("printer"),
                                      dir_ + QStringLiteral("/cups"), queue, QStringLiteral("off")});
@@ -156,11 +168,7 @@ void OwnPrintSystem::thawPrinter(const QString& queue) {
 }
 
 void OwnPrintSystem::signalPrinter(const QString& queue, int number) const {
-    QFile pidFile(dir_ + QStringLiteral("/cups/printers/%1/pid").arg(queue));
-    if (!pidFile.open(QIODevice::ReadOnly))
-        return;
-    if (const pid_t pid = pidFile.readAll().trimmed().toInt(); pid > 0)
-        ::kill(pid, number);
+    signalFile(dir_ + QStringLiteral("/cups/printers/%1/pid").arg(queue), number);
 }
 
 int OwnPrintSystem::labelsReceived(const QString& queue) const {

@@ -34,6 +34,9 @@ public:
 
     void start();
     void stop();
+    // SIGSTOP on cupsd: it keeps its socket but answers nothing, as a frozen print server.
+    void freeze();
+    void thaw();
     // cupsreject / cupsaccept on one queue.
     void reject(const QString& queue, const QString& reason);
     void accept(const QString& queue);
