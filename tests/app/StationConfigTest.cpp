@@ -71,16 +71,14 @@ TEST(StationConfigTest, BadSettingsAreNamedByTheCheckAndRefusedAtStart) {
         QString expected;      // the problem's text, %1 the file's path
         bool asFolder = false; // the path names a folder instead
     };
-    const QString numberWanted = QStringLiteral("%1: [OrderDatabase] %2 er ikke et helt tal. Skriv et helt "
-                                                "tal fra 1 til %3.");
-    const QString outOfRange =
-        QStringLiteral("%1: [OrderDatabase] %2 er uden for det tilladte. Skriv et helt "
-                       "tal fra 1 til 3600.");
-    const auto notNumber = [&](const char* written, int maximum) {
-        return numberWanted.arg(QStringLiteral("%1"), QString::fromLatin1(written)).arg(maximum);
+    const auto notNumber = [](const char* written, int maximum) {
+        return QStringLiteral("%1: [OrderDatabase] ") + QString::fromLatin1(written) +
+               QStringLiteral(" er ikke et helt tal. Skriv et helt tal fra 1 til ") +
+               QString::number(maximum) + u'.';
     };
-    const auto beyond = [&](const char* written) {
-        return outOfRange.arg(QStringLiteral("%1"), QString::fromLatin1(written));
+    const auto beyond = [](const char* written) {
+        return QStringLiteral("%1: [OrderDatabase] ") + QString::fromLatin1(written) +
+               QStringLiteral(" er uden for det tilladte. Skriv et helt tal fra 1 til 3600.");
     };
     const BadSetting cases[] = {
         {"[OrderDatabase]\nPort=abc\n", notNumber("Port=abc", 65535)},
