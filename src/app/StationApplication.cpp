@@ -1,11 +1,16 @@
 #include "app/StationApplication.h"
 
+#include "app/QtDanishTexts.h"
 #include "ui/ErrorBox.h"
+
+#include <QDebug>
 
 namespace etiketpost::app {
 
 StationApplication::StationApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("etiketpost"));
+    if (!installQtDanishTexts(*this))
+        qWarning("etiketpost: Qt's danske tekster (qtbase_da) mangler; installér qt6-translations-l10n.");
 }
 
 bool StationApplication::notify(QObject* receiver, QEvent* event) {

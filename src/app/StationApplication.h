@@ -5,7 +5,7 @@
 namespace etiketpost::app {
 
 // The station's application object: an error that escapes an event handler reaches the error box
-// with its text instead of ending the program.
+// with its text instead of ending the program, and Qt's standard buttons and dialogs speak Danish.
 class StationApplication : public QApplication {
     Q_OBJECT
 public:

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "app/MailFileSplitter.h"
+#include "data/IniFile.h"
 #include "data/OrderDatabaseSettings.h"
 #include "engine/LabelFollowSettings.h"
 #include "erp/ErpSettings.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace etiketpost::app {
 
@@ -19,10 +22,20 @@ struct StationConfig {
     engine::LabelFollowSettings labelFollow;
     // How long the station waits for the print server to answer one request.
     int printServerTimeoutSeconds = 5;
+    // What keeps the station from working as the file says (a file it cannot read, a missing
+    // [OrderDatabase], a number that is none or out of range). The settings concerned keep their
+    // defaults, which the station must not use unseen.
+    QList<data::SettingProblem> problems;
+    // The groups the file leaves out, whose keys all take their defaults ("Rfid", "Mail", ...).
+    QStringList groupsLeftOut;
+
+    // True when the group's settings are not as the file says: a problem in the group or in the file
+    // itself.
+    bool misread(const QString& group) const;
 
     // The INI file: ETIKETPOST_CONFIG when set, else etiketpost.ini beside the program.
     static QString path();
-    // The settings of that file; a missing file or key keeps its default.
+    // The settings of that file; a missing file or key keeps its default. Never throws.
     static StationConfig load(const QString& iniPath);
 };
 

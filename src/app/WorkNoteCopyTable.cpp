@@ -1,6 +1,7 @@
 #include "app/WorkNoteCopyTable.h"
 
 #include "data/BoundQuery.h"
+#include "data/StationError.h"
 
 namespace etiketpost::app {
 
@@ -44,7 +45,15 @@ QStringList WorkNoteCopyTable::replaceWorkNote(const QString& workNote, const QL
     QList<data::NewCopy> rows;
     for (const WorkNoteCopy& copy : copies)
         rows << copyRow(copy);
-    return copies_.replaceOrderCopies(workNote, rows);
+    try {
+        return copies_.replaceOrderCopies(workNote, rows);
+    } catch (const data::DatabaseError& error) {
+        if (!error.isLockWaitTimeout())
+            throw;
+        throw data::StationError(QStringLiteral("Eksemplarerne på arbejdsseddel %1 behandles på en anden "
+                                                "station. Intet er ændret. Prøv igen om lidt.")
+                                     .arg(workNote));
+    }
 }
 
 } // namespace etiketpost::app

@@ -36,7 +36,9 @@ public:
     // Why the copy row cannot be stored as it stands (a text a column cannot hold), or empty.
     QString problem(const WorkNoteCopy& copy);
     // Replaces the copies of an earlier import of the work note, prepared or not, with these, in one
-    // transaction: on any error nothing has changed. Returns the ids the inserts gave, in order.
+    // transaction: on any error nothing has changed. A copy row another station holds locked for the
+    // whole lock-wait time ends it with a StationError naming the work note. Returns the ids the
+    // inserts gave, in order.
     QStringList replaceWorkNote(const QString& workNote, const QList<WorkNoteCopy>& copies);
 
 private:

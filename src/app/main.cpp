@@ -1,6 +1,7 @@
 #include "app/CommandLineSwitches.h"
 #include "app/ConsoleCommands.h"
 #include "app/DialogOperator.h"
+#include "app/StartupConfig.h"
 #include "app/StationApplication.h"
 #include "app/StationConfig.h"
 #include "app/TfAutoModt.h"
@@ -27,10 +28,16 @@
 
 #include <QAction>
 #include <QTimer>
+#include <csignal>
 
 using namespace etiketpost;
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+    // A file that outgrows the file-size limit then fails with its own error instead of ending the
+    // station.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // --check, --version and --help run without a window, so without a display too.
     if (app::isConsoleCommand(argc, argv))
         return app::runConsoleCommand(argc, argv);
@@ -40,13 +47,10 @@ int main(int argc, char** argv) {
     QApplication::setFont(ui::designFont());
     ui::showWaitCursorWhileStatementsRun();
 
-    app::StationConfig config;
-    try {
-        config = app::StationConfig::load(app::StationConfig::path());
-    } catch (const std::exception& error) {
-        ui::ErrorBox::show(ui::ErrorBox::textOf(error));
+    const std::optional<app::StationConfig> startConfig = app::configForStart(app::StationConfig::path());
+    if (!startConfig)
         return 1;
-    }
+    const app::StationConfig& config = *startConfig;
     labels::setPrintServerTimeout(config.printServerTimeoutSeconds);
     const app::CommandLineSwitches switches = app::CommandLineSwitches::parse(app.arguments().mid(1));
     rfid::ReaderPlugin reader(config.readerPlugin);

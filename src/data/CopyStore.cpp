@@ -1,6 +1,7 @@
 #include "data/CopyStore.h"
 
 #include "data/BoundQuery.h"
+#include "data/StationError.h"
 
 namespace etiketpost::data {
 
@@ -18,6 +19,19 @@ const QString copyWithOrder = QStringLiteral(
 const QString claimStatement =
     QStringLiteral("UPDATE eksemplar SET materialenr = ?, vksbarcode = ? WHERE id = ? "
                    "AND COALESCE(materialenr, '') = ? AND COALESCE(vksbarcode, '') = ?");
+
+// Runs a write on the copy; a row that another station holds locked for the whole lock-wait time ends
+// it in the station's own words, naming the copy. The server has undone the statement.
+template <typename Write> auto whileCopyIsFree(const QString& copyId, Write write) {
+    try {
+        return write();
+    } catch (const DatabaseError& error) {
+        if (!error.isLockWaitTimeout())
+            throw;
+        throw StationError(
+            QStringLiteral("Eksemplar %1 behandles på en anden station. Prøv igen om lidt.").arg(copyId));
+    }
+}
 
 } // namespace
 
@@ -56,14 +70,19 @@ QString CopyStore::materialNumber(const QString& copyId) {
 
 bool CopyStore::claim(const QString& copyId, const QString& number, const QString& code,
                       const QString& readNumber, const QString& readCode) {
-    return runBound(db_, claimStatement, {number, code, copyId, readNumber, readCode}).numRowsAffected() == 1;
+    return whileCopyIsFree(copyId, [&] {
+        return runBound(db_, claimStatement, {number, code, copyId, readNumber, readCode})
+                   .numRowsAffected() == 1;
+    });
 }
 
 void CopyStore::stampPrepared(const QString& copyId) {
-    runBound(db_,
-             QStringLiteral("UPDATE eksemplar e JOIN biblioteksordre o ON o.ordrenr = e.ordrenr "
-                            "SET e.klargjort = NOW() WHERE e.id = ? AND e.klargjort IS NULL"),
-             {copyId});
+    whileCopyIsFree(copyId, [&] {
+        runBound(db_,
+                 QStringLiteral("UPDATE eksemplar e JOIN biblioteksordre o ON o.ordrenr = e.ordrenr "
+                                "SET e.klargjort = NOW() WHERE e.id = ? AND e.klargjort IS NULL"),
+                 {copyId});
+    });
 }
 
 } // namespace etiketpost::data

@@ -13,7 +13,8 @@
 namespace etiketpost::data {
 
 // The copies (`eksemplar`) with their orders and order lines: every statement the station sends on
-// them, each value bound. Errors throw DatabaseError with the server's text.
+// them, each value bound. Errors throw DatabaseError with the server's text; a write on a copy that
+// another station holds locked for the whole lock-wait time throws a StationError naming the copy.
 class CopyStore {
 public:
     explicit CopyStore(const QSqlDatabase& db) : db_(db) {}

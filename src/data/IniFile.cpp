@@ -1,6 +1,8 @@
 #include "data/IniFile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace etiketpost::data {
@@ -11,9 +13,26 @@ bool isComment(const QString& line) {
     return line.startsWith(u';') || line.startsWith(u'#');
 }
 
+// Why the file at `path` cannot be read, or empty when it can (or is not there at all).
+QString unreadableFile(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.exists())
+        return {};
+    if (file.isDir())
+        return QStringLiteral("%1 er en mappe, ikke en fil. Peg på konfigurationsfilen selv.").arg(path);
+    if (!file.isReadable())
+        return QStringLiteral("%1 kan ikke læses af denne bruger. Giv stationens bruger ret til at læse den.")
+            .arg(path);
+    return {};
+}
+
 } // namespace
 
-IniFile::IniFile(const QString& path) : settings_(path, QSettings::IniFormat) {
+IniFile::IniFile(const QString& path) : path_(path), settings_(path, QSettings::IniFormat) {
+    if (const QString unreadable = unreadableFile(path); !unreadable.isEmpty()) {
+        problems_ << SettingProblem{QString(), unreadable};
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
@@ -24,6 +43,7 @@ IniFile::IniFile(const QString& path) : settings_(path, QSettings::IniFormat) {
             continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
             group = line.mid(1, line.size() - 2).trimmed();
+            groups_.insert(group);
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
@@ -42,6 +62,25 @@ QString IniFile::text(const QString& key, const QString& fallback) const {
     const QVariant value = settings_.value(key, fallback);
     // An unquoted comma splits a value into a list ("sql01,1433", a password); put it back.
     return value.typeId() == QMetaType::QStringList ? value.toStringList().join(u',') : value.toString();
+}
+
+int IniFile::number(const QString& key, int fallback, int minimum, int maximum) const {
+    if (!settings_.contains(key))
+        return fallback;
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString written = text(key, QString());
+    const bool isWholeNumber = wholeNumber.match(written).hasMatch();
+    bool fits = false;
+    const qlonglong value = written.toLongLong(&fits);
+    if (isWholeNumber && fits && value >= minimum && value <= maximum)
+        return static_cast<int>(value);
+    const QString group = key.section(u'/', 0, 0);
+    problems_ << SettingProblem{group, QStringLiteral("%1: [%2] %3=%4 %5. Skriv et helt tal fra %6 til %7.")
+                                           .arg(path_, group, key.section(u'/', 1), written,
+                                                isWholeNumber ? QStringLiteral("er uden for det tilladte")
+                                                              : QStringLiteral("er ikke et helt tal"),
+                                                QString::number(minimum), QString::number(maximum))};
+    return fallback;
 }
 
 } // namespace etiketpost::data

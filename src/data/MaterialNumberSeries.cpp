@@ -12,9 +12,6 @@ namespace etiketpost::data {
 
 namespace {
 
-// The server's error number for a lock wait that timed out.
-const QString lockWaitTimeout = QStringLiteral("1205");
-
 TakenNumber failed(TakenNumber::Failure failure, const QString& serverText = {}) {
     return {QString(), failure, serverText};
 }
@@ -37,10 +34,8 @@ QSqlDatabase MaterialNumberSeries::connection() {
         return db;
     try {
         openOrderDatabase(db, settings_);
+        // LOCK TABLES waits no longer than the session's lock-wait time-outs, which the opening sets.
         runFixed(db, QStringLiteral("SET autocommit = 0"));
-        // LOCK TABLES waits on the table's metadata lock, its InnoDB part on the row-lock time-out.
-        runFixed(db, QStringLiteral("SET SESSION lock_wait_timeout = %1, innodb_lock_wait_timeout = %1")
-                         .arg(settings_.lockWaitTimeoutSeconds));
         pick_ = prepareBound(db, QStringLiteral("SELECT id, naeste FROM sekvensnr WHERE status = 'aktiv' "
                                                 "AND naeste < slut AND name = ? ORDER BY id LIMIT 1"));
         increment_ =
@@ -82,9 +77,8 @@ TakenNumber MaterialNumberSeries::takeOnce(const QString& seriesName, bool& conn
     try {
         taken = takeUnderLock(seriesName);
     } catch (const DatabaseError& error) {
-        taken = error.serverCode() == lockWaitTimeout
-                    ? failed(TakenNumber::Failure::LockTimeout)
-                    : failed(TakenNumber::Failure::ServerError, error.text());
+        taken = error.isLockWaitTimeout() ? failed(TakenNumber::Failure::LockTimeout)
+                                          : failed(TakenNumber::Failure::ServerError, error.text());
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
     } catch (const StationError& error) { // a series whose next number is no number
         taken = failed(TakenNumber::Failure::ServerError, error.text());
@@ -114,8 +108,8 @@ TakenNumber::Failure MaterialNumberSeries::tryLock(QString& serverText) {
     try {
         runFixed(db, QStringLiteral("LOCK TABLES sekvensnr WRITE"));
     } catch (const DatabaseError& error) {
-        failure = error.serverCode() == lockWaitTimeout ? TakenNumber::Failure::LockTimeout
-                                                        : TakenNumber::Failure::ServerError;
+        failure =
+            error.isLockWaitTimeout() ? TakenNumber::Failure::LockTimeout : TakenNumber::Failure::ServerError;
         serverText = error.text();
     }
     // A connection that cannot unlock is closed, which lets go of the lock on the server.

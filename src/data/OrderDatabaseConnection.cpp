@@ -10,9 +10,15 @@ namespace etiketpost::data {
 
 namespace {
 
-// The server's own default modes, with strictness for every table.
-const QString strictSqlMode = QStringLiteral(
-    "SET SESSION sql_mode = 'STRICT_ALL_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'");
+// The server's own default modes, with strictness for every table; and lock waits (a table's metadata
+// lock, an InnoDB row lock) as long as the settings say, so that a lock another station holds ends in
+// the server's lock-wait error, which the station words as such, before the read time-out takes the
+// wait for a lost connection. The settings' numbers are whole numbers, never text from outside.
+QString sessionSetup(const OrderDatabaseSettings& settings) {
+    return QStringLiteral("SET SESSION sql_mode = 'STRICT_ALL_TABLES,ERROR_FOR_DIVISION_BY_ZERO,"
+                          "NO_ENGINE_SUBSTITUTION', lock_wait_timeout = %1, innodb_lock_wait_timeout = %1")
+        .arg(settings.lockWaitTimeoutSeconds);
+}
 
 } // namespace
 
@@ -39,7 +45,7 @@ void openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& settings) 
     if (!db.open())
         throw DatabaseError(db.lastError().text());
     QSqlQuery session(db);
-    if (!session.exec(strictSqlMode)) {
+    if (!session.exec(sessionSetup(settings))) {
         const QString text = session.lastError().text();
         db.close();
         throw DatabaseError(text);

@@ -12,11 +12,11 @@ namespace etiketpost::data {
 QString uniqueConnectionName(const QString& role);
 
 // Opens the connection to the order database as the settings say (the socket when one is set, else
-// host and port), with the settings' time-outs, and sets up its session: text in utf8mb4 and a strict
+// host and port), with the settings' time-outs, and sets up its session: text in utf8mb4, a strict
 // sql_mode, so that a text a column cannot hold is refused, never bent, whatever the server's global
-// setting. A refusal throws DatabaseError with the client's text. The client never reconnects by
-// itself, since a new session would lose that setup (and any lock): a dropped connection is closed
-// and opened again by its owner.
+// setting, and lock waits that end within LockWaitTimeout. A refusal throws DatabaseError with the client's
+// text. The client never reconnects by itself, since a new session would lose that setup (and any lock): a
+// dropped connection is closed and opened again by its owner.
 void openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& settings);
 
 // True when the error says the connection to the server is gone (dropped, server stopped or not

@@ -20,8 +20,10 @@ class DatabaseError : public StationError {
 public:
     explicit DatabaseError(const QString& text, const QString& serverCode = {})
         : StationError(text), serverCode_(serverCode) {}
-    // The server's number for the error (1205: a lock wait that timed out), or empty.
+    // The server's number for the error, or empty.
     const QString& serverCode() const { return serverCode_; }
+    // True when the statement waited for a lock another connection holds for the whole lock-wait time.
+    bool isLockWaitTimeout() const { return serverCode_ == QLatin1String("1205"); }
 
 private:
     QString serverCode_;

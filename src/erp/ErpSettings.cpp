@@ -1,7 +1,6 @@
 #include "erp/ErpSettings.h"
 
 #include "data/IniFile.h"
-#include "data/TextHelpers.h"
 
 namespace etiketpost::erp {
 
@@ -18,7 +17,7 @@ ErpSettings readErpSettings(const data::IniFile& ini) {
     settings.connectionString = text(ini, "ConnectionString", settings.connectionString);
     settings.driver = text(ini, "Driver", settings.driver);
     settings.server = text(ini, "Server", settings.server);
-    settings.port = data::ToInteger(text(ini, "Port", QString::number(settings.port)));
+    settings.port = ini.number(QStringLiteral("Erp/Port"), settings.port, 1, 65535);
     settings.database = text(ini, "Database", settings.database);
     settings.user = text(ini, "User", settings.user);
     settings.password = text(ini, "Password", settings.password);

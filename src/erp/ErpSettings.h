@@ -24,7 +24,8 @@ struct ErpSettings {
     QString companyPrefix = QStringLiteral("QX PROD$");
 };
 
-// The [Erp] keys of the INI file; a missing key keeps its default.
+// The [Erp] keys of the INI file; a missing key keeps its default, and a port that is no port is one
+// of the file's problems.
 ErpSettings readErpSettings(const data::IniFile& ini);
 
 } // namespace etiketpost::erp

@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -59,18 +61,54 @@ QString numberedPath(const QString& path, int number) {
     throw data::StationError(QStringLiteral("Plotterfilen %1 kunne ikke skrives: %2").arg(path, reason));
 }
 
+// The system's reason, in the station's words where the operator can do something about it.
+QString reasonOf(int error) {
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("disken er fuld");
+    case EFBIG:
+        return QStringLiteral("filen er større, end systemet tillader (grænsen for filers størrelse)");
+    default:
+        return qt_error_string(error);
+    }
+}
+
+qint64 writeSome(int handle, const char* bytes, qint64 size) {
+#ifdef Q_OS_WIN
+    return _write(handle, bytes, static_cast<unsigned>(std::min<qint64>(size, INT_MAX)));
+#else
+    return ::write(handle, bytes, static_cast<size_t>(size));
+#endif
+}
+
+// Every byte of the content straight to the file, past Qt's buffer, whose error text loses the
+// system's reason when a write stops part way (a full disk, the file-size limit). 0 when every byte
+// went, else the system's error number.
+int writeAll(const QFileDevice& file, const QByteArray& content) {
+    const char* bytes = content.constData();
+    qint64 left = content.size();
+    while (left > 0) {
+        const qint64 written = writeSome(file.handle(), bytes, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : EIO;
+        bytes += written;
+        left -= written;
+    }
+    return 0;
+}
+
 // The bytes on the disk before the file gets its name, so that a power cut leaves no empty plotter file
 // under a name that the station reported as written.
-void syncToDisk(QFileDevice& file, const QString& path) {
-    if (!file.flush())
-        throwNotWritten(path, file.errorString());
+void syncToDisk(const QFileDevice& file, const QString& path) {
 #ifdef Q_OS_WIN
     const bool synced = _commit(file.handle()) == 0;
 #else
     const bool synced = fsync(file.handle()) == 0;
 #endif
     if (!synced)
-        throwNotWritten(path, qt_error_string(errno));
+        throwNotWritten(path, reasonOf(errno));
 }
 
 // Writes the content under a temporary name beside `path`, then gives it that name with a rename that
@@ -78,8 +116,10 @@ void syncToDisk(QFileDevice& file, const QString& path) {
 // whatever happens.
 bool writeAsNewFile(const QString& path, const QByteArray& content) {
     QTemporaryFile file(QFileInfo(path).path() + QStringLiteral("/.plotterfil-XXXXXX"));
-    if (!file.open() || file.write(content) != content.size())
+    if (!file.open())
         throwNotWritten(path, file.errorString());
+    if (const int error = writeAll(file, content))
+        throwNotWritten(path, reasonOf(error));
     // Readable by the plotter's software, as the station's files are; a temporary file is the owner's.
     if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                              QFileDevice::ReadOther))

@@ -33,8 +33,8 @@ QString plotterFileName(const QDateTime& sentAt);
 // same folder. No file is ever replaced. The content is written in full under a temporary name in the
 // same folder and then renamed to the free name by a rename that refuses an existing file, so the
 // plotter never picks up half a file and two stations never take the same name. A file that cannot be
-// written raises a StationError naming the path and the system's reason, and leaves no file behind,
-// temporary or not.
+// written raises a StationError naming the path and the system's reason ("disken er fuld", the
+// file-size limit reached), and leaves no file behind, temporary or not.
 QString writePlotterFile(const QString& path, const QByteArray& content);
 
 // "SendPlotter": writes the jobs into a new file in the plotter folder, named with or without a

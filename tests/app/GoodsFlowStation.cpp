@@ -42,8 +42,10 @@ int main(int argc, char** argv) {
     labels::LabelReports reports;
     labels::SystemLabelPrintTarget printSystem;
     JournalFolder journal;
+    // A print system slower than two stations scanning is no fault here: nothing is told as overdue.
+    constexpr int neverOverdueSeconds = 3600;
     engine::CopyPreparationEngine engine(dm, op, window.station(), clock, reader, reports, printSystem,
-                                         journal.follow());
+                                         journal.follow(neverOverdueSeconds));
     QStringList errors;
     ui::ErrorBox::setPresenter([&errors](const QString& text) { errors << text; });
     dm.ConnectOrderDatabase(QString());
@@ -58,7 +60,7 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
     }
     // A station that closes with labels in a queue counts them only at its next start: this one waits.
-    for (const QDeadlineTimer deadline(60000); engine.labelsInFlight().anyWaiting() && !deadline.hasExpired();) {
+    for (const QDeadlineTimer deadline(240000); engine.labelsInFlight().anyWaiting() && !deadline.hasExpired();) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QThread::msleep(20);
     }

@@ -1,5 +1,6 @@
 #include "app/DialogOperator.h"
 #include "app/MainWindowStation.h"
+#include "app/QtDanishTexts.h"
 #include "app/TfAutoModt.h"
 #include "data/OrderDatabaseSettings.h"
 #include "data/TDM.h"
@@ -64,6 +65,25 @@ TEST_F(StationAdapters, MessagesAndTheRetryQuestionAreModalBoxes) {
             });
         EXPECT_EQ(retry, answer == QMessageBox::Retry);
     }
+}
+
+// The station loads Qt's Danish texts at start, as StationApplication does here.
+TEST_F(StationAdapters, TheReadersQuestionHasDanishButtons) {
+    ASSERT_TRUE(app::installQtDanishTexts(*QApplication::instance()))
+        << "qtbase_da is missing: install qt6-translations-l10n";
+    QStringList buttons;
+    whileModal(
+        [&] {
+            return op.askRetry(QStringLiteral("Fejl ved skrivning"),
+                               QStringLiteral("Materialenummer IKKE skrevet korrekt i chip. Prøv igen ?"));
+        },
+        [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            buttons << box->button(QMessageBox::Retry)->text() << box->button(QMessageBox::Cancel)->text();
+            box->button(QMessageBox::Cancel)->click();
+        });
+    EXPECT_EQ(buttons, QStringList({QStringLiteral("Prøv igen"), QStringLiteral("Annuller")}));
 }
 
 TEST_F(StationAdapters, ThePauseClosesWithEnter) {

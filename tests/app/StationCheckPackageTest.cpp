@@ -213,7 +213,7 @@ TEST_F(StationCheck, ThePackageHoldsTheStationAndDeclaresWhatItNeeds) {
 
     const QString depends = package_->field(QStringLiteral("Depends"));
     for (const char* needed : {"libqt6sql6-mysql", "libqt6sql6-odbc", "libzint", "libcups2",
-                               "fonts-liberation2", "fonts-wine", "qt6-qpa-plugins"})
+                               "fonts-liberation2", "fonts-wine", "qt6-qpa-plugins", "qt6-translations-l10n"})
         EXPECT_TRUE(depends.contains(QString::fromLatin1(needed)))
             << needed << " in " << depends.toStdString();
     const QString recommends = package_->field(QStringLiteral("Recommends"));

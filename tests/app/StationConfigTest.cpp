@@ -1,8 +1,11 @@
 #include "app/StationConfig.h"
-#include "data/StationError.h"
+#include "app/StartupConfig.h"
+#include "ui/ErrorBox.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -57,12 +60,103 @@ TEST(StationConfigTest, KeysOfTheFileReplaceTheDefaults) {
     EXPECT_EQ(config.readerPlugin, QStringLiteral("/opt/reader/libtvplugin.so"));
     EXPECT_EQ(config.mailFiles.inputFile, QStringLiteral("l:/post/mail.ind"));
     EXPECT_EQ(config.mailFiles.outputFolder, QStringLiteral("m:\\mail\\"));
+    EXPECT_TRUE(config.problems.isEmpty());
 }
 
-TEST(StationConfigTest, APortThatIsNoNumberIsAConversionError) {
+// Settings the station cannot use as written. Each is named, with its key, its file and what would be
+// right, as a line of --check (which carries on and ends with 1) and in the box that ends the start.
+TEST(StationConfigTest, BadSettingsAreNamedByTheCheckAndRefusedAtStart) {
+    struct BadSetting {
+        QByteArray ini;        // written after a line that sends the ERP check to no driver at all
+        QString expected;      // the problem's text, %1 the file's path
+        bool asFolder = false; // the path names a folder instead
+    };
+    const auto notNumber = [](const char* written, int maximum) {
+        return QStringLiteral("%1: [OrderDatabase] ") + QString::fromLatin1(written) +
+               QStringLiteral(" er ikke et helt tal. Skriv et helt tal fra 1 til ") +
+               QString::number(maximum) + u'.';
+    };
+    const auto beyond = [](const char* written) {
+        return QStringLiteral("%1: [OrderDatabase] ") + QString::fromLatin1(written) +
+               QStringLiteral(" er uden for det tilladte. Skriv et helt tal fra 1 til 3600.");
+    };
+    const BadSetting cases[] = {
+        {"[OrderDatabase]\nPort=abc\n", notNumber("Port=abc", 65535)},
+        {"[OrderDatabase]\nPort=\n", notNumber("Port=", 65535)},
+        {"[OrderDatabase]\nConnectTimeout=fem\n", notNumber("ConnectTimeout=fem", 3600)},
+        {"[OrderDatabase]\nLockWaitTimeout=5s\n", notNumber("LockWaitTimeout=5s", 3600)},
+        {"[OrderDatabase]\nReadTimeout=1.5\n", notNumber("ReadTimeout=1.5", 3600)},
+        {"[OrderDatabase]\nLockWaitTimeout=99999999999\n", beyond("LockWaitTimeout=99999999999")},
+        {"[OrderDatabase]\nLockWaitTimeout=2147483647\n", beyond("LockWaitTimeout=2147483647")},
+        {"[OrderDatabase]\nReadTimeout=0\n", beyond("ReadTimeout=0")},
+        {"[OrderDatabase]\nReadTimeout=-1\n", beyond("ReadTimeout=-1")},
+        {"[OrderDatabase]\nWriteTimeout=-5\n", beyond("WriteTimeout=-5")},
+        {"[OrderDatabase]\nConnectTimeout=-3\n", beyond("ConnectTimeout=-3")},
+        {"[OrderDatabase]\nLockWaitTimeout=-1\n", beyond("LockWaitTimeout=-1")},
+        {"[OrderDatabase]\nPort=70000\n",
+         QStringLiteral(
+             "%1: [OrderDatabase] Port=70000 er uden for det tilladte. Skriv et helt tal fra 1 til "
+             "65535.")},
+        {"[OrderDatabase]\nLockWaitTimeout=20\n",
+         QStringLiteral(
+             "%1: [OrderDatabase] LockWaitTimeout=20 skal være mindre end ReadTimeout=15, så "
+             "ventetiden på en lås ender, før forbindelsen opgives. Skriv et helt tal fra 1 til 14.")},
+        {"[OrderDatabase]\nSocket=/nonexistent/mysqld.sock\n[Erp]\nPort=14x3\n",
+         QStringLiteral("%1: [Erp] Port=14x3 er ikke et helt tal. Skriv et helt tal fra 1 til 65535.")},
+        {"[Ordredatabase]\nHost=ordre.vks.local\n",
+         QStringLiteral("%1 har ingen gruppe [OrderDatabase], så ordredatabasens standardværdier ville blive "
+                        "brugt. Tilføj [OrderDatabase] med Host, User og Password.")},
+        {{}, QStringLiteral("%1 er en mappe, ikke en fil. Peg på konfigurationsfilen selv."), true},
+    };
+    for (const BadSetting& c : cases) {
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("etiketpost.ini"));
+        if (c.asFolder)
+            QDir().mkpath(path);
+        else
+            path = writeIni(dir, "[Erp]\nConnectionString=Driver=IngenDriver\n" + c.ini);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QString expected = c.expected.arg(path);
+
+        QProcess check;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ETIKETPOST_CONFIG"), path);
+        env.insert(QStringLiteral("TVPLUGIN_SIM_DIR"), dir.path());
+        check.setProcessEnvironment(env);
+        check.start(QStringLiteral(ETIKETPOST_BIN_DIR "/etiketpost"), {QStringLiteral("--check")});
+        ASSERT_TRUE(check.waitForFinished(120000));
+        const QString output = QString::fromUtf8(check.readAllStandardOutput());
+        EXPECT_EQ(check.exitStatus(), QProcess::NormalExit) << check.readAllStandardError().toStdString();
+        EXPECT_EQ(check.exitCode(), 1) << output.toStdString();
+        EXPECT_TRUE(output.split(u'\n').contains(QStringLiteral("FEJL  Konfiguration: ") + expected))
+            << expected.toStdString() << "\n"
+            << output.toStdString();
+        // The rest of the check still runs, and it tries no defaults in place of what the file says.
+        EXPECT_TRUE(output.contains(QStringLiteral("RFID-plug-in: "))) << output.toStdString();
+        EXPECT_FALSE(output.contains(QStringLiteral("OK    Ordredatabase"))) << output.toStdString();
+
+        QStringList boxes;
+        ui::ErrorBox::setPresenter([&boxes](const QString& text) { boxes << text; });
+        EXPECT_FALSE(app::configForStart(path).has_value()) << expected.toStdString();
+        ui::ErrorBox::setPresenter({});
+        EXPECT_EQ(boxes, QStringList(QStringLiteral("Etiketpost kan ikke starte, før konfigurationen er "
+                                                    "rettet:\n") +
+                                     expected));
+    }
+}
+
+TEST(StationConfigTest, AWholeFileOfGoodSettingsStartsAndNamesTheGroupsItLeavesOut) {
     QTemporaryDir dir;
-    EXPECT_THROW(app::StationConfig::load(writeIni(dir, "[OrderDatabase]\nPort=33o6\n")),
-                 data::ConversionError);
+    const QString path = writeIni(dir, "[OrderDatabase]\nPort=+3307\nReadTimeout=3600\nLockWaitTimeout=3599\n"
+                                       "[Erp]\nPort=1\n");
+    ui::ErrorBox::setPresenter([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+    const std::optional<app::StationConfig> config = app::configForStart(path);
+    ui::ErrorBox::setPresenter({});
+    ASSERT_TRUE(config.has_value());
+    EXPECT_EQ(config->orderDatabase.port, 3307);
+    EXPECT_EQ(config->orderDatabase.lockWaitTimeoutSeconds, 3599);
+    EXPECT_EQ(config->erp.port, 1);
+    EXPECT_EQ(config->groupsLeftOut, QStringList({QStringLiteral("Rfid"), QStringLiteral("Mail")}));
 }
 
 TEST(StationConfigTest, TheEnvironmentNamesTheFileElseItLiesBesideTheProgram) {

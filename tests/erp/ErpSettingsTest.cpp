@@ -64,10 +64,6 @@ TEST(ErpSettings, ReadFromTheIni) {
         EXPECT_EQ(fields(readIni(c.ini)), c.expected) << c.what;
 }
 
-TEST(ErpSettings, APortThatIsNoNumberIsAnError) {
-    EXPECT_THROW(readIni("[Erp]\nPort=sql\n"), data::ConversionError);
-}
-
 TEST(OdbcConnectionString, ValuesSurviveTheRoundTrip) {
     const struct {
         const char* value;

@@ -1,13 +1,17 @@
 #include "spine/PlotterFile.h"
 #include "SpineOutputRig.h"
+#include "ToolRun.h"
 #include "data/StationError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace etiketpost;
 
@@ -129,6 +133,81 @@ TEST(PlotterFile, ANameTheSystemRefusesLeavesNoTemporaryFileBehind) {
     const QString path = folder.filePath(QString(300, u'n') + QStringLiteral(".TXT"));
     EXPECT_THROW(spine::writePlotterFile(path, QByteArray(1000, 'a')), data::StationError);
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A file system of 64 KiB of its own (tmpfs), mounted for the test and unmounted after. Only root
+// may mount one.
+class TinyDisk {
+public:
+    TinyDisk() {
+        if (geteuid() == 0)
+            runTool(QStringLiteral("mount"),
+                    {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                     QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder_.path()});
+    }
+    ~TinyDisk() {
+        if (geteuid() == 0)
+            runTool(QStringLiteral("umount"), {folder_.path()});
+    }
+    TinyDisk(const TinyDisk&) = delete;
+    TinyDisk& operator=(const TinyDisk&) = delete;
+    QString path() const { return folder_.path(); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+// The process may write files of at most 64 KiB while it lives, and a write past that fails with
+// EFBIG instead of ending the process, as the station's main() has it.
+class FileSizeLimit {
+public:
+    FileSizeLimit() {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = 64 * 1024;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+// A file larger than the disk or the limit allows stops part way: the message says which, and
+// neither the file nor its temporary part is left.
+TEST(PlotterFile, AFullDiskOrTheFileSizeLimitIsNamedAndLeavesNoFile) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting the small disk needs root";
+    const QByteArray content(256 * 1024, 'x');
+    const auto expectRefused = [&content](const QString& folder, const QString& reason) {
+        const QString path = folder + QStringLiteral("/14-12-2026 15-07-21.TXT");
+        try {
+            spine::writePlotterFile(path, content);
+            ADD_FAILURE() << "a file larger than allowed was reported written: " << reason.toStdString();
+        } catch (const data::StationError& error) {
+            EXPECT_EQ(error.text(),
+                      QStringLiteral("Plotterfilen %1 kunne ikke skrives: %2").arg(path, reason));
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList()) << reason.toStdString();
+    };
+    {
+        const TinyDisk disk;
+        expectRefused(disk.path(), QStringLiteral("disken er fuld"));
+    }
+    {
+        QTemporaryDir folder;
+        const FileSizeLimit limit;
+        expectRefused(
+            folder.path(),
+            QStringLiteral("filen er større, end systemet tillader (grænsen for filers størrelse)"));
+    }
 }
 
 // Without the setting the file would land in the folder the station was started from.

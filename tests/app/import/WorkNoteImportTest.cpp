@@ -1,7 +1,10 @@
 #include "WorkNoteImportRig.h"
+#include "data/OrderDatabaseConnection.h"
 #include "data/StationError.h"
 #include "data/TextHelpers.h"
 
+#include <QElapsedTimer>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 using namespace etiketpost;
@@ -131,6 +134,46 @@ TEST(WorkNoteImportTest, AnErrorAtTheSecondRowLeavesTheEarlierImportAsItWas) {
         EXPECT_EQ(rig.copyRows(QStringLiteral("1")), before) << c.what;
         EXPECT_TRUE(rig.printed.printed.empty()) << c.what;
     }
+}
+
+// Another session holds a copy row of the work note (BEGIN; SELECT ... FOR UPDATE). The import ends in
+// the station's own words once its lock wait is over, before the read time-out could take the wait
+// for a lost connection, and changes nothing: not the rows, not the series, no label.
+TEST(WorkNoteImportTest, ACopyRowLockedElsewhereEndsTheImportInTheStationsWordsAndChangesNothing) {
+    WorkNoteImportRig rig;
+    rig.importWorkNote(QStringLiteral("AS20417"));
+    const QString rowsBefore = rig.copyRows(QStringLiteral("1"));
+    const QString seriesBefore = rig.db.sql(QStringLiteral("SELECT naeste FROM sekvensnr"));
+    const size_t labelsBefore = rig.printed.printed.size();
+
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("row-holder"));
+    data::openOrderDatabase(holder, rig.db.settings());
+    QSqlQuery hold(holder);
+    ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN")));
+    ASSERT_TRUE(hold.exec(QStringLiteral("SELECT id FROM eksemplar WHERE ordrenr = 'AS20417' ORDER BY id "
+                                         "DESC LIMIT 1 FOR UPDATE")));
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        rig.importWorkNote(QStringLiteral("AS20417"));
+        ADD_FAILURE() << "the import went on through a row another session holds";
+    } catch (const data::StationError& error) {
+        EXPECT_EQ(error.text(), QStringLiteral("Eksemplarerne på arbejdsseddel AS20417 behandles på en anden "
+                                               "station. Intet er ændret. Prøv igen om lidt."));
+    }
+    RecordProperty("millisecondsUntilTheMessage", static_cast<int>(waited.elapsed()));
+    hold.exec(QStringLiteral("ROLLBACK"));
+    hold = QSqlQuery();
+    holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("row-holder"));
+
+    EXPECT_EQ(rig.copyRows(QStringLiteral("1")), rowsBefore);
+    EXPECT_EQ(rig.db.sql(QStringLiteral("SELECT naeste FROM sekvensnr")), seriesBefore);
+    EXPECT_EQ(rig.printed.printed.size(), labelsBefore);
+    // The station's own connection is not lost: the next import goes through.
+    rig.importWorkNote(QStringLiteral("AS20417"));
+    EXPECT_EQ(rig.printed.printed.size(), 2 * labelsBefore);
 }
 
 TEST(WorkNoteImportTest, AWorkNoteWithoutCopiesToPrepareDeletesNothing) {

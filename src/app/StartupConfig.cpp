@@ -1,0 +1,20 @@
+#include "app/StartupConfig.h"
+
+#include "ui/ErrorBox.h"
+
+#include <QStringList>
+
+namespace etiketpost::app {
+
+std::optional<StationConfig> configForStart(const QString& path) {
+    StationConfig config = StationConfig::load(path);
+    if (config.problems.isEmpty())
+        return config;
+    QStringList text{QStringLiteral("Etiketpost kan ikke starte, før konfigurationen er rettet:")};
+    for (const data::SettingProblem& problem : config.problems)
+        text << problem.text;
+    ui::ErrorBox::show(text.join(u'\n'));
+    return std::nullopt;
+}
+
+} // namespace etiketpost::app
