@@ -17,12 +17,13 @@
 
 // The station as the engine sees it in a benchmark: option boxes as they stand at start-up, an
 // operator who answers at once, the reader never loaded (RFID labels are not ticked), and the bench
-// database filled by the given statements.
+// database's copy tables emptied and filled by the given statements.
 struct EngineBenchStation {
     explicit EngineBenchStation(std::span<const char* const> fill) {
         const etiketpost::data::OrderDatabaseSettings settings = benchOrderDatabase();
         dm = std::make_unique<etiketpost::data::TDM>(settings);
         dm->ConnectOrderDatabase(settings.host);
+        emptyGoodsFlowTables(dm->connection());
         for (const char* statement : fill)
             etiketpost::data::runBound(dm->connection(), QString::fromUtf8(statement));
     }

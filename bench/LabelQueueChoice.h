@@ -4,7 +4,19 @@
 #include "labels/PrinterMenuItems.h"
 #include "labels/StoredPrinterChoice.h"
 
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
+
+// The bench's printer choices in a fresh folder of their own, for as long as this lives: with none
+// stored, every label goes to the default printer.
+class BenchPrinterChoices {
+public:
+    BenchPrinterChoices() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path()); }
+
+private:
+    QTemporaryDir folder_;
+};
 
 // Every label kind to the one queue, in the printer choices the station reads now. True when the print
 // system has that queue.

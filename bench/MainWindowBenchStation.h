@@ -2,6 +2,7 @@
 
 #include "BenchSupport.h"
 #include "JournalFolder.h"
+#include "LabelQueueChoice.h"
 #include "app/TfAutoModt.h"
 #include "data/BoundQuery.h"
 #include "data/SystemClock.h"
@@ -13,9 +14,7 @@
 #include "ui/ErrorBox.h"
 
 #include <QCheckBox>
-#include <QSettings>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <memory>
 #include <span>
 
@@ -25,7 +24,6 @@
 struct MainWindowBenchStation {
     MainWindowBenchStation(std::span<const char* const> fill, etiketpost::engine::Operator& op,
                            etiketpost::labels::LabelPrintTarget& labels) {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, printerChoices.path());
         dm = std::make_unique<etiketpost::data::TDM>(benchOrderDatabase());
         dm->ConnectOrderDatabase(dm->settings().host);
         emptyGoodsFlowTables(dm->connection());
@@ -41,7 +39,7 @@ struct MainWindowBenchStation {
         etiketpost::ui::ErrorBox::setPresenter([this](const QString& text) { errors << text; });
     }
 
-    QTemporaryDir printerChoices;
+    BenchPrinterChoices printerChoices;
     std::unique_ptr<etiketpost::data::TDM> dm;
     etiketpost::rfid::ReaderPlugin reader{QStringLiteral("tvplugin")}; // never loaded: RFID labels are off
     etiketpost::data::SystemClock clock;

@@ -45,10 +45,6 @@ const char* const erpWorkNote =
     "SELECT 1, 'B' || i, 10000, 'ETIKETFILIAL1', 1, 'Filial ' || i FROM n;";
 
 const char* const orderDatabase[] = {
-    "DELETE FROM eksemplar",
-    "DELETE FROM kunder",
-    "DELETE FROM titler",
-    "DELETE FROM sekvensnr",
     "INSERT INTO kunder (kundenummer, bibnavn, labeltype) "
     "SELECT CONCAT('B', seq), CONCAT('Bibliotek nr. ', seq), '1' FROM seq_0_to_4",
     "INSERT INTO titler (faust, dk5, forfatter, titel1, dbfuge) "

@@ -13,8 +13,6 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
@@ -30,12 +28,6 @@ const QString labelQueue = QStringLiteral("Zebra-ZT230");
 constexpr int lookEveryMs = 2;
 
 const char* const orderDatabase[] = {
-    "DELETE FROM eksemplar",
-    "DELETE FROM biblioteksordrelinie",
-    "DELETE FROM biblioteksordre",
-    "DELETE FROM kunder",
-    "DELETE FROM titler",
-    "DELETE FROM sekvensnr",
     "INSERT INTO kunder (kundenummer, bibnavn, labeltype) VALUES ('K1', 'Nordby Bibliotek', '1')",
     "INSERT INTO titler (faust, dk5, forfatter, titel1) VALUES ('20000001', '79.41', 'Bjørnsen, Åse', "
     "'Skyggernes hus')",
@@ -80,8 +72,7 @@ double median(std::vector<double> samples) {
 int main(int argc, char** argv) {
     useOffscreenPlatformUnlessSet();
     QGuiApplication app(argc, argv);
-    QTemporaryDir printerChoices;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, printerChoices.path());
+    const BenchPrinterChoices printerChoices;
     if (!printLabelsOn(labelQueue)) {
         std::fprintf(stderr, "no queue %s: run through scripts/bench\n", qPrintable(labelQueue));
         return 1;

@@ -9,6 +9,7 @@
 // cups-pdf queue. The statements each copy sends to the order database are counted with the time.
 #include "CapturingPrintTarget.h"
 #include "EngineBenchStation.h"
+#include "LabelQueueChoice.h"
 #include "data/BoundQuery.h"
 #include "data/StationError.h"
 #include "data/TDM.h"
@@ -16,8 +17,6 @@
 
 #include <QGuiApplication>
 #include <QProcess>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QThread>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -32,12 +31,6 @@ constexpr int repetitions = 200;
 // A hundred libraries over the label types without RFID, a thousand titles, ten thousand orders of
 // ten copies each, and a shared series with room for every copy.
 const char* const orderDatabase[] = {
-    "DELETE FROM eksemplar",
-    "DELETE FROM biblioteksordrelinie",
-    "DELETE FROM biblioteksordre",
-    "DELETE FROM kunder",
-    "DELETE FROM titler",
-    "DELETE FROM sekvensnr",
     "INSERT INTO kunder (kundenummer, bibnavn, ejerinfo_label, labeltype) "
     "SELECT CONCAT('B', seq), CONCAT('Bibliotek nr. ', seq), 'Tilhører kommunen', "
     "ELT(1 + seq % 16, '1', '1gs', '1he', '1dorir', '1sv', 'ag', '5', '5ods', 'vuzuzid', 'veroriz', "
@@ -141,9 +134,7 @@ BENCHMARK(Prepare<numberedCopy, false>)->Name("ReprintLabelKept")->Apply(singleC
 int main(int argc, char** argv) {
     useOffscreenPlatformUnlessSet();
     QGuiApplication app(argc, argv);
-    // No printer is chosen in a fresh store, so every label goes to the default printer.
-    QTemporaryDir printerChoices;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, printerChoices.path());
+    const BenchPrinterChoices printerChoices;
     try {
         benchSetting("CUPS_SERVER");
         waitForIdlePrintSystem();
