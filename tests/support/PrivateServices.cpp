@@ -120,6 +120,16 @@ void OwnPrintSystem::accept(const QString& queue) {
             {QStringLiteral("-h"), dir_ + QStringLiteral("/cups/cups.sock"), queue});
 }
 
+void OwnPrintSystem::disable(const QString& queue, const QString& reason) {
+    runTool(QStringLiteral("cupsdisable"), {QStringLiteral("-h"), dir_ + QStringLiteral("/cups/cups.sock"),
+                                            QStringLiteral("-r"), reason, queue});
+}
+
+void OwnPrintSystem::enable(const QString& queue) {
+    runTool(QStringLiteral("cupsenable"),
+            {QStringLiteral("-h"), dir_ + QStringLiteral("/cups/cups.sock"), queue});
+}
+
 void OwnPrintSystem::waitUntilIdle() const {
     for (int i = 0; i < 600; ++i) {
         QProcess lpstat;

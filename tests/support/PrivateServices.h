@@ -37,6 +37,9 @@ public:
     // cupsreject / cupsaccept on one queue.
     void reject(const QString& queue, const QString& reason);
     void accept(const QString& queue);
+    // cupsdisable / cupsenable on one queue: stopped, it keeps its jobs and prints none.
+    void disable(const QString& queue, const QString& reason);
+    void enable(const QString& queue);
     // Returns when no job is waiting or printing any more.
     void waitUntilIdle() const;
     // Where the queue leaves the PDF of each job.
