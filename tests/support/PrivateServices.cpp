@@ -111,23 +111,23 @@ void OwnPrintSystem::stop() {
 }
 
 void OwnPrintSystem::reject(const QString& queue, const QString& reason) {
-    runTool(QStringLiteral("cupsreject"), {QStringLiteral("-h"), dir_ + QStringLiteral("/cups/cups.sock"),
-                                           QStringLiteral("-r"), reason, queue});
+    queueCommand(QStringLiteral("cupsreject"), {QStringLiteral("-r"), reason, queue});
 }
 
 void OwnPrintSystem::accept(const QString& queue) {
-    runTool(QStringLiteral("cupsaccept"),
-            {QStringLiteral("-h"), dir_ + QStringLiteral("/cups/cups.sock"), queue});
+    queueCommand(QStringLiteral("cupsaccept"), {queue});
 }
 
 void OwnPrintSystem::disable(const QString& queue, const QString& reason) {
-    runTool(QStringLiteral("cupsdisable"), {QStringLiteral("-h"), dir_ + QStringLiteral("/cups/cups.sock"),
-                                            QStringLiteral("-r"), reason, queue});
+    queueCommand(QStringLiteral("cupsdisable"), {QStringLiteral("-r"), reason, queue});
 }
 
 void OwnPrintSystem::enable(const QString& queue) {
-    runTool(QStringLiteral("cupsenable"),
-            {QStringLiteral("-h"), dir_ + QStringLiteral("/cups/cups.sock"), queue});
+    queueCommand(QStringLiteral("cupsenable"), {queue});
+}
+
+void OwnPrintSystem::queueCommand(const QString& command, const QStringList& arguments) {
+    runTool(command, QStringList{QStringLiteral("-h"), dir_ + QStringLiteral("/cups/cups.sock")} + arguments);
 }
 
 void OwnPrintSystem::waitUntilIdle() const {

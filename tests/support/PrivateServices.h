@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Servers of a test program's own, started by the project's scripts in a folder of the build, so
 // that a test can stop, start or freeze them without disturbing the other test programs.
@@ -46,5 +47,7 @@ public:
     QString outputFolder(const QString& queue) const;
 
 private:
+    // A CUPS command run against this print system.
+    void queueCommand(const QString& command, const QStringList& arguments);
     QString dir_;
 };
