@@ -18,13 +18,6 @@ constexpr int fewLabels = 3;
 // A label printer takes a label in well under this; a first label that has waited longer gets nowhere.
 constexpr int stalledSeconds = 10;
 
-struct QueueState {
-    ipp_pstate_t state = IPP_PSTATE_IDLE;
-    int waitingJobs = 0;
-    QString message;
-    QStringList problems; // printer-state-reasons other than "none"
-};
-
 // A request about the queue for the given attributes only; null when the print system does not answer,
 // in which case it refuses the job itself, with its own reason.
 IppResponse ask(ipp_op_t operation, const cups_dest_t* dest, std::initializer_list<const char*> attributes,
@@ -44,15 +37,20 @@ IppResponse ask(ipp_op_t operation, const cups_dest_t* dest, std::initializer_li
     return response;
 }
 
+} // namespace
+
 QueueState queueState(const cups_dest_t* dest) {
     QueueState queue;
-    const IppResponse response =
-        ask(IPP_OP_GET_PRINTER_ATTRIBUTES, dest,
-            {"printer-state", "printer-state-message", "printer-state-reasons", "queued-job-count"});
+    const IppResponse response = ask(IPP_OP_GET_PRINTER_ATTRIBUTES, dest,
+                                     {"printer-state", "printer-is-accepting-jobs", "printer-state-message",
+                                      "printer-state-reasons", "queued-job-count"});
     if (!response)
         return queue;
     if (ipp_attribute_t* state = ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM))
         queue.state = static_cast<ipp_pstate_t>(ippGetInteger(state, 0));
+    if (ipp_attribute_t* accepting =
+            ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
+        queue.acceptingJobs = ippGetBoolean(accepting, 0);
     if (ipp_attribute_t* count = ippFindAttribute(response.get(), "queued-job-count", IPP_TAG_INTEGER))
         queue.waitingJobs = ippGetInteger(count, 0);
     if (ipp_attribute_t* message = ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_TEXT))
@@ -64,6 +62,16 @@ QueueState queueState(const cups_dest_t* dest) {
                 queue.problems.append(reason);
     return queue;
 }
+
+QString lastCupsReason() {
+    return withoutFullStop(QString::fromUtf8(cupsLastErrorString()));
+}
+
+QString reasonOf(const QueueState& queue) {
+    return queue.message.isEmpty() ? queue.problems.join(QStringLiteral(", ")) : queue.message;
+}
+
+namespace {
 
 // Whether the first label waiting on the queue gets nowhere: held, or waiting or printing for longer than
 // a label takes.
@@ -84,11 +92,6 @@ bool firstLabelStalled(const cups_dest_t* dest) {
     const char* since = jobState == IPP_JSTATE_PROCESSING ? "time-at-processing" : "time-at-creation";
     ipp_attribute_t* started = ippFindAttribute(response.get(), since, IPP_TAG_INTEGER);
     return started && std::time(nullptr) - ippGetInteger(started, 0) > stalledSeconds;
-}
-
-// CUPS's own words for the printer's state: its message, else its reasons.
-QString reasonOf(const QueueState& queue) {
-    return queue.message.isEmpty() ? queue.problems.join(QStringLiteral(", ")) : queue.message;
 }
 
 QString withReason(const QString& text, const QString& reason) {

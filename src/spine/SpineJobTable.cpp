@@ -3,11 +3,27 @@
 #include "data/BoundQuery.h"
 #include "data/StationError.h"
 #include "spine/SpineColourTable.h"
+#include "spine/SpineJobUpdate.h"
 
 #include <QSqlError>
 #include <QSqlField>
+#include <QStringList>
 
 namespace etiketpost::spine {
+
+namespace {
+
+QString refusedSaveText(const QString& faust, bool deleted) {
+    if (deleted)
+        return QStringLiteral(
+                   "Linien med faust %1 er slettet fra en anden station. Din rettelse er ikke gemt.")
+            .arg(faust);
+    return QStringLiteral("Linien med faust %1 er ændret fra en anden station, efter at den blev læst her. "
+                          "Din rettelse er ikke gemt; linien er læst igen.")
+        .arg(faust);
+}
+
+} // namespace
 
 void setJobColumn(QSqlRecord& job, const QString& column, const QVariant& value) {
     job.setValue(column, value);
@@ -39,12 +55,41 @@ void SpineJobTable::post() {
 }
 
 void SpineJobTable::submitOrThrow(bool dropChangesOnFailure) {
+    refusedSave_.reset();
     if (submitAll())
         return;
     const QString text = lastError().text();
+    if (refusedSave_)
+        readRefusedJobAgain(text);
     if (dropChangesOnFailure)
         revertAll();
     throw data::DatabaseError(text);
+}
+
+void SpineJobTable::readRefusedJobAgain(const QString& text) {
+    const RefusedSave refused = *refusedSave_;
+    refusedSave_.reset();
+    revertAll();
+    readBeforeEdit_.remove(refused.id);
+    // A deleted job leaves the list; a changed one shows what the other station saved.
+    if (!(refused.deleted ? select() : selectRow(refused.row)))
+        throw data::DatabaseError(lastError().text());
+    throw data::StationError(text);
+}
+
+bool SpineJobTable::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role == Qt::EditRole && index.isValid()) {
+        const QSqlRecord shown = record(index.row());
+        const int id = shown.value(QStringLiteral("id")).toInt();
+        if (!readBeforeEdit_.contains(id))
+            readBeforeEdit_.insert(id, shown);
+    }
+    return QSqlTableModel::setData(index, value, role);
+}
+
+bool SpineJobTable::select() {
+    readBeforeEdit_.clear();
+    return QSqlTableModel::select();
 }
 
 QString SpineJobTable::text(int row, const QString& column) const {
@@ -94,11 +139,32 @@ void SpineJobTable::deleteJob(int row) {
     refresh();
 }
 
-void SpineJobTable::deleteAll() {
-    // Every job goes, so a change not yet saved goes with it.
+QList<int> SpineJobTable::jobIds() {
+    while (canFetchMore())
+        fetchMore();
+    QList<int> ids;
+    const int idColumn = fieldIndex(QStringLiteral("id"));
+    for (int row = 0; row < rowCount(); ++row)
+        ids << data(index(row, idColumn)).toInt();
+    return ids;
+}
+
+int SpineJobTable::deleteJobs(const QList<int>& ids) {
+    // The jobs go, so a change not yet saved goes with them.
     revertAll();
-    data::runBound(database(), QStringLiteral("DELETE FROM plotryg"));
+    if (!ids.isEmpty()) {
+        QStringList placeholders;
+        QVariantList values;
+        for (int id : ids) {
+            placeholders << QStringLiteral("?");
+            values << id;
+        }
+        data::runBound(database(),
+                       QStringLiteral("DELETE FROM plotryg WHERE id IN (%1)").arg(placeholders.join(u',')),
+                       values);
+    }
     refresh();
+    return data::firstValue(database(), QStringLiteral("SELECT COUNT(*) FROM plotryg")).toInt();
 }
 
 void SpineJobTable::tPlotRygBeforePost(QSqlRecord& job) const {
@@ -153,7 +219,27 @@ bool SpineJobTable::insertRowIntoTable(const QSqlRecord& values) {
 
 bool SpineJobTable::updateRowInTable(int row, const QSqlRecord& values) {
     QSqlRecord job(values);
-    return applySaveRule(job) && QSqlTableModel::updateRowInTable(row, job);
+    if (!applySaveRule(job))
+        return false;
+    // A job changed past setData (setRecord) is known by its id alone.
+    const QSqlRecord readAsId = primaryValues(row);
+    const int id = readAsId.value(QStringLiteral("id")).toInt();
+    try {
+        // A refused save keeps the job as read until the job is read again: the view submits a row it
+        // leaves before the window does, and the window's save must be refused just the same.
+        const SpineJobUpdate update = updateJobAsRead(database(), readBeforeEdit_.value(id, readAsId), job);
+        if (update == SpineJobUpdate::Saved) {
+            readBeforeEdit_.remove(id);
+            return true;
+        }
+        refusedSave_ = RefusedSave{row, id, update == SpineJobUpdate::DeletedElsewhere};
+        setLastError(
+            QSqlError(refusedSaveText(job.value(QStringLiteral("faust")).toString(), refusedSave_->deleted),
+                      QString(), QSqlError::StatementError));
+    } catch (const data::StationError& error) {
+        setLastError(QSqlError(error.text(), QString(), QSqlError::StatementError));
+    }
+    return false;
 }
 
 } // namespace etiketpost::spine

@@ -3,6 +3,8 @@
 #include "data/TextColumnLimits.h"
 #include "spine/SpineColour.h"
 
+#include <QHash>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -16,6 +18,8 @@ void setJobColumn(QSqlRecord& job, const QString& column, const QVariant& value)
 // The spine jobs of table plotryg, shared by every station, ordered by id (the order of adding). A
 // changed job is saved when another job becomes current; the save rule runs before every save,
 // whoever saves: the font size follows the thickness and the colour codes follow the colour name.
+// A save writes only over the job as this station read it: a job that another station changed or
+// deleted meanwhile keeps what that station saved, and the edit made here is refused with a message.
 class SpineJobTable : public QSqlTableModel {
     Q_OBJECT
 public:
@@ -26,7 +30,9 @@ public:
     bool isOpen() const { return !tableName().isEmpty(); }
     // Saves what is changed, then reads every job again by id. Throws DatabaseError.
     void refresh();
-    // Saves what is changed; a failed save keeps the changes and throws DatabaseError.
+    // Saves what is changed; a failed save keeps the changes and throws DatabaseError. An edit of a job
+    // that another station changed or deleted since it was read here is dropped instead: the job is
+    // read again (a deleted one leaves the table) and a StationError says what happened to it.
     void post();
 
     // The value of a column of the job in that row, as text (a changed value before it is saved).
@@ -42,12 +48,20 @@ public:
     void giveColour(int row, const SpineColour& colour);
     // Removes the job from plotryg. Throws DatabaseError.
     void deleteJob(int row);
-    // Removes every job of every station from plotryg, then reads the table again. Throws DatabaseError.
-    void deleteAll();
+    // The ids of the jobs the table shows, every row read from the database.
+    QList<int> jobIds();
+    // Removes the jobs with these ids from plotryg, drops what is not saved and reads the table again;
+    // returns how many jobs plotryg still holds. Throws DatabaseError.
+    int deleteJobs(const QList<int>& ids);
 
     // The save rule: the font size of the job's thickness from plotskrift and the colour codes of its
     // colour name from plotfarver, when those tables know them. Throws DatabaseError.
     void tPlotRygBeforePost(QSqlRecord& job) const;
+
+    // Every edit passes here: the first edit of a job keeps the job as it was read, for its save.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // Reads every job again, which is then the job as read.
+    bool select() override;
 
 protected:
     // Every save of a job passes here: the rule first, then the statement. A rule that cannot read its
@@ -60,10 +74,22 @@ private:
     // A text the order database cannot hold (a character outside Windows-1252, or too long for its
     // column) is refused with a StationError naming the job and the field, never stored bent.
     void refuseTextTheTableCannotHold(const QSqlRecord& job);
-    // Saves the changes; on failure drops them when asked and throws the server's text.
+    // Saves the changes; on failure drops them when asked and throws the server's text. A job another
+    // station changed or deleted is read again, whatever was asked.
     void submitOrThrow(bool dropChangesOnFailure);
+    // The job of a refused save, read again as it is stored now; throws what happened to it.
+    [[noreturn]] void readRefusedJobAgain(const QString& text);
+
+    // A save refused because another station changed or deleted the job first.
+    struct RefusedSave {
+        int row = -1;
+        int id = 0;
+        bool deleted = false;
+    };
 
     std::optional<data::TextColumnLimits> limits_; // read at the first save
+    QHash<int, QSqlRecord> readBeforeEdit_;        // by job id: the job as read, while it has an edit
+    std::optional<RefusedSave> refusedSave_;
 };
 
 } // namespace etiketpost::spine

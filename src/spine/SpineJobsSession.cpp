@@ -79,6 +79,21 @@ SpinePrintPlotResult SpineJobsSession::printPlot(const SpinePrintPlotOptions& op
     return printPlot_.run(*jobs_, options);
 }
 
+int SpineJobsSession::deleteShownJobs() {
+    return deleteJobs(jobs_->jobIds());
+}
+
+int SpineJobsSession::deleteJobs(const QList<int>& ids) {
+    return jobs_->deleteJobs(ids);
+}
+
+QString SpineJobsSession::keptJobsMessage(int kept) {
+    if (kept == 1)
+        return QStringLiteral("Der er kommet 1 ny linie til, siden listen blev læst. Den er ikke slettet.");
+    return QStringLiteral("Der er kommet %1 nye linier til, siden listen blev læst. De er ikke slettet.")
+        .arg(kept);
+}
+
 int SpineJobsSession::characterCount(int row) const {
     return spineCharacterCount(jobs_->text(row, QStringLiteral("forfatter")),
                                jobs_->text(row, QStringLiteral("rygtekst")));

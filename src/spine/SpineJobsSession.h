@@ -71,6 +71,13 @@ public:
     void refetchTitle(int row);
     // "Print/Plot" over every job.
     SpinePrintPlotResult printPlot(const SpinePrintPlotOptions& options);
+    // "Slet alle": deletes the jobs the list shows, then reads the list again. Jobs that other stations
+    // added since the list was read stay; returns how many jobs the list holds now.
+    int deleteShownJobs();
+    // "Slet efter print/plot": deletes the jobs with these ids, then as deleteShownJobs.
+    int deleteJobs(const QList<int>& ids);
+    // What the operator is told about the jobs a deletion kept.
+    static QString keptJobsMessage(int kept);
     // The characters of the job's author and spine text, as the counter shows them.
     int characterCount(int row) const;
 

@@ -134,6 +134,8 @@ SpinePrintPlotResult SpinePrintPlot::run(QSqlTableModel& model, const SpinePrint
         jobs.push_back(job);
     }
 
+    for (const SpineJob& job : jobs)
+        result.sentJobIds << job.id;
     if (options.sendToPlotter)
         result.plotterFile = sendPlotter(plotterFolder(dm_), clock_.now(), jobs);
     if (options.printLabels)

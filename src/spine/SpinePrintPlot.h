@@ -2,6 +2,7 @@
 
 #include "spine/SpinePrintPlotOptions.h"
 
+#include <QList>
 #include <QString>
 
 namespace etiketpost::data {
@@ -26,14 +27,16 @@ struct SpinePrintPlotResult {
     QString plotterFile;
     // Print jobs handed to the print system, one per copy.
     int labelsPrinted = 0;
+    // The ids of the jobs the run went through and sent out: what "Slet efter print/plot" deletes.
+    QList<int> sentJobIds;
 
-    // True when the jobs went out; only then may the window run "Slet alle".
+    // True when the jobs went out; only then may the window delete them.
     bool succeeded() const { return faultyRow < 0; }
 };
 
 // "Print/Plot" without its window: checks the spine jobs, writes the plotter file and prints a spine
 // label per copy. Deleting the jobs afterwards ("Slet efter print/plot") stays with the window, which
-// does it when run() succeeded.
+// deletes the jobs of the result when run() succeeded, never jobs that came in after the run read them.
 class SpinePrintPlot {
 public:
     // The label report TfStdLabel of `reports` is filled for every spine label; `printTarget` prints

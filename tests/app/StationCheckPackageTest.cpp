@@ -116,8 +116,8 @@ protected:
             holder_ = QSqlDatabase();
             QSqlDatabase::removeDatabase(QStringLiteral("series-holder"));
         }
-        if (queueRemoved_)
-            printSystem_->start(); // the queues as they were
+        if (queuesChanged_)
+            printSystem_->start(); // running again, with the queues as they were
         if (!ownUser_.isEmpty())
             db_.sql(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'").arg(ownUser_));
     }
@@ -150,7 +150,7 @@ public:
         set(QStringLiteral("OrderDatabase/Password"), QStringLiteral("Rettigheder5"));
     }
     void removeQueue(const QString& queue) {
-        queueRemoved_ = true;
+        queuesChanged_ = true;
         runTool(QStringLiteral("lpadmin"),
                 {QStringLiteral("-h"), qEnvironmentVariable("CUPS_SERVER"), QStringLiteral("-x"), queue});
     }
@@ -192,7 +192,7 @@ protected:
     QTemporaryDir home_;
     QTemporaryDir reader_;
     QSqlDatabase holder_;
-    bool queueRemoved_ = false;
+    bool queuesChanged_ = false;
     QString ownUser_;
 };
 
@@ -275,6 +275,64 @@ TEST_F(StationCheck, VersionHelpAndUnknownCommandsNeedNoDisplay) {
         EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments.join(u' ').toStdString();
         EXPECT_TRUE(result.output.contains(c.output)) << result.output.toStdString();
     }
+}
+
+// A queue that takes no labels fails the line of its label kind with CUPS's own reason, and says what
+// opens it again; the other kinds' printers stay OK.
+TEST_F(StationCheck, AQueueThatTakesNoLabelsFailsItsLabelKindWithCupsReason) {
+    const QString queue = QStringLiteral("Godex-G500"); // the ordinary label's: the default printer
+    const struct {
+        const char* what;
+        std::function<void()> cause;
+        QString line;
+    } cases[] = {
+        {"rejecting jobs", [&] { printSystem_->reject(queue, QStringLiteral("Rullen skiftes")); },
+         QStringLiteral("FEJL  Printer til alm label: Godex-G500 (standardprinteren) tager ikke imod "
+                        "etiketter: Rullen skiftes. Når printeren er i orden: cupsaccept Godex-G500.")},
+        {"stopped", [&] { printSystem_->disable(queue, QStringLiteral("Papirstop i printeren")); },
+         QStringLiteral("FEJL  Printer til alm label: Godex-G500 (standardprinteren) er stoppet: Papirstop i "
+                        "printeren. Når printeren er i orden: cupsenable Godex-G500.")},
+        {"stopped and rejecting jobs",
+         [&] {
+             printSystem_->disable(queue, QStringLiteral("Tom for etiketter"));
+             printSystem_->reject(queue, QStringLiteral("Tom for etiketter"));
+         },
+         QStringLiteral(
+             "FEJL  Printer til alm label: Godex-G500 (standardprinteren) er stoppet og tager ikke "
+             "imod etiketter: Tom for etiketter. Når printeren er i orden: cupsenable og "
+             "cupsaccept Godex-G500.")},
+    };
+    queuesChanged_ = true;
+    for (const auto& c : cases) {
+        c.cause();
+        const CheckRun result = check();
+        printSystem_->enable(queue);
+        printSystem_->accept(queue);
+        EXPECT_EQ(result.exitCode, 1) << c.what << "\n" << result.output.toStdString();
+        EXPECT_EQ(result.line(QStringLiteral("Printer til alm label")), c.line) << c.what;
+        EXPECT_TRUE(
+            result.line(QStringLiteral("Printer til label med alarm")).startsWith(QStringLiteral("OK    ")))
+            << c.what << "\n"
+            << result.output.toStdString();
+    }
+}
+
+// Without an answer from CUPS there is no printer list at all, which is not a computer without printers.
+TEST_F(StationCheck, APrintSystemThatDoesNotAnswerIsNamedAsSuch) {
+    queuesChanged_ = true;
+    printSystem_->stop();
+    const CheckRun result = check();
+    EXPECT_EQ(result.exitCode, 1) << result.output.toStdString();
+    const QString line = result.line(QStringLiteral("Printsystem"));
+    EXPECT_TRUE(line.startsWith(QStringLiteral("FEJL  Printsystem: CUPS på %1 svarer ikke: ")
+                                    .arg(qEnvironmentVariable("CUPS_SERVER"))))
+        << result.output.toStdString();
+    EXPECT_TRUE(line.endsWith(QStringLiteral(". Ingen etiket kan udskrives, før det svarer.")))
+        << line.toStdString();
+    EXPECT_FALSE(result.output.contains(QStringLiteral("ingen printer"))) << result.output.toStdString();
+    EXPECT_TRUE(result.line(QStringLiteral("Printer til alm label")).isEmpty());
+    // The checks after the printers still run.
+    EXPECT_TRUE(result.line(QStringLiteral("RFID-plug-in")).startsWith(QStringLiteral("OK    ")));
 }
 
 struct FaultCase {

@@ -322,15 +322,6 @@ TEST_F(SpineWindowTest, DanLabeltekstBuildsTheCurrentJobsLabelTextAndHandsBackTh
     EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>("eFaust"));
 }
 
-TEST_F(SpineWindowTest, SletAlleDeletesEveryJobOfEveryStation) {
-    db.sql(QStringLiteral("INSERT INTO plotryg (faust, serie) VALUES ('a', 'SO-1'), ('b', 'andet');"));
-    showJobs();
-    db.sql(QStringLiteral("INSERT INTO plotryg (faust, serie) VALUES ('c', 'anden station');"));
-    click("bSlet");
-    EXPECT_EQ(db.sql(QStringLiteral("SELECT COUNT(*) FROM plotryg")), QStringLiteral("0\n"));
-    EXPECT_EQ(jobs()->rowCount(), 0);
-}
-
 TEST_F(SpineWindowTest, TilfoejWithAWorkNoteNumberAddsItsFirstItemWithTheNotesQuantity) {
     showJobs();
     session.setSeries(QStringLiteral("SO-104240"));

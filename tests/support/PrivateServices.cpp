@@ -115,13 +115,23 @@ void OwnPrintSystem::stop() {
 }
 
 void OwnPrintSystem::reject(const QString& queue, const QString& reason) {
-    runTool(QStringLiteral("cupsreject"), {QStringLiteral("-h"), dir_ + QStringLiteral("/cups/cups.sock"),
-                                           QStringLiteral("-r"), reason, queue});
+    queueCommand(QStringLiteral("cupsreject"), {QStringLiteral("-r"), reason, queue});
 }
 
 void OwnPrintSystem::accept(const QString& queue) {
-    runTool(QStringLiteral("cupsaccept"),
-            {QStringLiteral("-h"), dir_ + QStringLiteral("/cups/cups.sock"), queue});
+    queueCommand(QStringLiteral("cupsaccept"), {queue});
+}
+
+void OwnPrintSystem::disable(const QString& queue, const QString& reason) {
+    queueCommand(QStringLiteral("cupsdisable"), {QStringLiteral("-r"), reason, queue});
+}
+
+void OwnPrintSystem::enable(const QString& queue) {
+    queueCommand(QStringLiteral("cupsenable"), {queue});
+}
+
+void OwnPrintSystem::queueCommand(const QString& command, const QStringList& arguments) {
+    runTool(command, QStringList{QStringLiteral("-h"), dir_ + QStringLiteral("/cups/cups.sock")} + arguments);
 }
 
 void OwnPrintSystem::waitUntilIdle() const {
@@ -180,14 +190,13 @@ int OwnPrintSystem::labelsReceived(const QString& queue) const {
 
 void OwnPrintSystem::addUnreachablePrinter(const QString& queue) {
     // Port 9 (discard) has no listener here; the socket backend gives up after contimeout seconds.
-    runTool(QStringLiteral("lpadmin"),
-            {QStringLiteral("-h"), dir_ + QStringLiteral("/cups/cups.sock"), QStringLiteral("-p"), queue,
-             QStringLiteral("-E"), QStringLiteral("-v"), QStringLiteral("socket://127.0.0.1:9/?contimeout=1"),
-             QStringLiteral("-P"), dir_ + QStringLiteral("/cups/drivers/zebra.ppd"), QStringLiteral("-o"),
-             QStringLiteral("printer-error-policy=abort-job")});
+    queueCommand(QStringLiteral("lpadmin"),
+                 {QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
+                  QStringLiteral("socket://127.0.0.1:9/?contimeout=1"), QStringLiteral("-P"),
+                  dir_ + QStringLiteral("/cups/drivers/zebra.ppd"), QStringLiteral("-o"),
+                  QStringLiteral("printer-error-policy=abort-job")});
 }
 
 void OwnPrintSystem::cancelAll() {
-    runTool(QStringLiteral("cancel"), {QStringLiteral("-h"), dir_ + QStringLiteral("/cups/cups.sock"),
-                                       QStringLiteral("-a")});
+    queueCommand(QStringLiteral("cancel"), {QStringLiteral("-a")});
 }

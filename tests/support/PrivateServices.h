@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Servers of a test program's own, started by the project's scripts in a folder of the build, so
 // that a test can stop, start or freeze them without disturbing the other test programs.
@@ -40,6 +41,9 @@ public:
     // cupsreject / cupsaccept on one queue.
     void reject(const QString& queue, const QString& reason);
     void accept(const QString& queue);
+    // cupsdisable / cupsenable on one queue: stopped, it keeps its jobs and prints none.
+    void disable(const QString& queue, const QString& reason);
+    void enable(const QString& queue);
     // Returns when no job is waiting or printing any more.
     void waitUntilIdle() const;
     // Where the queue leaves the PDF of each job.
@@ -60,5 +64,7 @@ public:
 
 private:
     void signalPrinter(const QString& queue, int number) const;
+    // A CUPS command run against this print system.
+    void queueCommand(const QString& command, const QStringList& arguments);
     QString dir_;
 };

@@ -99,15 +99,16 @@ void TfAutoRyg::connectCommands() {
     connect(Timer1, &QTimer::timeout, this, &TfAutoRyg::Timer1Timer);
     connect(form_->DBNavigator1, &ui::RecordNavigator::triggered, this,
             [this](ui::RecordNavigator::Action action) { reporting([this, action] { navigate(action); }); });
-    // Leaving a row saves the job that was changed in it, in the grid or in the memos.
-    connect(form_->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                reporting([this] {
-                    memoMapper_->submit();
-                    jobs_.jobs().post();
-                });
-                memoMapper_->setCurrentIndex(current.row());
-            });
+    // Leaving a row saves the job that was changed in it, in the grid or in the memos. A save refused
+    // because another station deleted the job reads the list again, so the memos follow the grid's row
+    // as it stands afterwards.
+    connect(form_->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        reporting([this] {
+            memoMapper_->submit();
+            jobs_.jobs().post();
+        });
+        memoMapper_->setCurrentIndex(form_->DBGrid1->currentIndex().row());
+    });
 }
 
 void TfAutoRyg::reporting(const std::function<void()>& command) {
@@ -218,8 +219,13 @@ void TfAutoRyg::bOpdaterClick() {
 }
 
 void TfAutoRyg::bSletClick() {
-    jobs_.jobs().deleteAll();
+    tellOfKeptJobs(jobs_.deleteShownJobs());
+}
+
+void TfAutoRyg::tellOfKeptJobs(int kept) {
     goToRow(0);
+    if (kept > 0)
+        dialogs_.showMessage(SpineJobsSession::keptJobsMessage(kept));
 }
 
 void TfAutoRyg::Button1Click() {
@@ -263,7 +269,7 @@ void TfAutoRyg::bPlotClick() {
         return;
     }
     if (form_->cbSletEfter->isChecked()) {
-        bSletClick();
+        tellOfKeptJobs(jobs_.deleteJobs(result.sentJobIds));
         return;
     }
     // The run went through every job, so the last one is the current job afterwards.

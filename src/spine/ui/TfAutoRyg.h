@@ -69,6 +69,8 @@ private:
     void bAddRygClick();
     void bOpdaterClick();
     void bSletClick();
+    // After a deletion: the first job current, and a word about jobs other stations added meanwhile.
+    void tellOfKeptJobs(int kept);
     void Button1Click();
     void Button2Click();
     void Button3Click();
