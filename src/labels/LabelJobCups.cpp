@@ -38,11 +38,6 @@ struct Destination {
     CupsLabelFormat format;
 };
 
-// CUPS's own text, without the full stop the station's message puts after it.
-QString cupsReason() {
-    return withoutFullStop(QString::fromUtf8(cupsLastErrorString()));
-}
-
 // Labels print from the user-interface thread only.
 std::map<QString, Destination>& describedPrinters() {
     static std::map<QString, Destination> printers;
@@ -64,7 +59,7 @@ Destination describe(const QString& printerName) {
     if (!printer.info) {
         checkPrintServerAnswered();
         throw labelNotPrinted(
-            QStringLiteral("Printeren %1 kan ikke udskrive: %2.").arg(printerName, cupsReason()));
+            QStringLiteral("Printeren %1 kan ikke udskrive: %2.").arg(printerName, lastCupsReason()));
     }
     printer.format = labelFormatOf(printer.dest.get());
     return printer;
@@ -138,7 +133,7 @@ int submitOn(Destination& printer, const QString& printerName, const LabelLayout
     if (refused(created) || job == 0) {
         checkPrintServerAnswered();
         throw labelNotPrinted(
-            QStringLiteral("Printeren %1 tog ikke imod etiketten: %2.").arg(printerName, cupsReason()));
+            QStringLiteral("Printeren %1 tog ikke imod etiketten: %2.").arg(printerName, lastCupsReason()));
     }
     if (beforeSent) {
         try {
@@ -153,7 +148,7 @@ int submitOn(Destination& printer, const QString& printerName, const LabelLayout
     const ipp_status_t finished =
         cupsFinishDestDocument(printServer(), printer.dest.get(), printer.info.get());
     if (!sent || refused(finished)) {
-        const QString reason = cupsReason();
+        const QString reason = lastCupsReason();
         checkPrintServerAnswered();
         // A job left without its document would wait in the queue for ever.
         cupsCancelDestJob(printServer(), printer.dest.get(), job);

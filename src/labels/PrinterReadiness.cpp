@@ -2,6 +2,8 @@
 
 #ifdef ETK_WITH_CUPS
 #include "labels/IppResponse.h"
+#include "labels/LabelError.h"
+#include "labels/PrintServer.h"
 #include "labels/PrinterQueueState.h"
 
 #include <memory>
@@ -23,15 +25,21 @@ struct DestDeleter {
 
 std::optional<QString> printSystemSilence() {
     // Any answer will do, "no default printer" too; only a print system that answers nothing gives none.
-    if (IppResponse(cupsDoRequest(CUPS_HTTP_DEFAULT, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/")))
-        return std::nullopt;
+    try {
+        if (IppResponse(cupsDoRequest(printServer(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/")))
+            return std::nullopt;
+        checkPrintServerAnswered();
+    } catch (const LabelError&) {
+        // Not reached within the time-out: CUPS's own reason follows, where it gives one.
+    }
+    const QString reason = lastCupsReason();
     return QStringLiteral("CUPS på %1 svarer ikke: %2")
-        .arg(QString::fromUtf8(cupsServer()), lastCupsReason());
+        .arg(QString::fromUtf8(cupsServer()), reason.isEmpty() ? QStringLiteral("ingen forbindelse") : reason);
 }
 
 PrinterReadiness printerReadiness(const QString& printerName) {
     const std::unique_ptr<cups_dest_t, DestDeleter> dest(
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, printerName.toUtf8().constData(), nullptr));
+        cupsGetNamedDest(printServer(), printerName.toUtf8().constData(), nullptr));
     if (!dest)
         return {false, false, lastCupsReason()};
     const QueueState queue = queueState(dest.get());
