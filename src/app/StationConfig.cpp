@@ -101,8 +101,6 @@ StationConfig StationConfig::load(const QString& iniPath) {
         ini.number(QStringLiteral("Printing/JobTimeout"), follow.overdueSeconds, 1, longestWaitSeconds);
     config.printServerTimeoutSeconds =
         ini.number(QStringLiteral("Printing/ServerTimeout"), config.printServerTimeoutSeconds, 1, longestWaitSeconds);
-}
-
 
     config.problems = ini.problems();
     // Only a file that is there and readable can leave a group out; a missing one --check names.
