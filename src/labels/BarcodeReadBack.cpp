@@ -26,20 +26,64 @@ struct ImageDeleter {
     void operator()(zbar_image_t* image) const { zbar_image_destroy(image); }
 };
 
-// One scanner a thread, looking for Code 39 only, along one direction: every line of dots across the bars.
-zbar_image_scanner_t* scannerFor(bool barsUpright) {
-    thread_local std::unique_ptr<zbar_image_scanner_t, ScannerDeleter> scanners[2];
-    auto& scanner = scanners[barsUpright ? 1 : 0];
+// A line is scanned across the bars every second row of dots, a quarter of a millimetre apart at most.
+constexpr int rowStep = 2;
+
+// One scanner a thread, looking for Code 39 only, along rows of dots across upright bars.
+zbar_image_scanner_t* scanner() {
+    thread_local std::unique_ptr<zbar_image_scanner_t, ScannerDeleter> scanner;
     if (!scanner) {
         scanner.reset(zbar_image_scanner_create());
         zbar_image_scanner_set_config(scanner.get(), ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
         zbar_image_scanner_set_config(scanner.get(), ZBAR_CODE39, ZBAR_CFG_ENABLE, 1);
         zbar_image_scanner_set_config(scanner.get(), ZBAR_NONE, ZBAR_CFG_POSITION, 0);
-        // X density: columns scanned; Y density: rows scanned.
-        zbar_image_scanner_set_config(scanner.get(), ZBAR_NONE, ZBAR_CFG_X_DENSITY, barsUpright ? 0 : 1);
-        zbar_image_scanner_set_config(scanner.get(), ZBAR_NONE, ZBAR_CFG_Y_DENSITY, barsUpright ? 1 : 0);
+        // X density: every how many columns one is scanned; Y density: rows.
+        zbar_image_scanner_set_config(scanner.get(), ZBAR_NONE, ZBAR_CFG_X_DENSITY, 0);
+        zbar_image_scanner_set_config(scanner.get(), ZBAR_NONE, ZBAR_CFG_Y_DENSITY, rowStep);
     }
     return scanner.get();
+}
+
+// The dots of the image in the box, row by row, as a printer prints them: each black (0) or white (255),
+// a drawn label's grey edges going to the nearer one; outside the image white, as the label's edge is
+// blank stock. A printer's one-bit dots are read as they are.
+std::vector<unsigned char> dotsIn(const QImage& image, const QRect& box) {
+    const int width = box.width();
+    std::vector<unsigned char> dots(static_cast<size_t>(width) * box.height(), 255);
+    const QRect inside = box & image.rect();
+    if (inside.isEmpty())
+        return dots;
+    const auto rowOf = [&](int y) {
+        return &dots[static_cast<size_t>(y - box.top()) * width + (inside.left() - box.left())];
+    };
+    if (image.format() == QImage::Format_Mono) {
+        const unsigned char value[2] = {static_cast<unsigned char>(qGray(image.color(0)) < 128 ? 0 : 255),
+                                        static_cast<unsigned char>(qGray(image.color(1)) < 128 ? 0 : 255)};
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            const uchar* line = image.constScanLine(y);
+            unsigned char* to = rowOf(y);
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                *to++ = value[(line[x >> 3] >> (7 - (x & 7))) & 1];
+        }
+        return dots;
+    }
+    const QImage gray = image.copy(inside).convertToFormat(QImage::Format_Grayscale8);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const uchar* from = gray.constScanLine(y - inside.top());
+        unsigned char* to = rowOf(y);
+        for (int x = 0; x < inside.width(); ++x)
+            to[x] = from[x] < 128 ? 0 : 255;
+    }
+    return dots;
+}
+
+// The same dots with rows and columns swapped.
+std::vector<unsigned char> swapped(const std::vector<unsigned char>& dots, int width, int height) {
+    std::vector<unsigned char> turned(dots.size());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            turned[static_cast<size_t>(x) * height + y] = dots[static_cast<size_t>(y) * width + x];
+    return turned;
 }
 
 // The symbol's box on the page as laid out, in millimetres from the page's top-left corner, widened by
@@ -71,27 +115,19 @@ void expectValue(const LabelLayout& layout, const PlacedBarcode& barcode, const 
 QStringList readCode39(const QImage& image, const QRect& box, bool barsUpright) {
     if (box.isEmpty())
         return {};
-    // Each dot black or white, as a printer prints it (a drawn label's grey edges go to the nearer one),
-    // and white wherever the box reaches past the image: the label's edge is blank stock.
-    std::vector<unsigned char> dots(static_cast<size_t>(box.width()) * box.height(), 255);
-    if (const QRect inside = box & image.rect(); !inside.isEmpty()) {
-        const QImage part = image.copy(inside).convertToFormat(QImage::Format_Grayscale8);
-        const QPoint offset = inside.topLeft() - box.topLeft();
-        for (int y = 0; y < part.height(); ++y) {
-            const uchar* from = part.constScanLine(y);
-            unsigned char* to = &dots[static_cast<size_t>(y + offset.y()) * box.width() + offset.x()];
-            for (int x = 0; x < part.width(); ++x)
-                to[x] = from[x] < 128 ? 0 : 255;
-        }
-    }
+    // The scan lines run along rows: bars lying on their side are stood up.
+    std::vector<unsigned char> dots = dotsIn(image, box);
+    if (!barsUpright)
+        dots = swapped(dots, box.width(), box.height());
+    const int width = barsUpright ? box.width() : box.height();
+    const int height = barsUpright ? box.height() : box.width();
 
     const std::unique_ptr<zbar_image_t, ImageDeleter> zimage(zbar_image_create());
     zbar_image_set_format(zimage.get(), zbar_fourcc('Y', '8', '0', '0'));
-    zbar_image_set_size(zimage.get(), static_cast<unsigned>(box.width()),
-                        static_cast<unsigned>(box.height()));
+    zbar_image_set_size(zimage.get(), static_cast<unsigned>(width), static_cast<unsigned>(height));
     zbar_image_set_data(zimage.get(), dots.data(), dots.size(), nullptr);
     QStringList values;
-    if (zbar_scan_image(scannerFor(barsUpright), zimage.get()) <= 0)
+    if (zbar_scan_image(scanner(), zimage.get()) <= 0)
         return values;
     for (const zbar_symbol_t* symbol = zbar_image_first_symbol(zimage.get()); symbol;
          symbol = zbar_symbol_next(symbol)) {
