@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 #include "OutputTools.h"
+#include "labels/BarcodeReadBack.h"
 #include "labels/LabelOutput.h"
 #include "labels/LabelReports.h"
 
@@ -10,7 +11,9 @@ using namespace etiketpost;
 
 // Labels rendered per second, as a PDF (what the print system receives) and as a 203 dpi raster (what a
 // label printer prints): a small bibliographic label with a logo, one with rich text, and a large RFID
-// label with a memo.
+// label with a memo (turned a quarter for the printer). And the read-back every label gets before it
+// leaves: its bar code decoded from the printer's dots at 203 and 300 dpi, and for a PDF queue from the
+// label drawn at 300 dpi (the drawing included).
 
 namespace {
 
@@ -61,6 +64,43 @@ void RenderRaster203Dpi(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(RenderRaster203Dpi)
+    ->DenseRange(0, std::size(layouts) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void readBackRaster(benchmark::State& state, int dpi) {
+    const labels::LabelLayout& layout = filledLayout(static_cast<int>(state.range(0)));
+    state.SetLabel(layout.className().toStdString());
+    const QImage dots = labels::renderPrinterRaster(layout, dpi);
+    for (auto _ : state)
+        labels::checkPrinterRasterReadsBack(layout, dots, dpi);
+    state.SetItemsProcessed(state.iterations());
+}
+
+void ReadBackRaster203Dpi(benchmark::State& state) {
+    readBackRaster(state, 203);
+}
+BENCHMARK(ReadBackRaster203Dpi)
+    ->DenseRange(0, std::size(layouts) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void ReadBackRaster300Dpi(benchmark::State& state) {
+    readBackRaster(state, 300);
+}
+BENCHMARK(ReadBackRaster300Dpi)
+    ->DenseRange(0, std::size(layouts) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void ReadBackPdfDrawnAt300Dpi(benchmark::State& state) {
+    const labels::LabelLayout& layout = filledLayout(static_cast<int>(state.range(0)));
+    state.SetLabel(layout.className().toStdString());
+    for (auto _ : state)
+        labels::checkDrawnLabelReadsBack(layout);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(ReadBackPdfDrawnAt300Dpi)
     ->DenseRange(0, std::size(layouts) - 1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

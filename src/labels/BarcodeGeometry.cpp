@@ -41,6 +41,14 @@ Room roomFor(const LabelComponent& component, double printableWidth) {
 
 } // namespace
 
+LabelError unreadableBarcode(const LabelLayout& layout, const QString& value, const QString& why) {
+    QString text =
+        QStringLiteral("Stregkoden på etiketten %1 kan ikke læses som %2").arg(layout.className(), value);
+    if (!why.isEmpty())
+        text += QStringLiteral(": ") + why;
+    return labelNotPrinted(text + QLatin1Char('.'));
+}
+
 bool isBarcode(const LabelLayout& layout, const LabelComponent& component) {
     return component.kind == ComponentKind::Text &&
            layout.fontOf(component).family().endsWith(QLatin1String("-code39"));
@@ -62,8 +70,7 @@ BarcodePlacement placeBarcode(const Code39Symbol& symbol, const QString& value,
     const int roomDots = static_cast<int>(std::floor((room.right - room.left) / (modules * dotMm)));
     const int dots = std::min(fontDots, roomDots);
     if (dots < 1)
-        throw LabelError(
-            QStringLiteral("Stregkoden \"%1\" er for lang til feltet %2").arg(value, component.name));
+        throw LabelError(QStringLiteral("den er for lang til feltet %1").arg(component.name));
 
     BarcodePlacement placement;
     placement.module = dots * dotMm;
@@ -85,10 +92,14 @@ std::vector<PlacedBarcode> placeBarcodes(const LabelLayout& layout, double print
         const QString value = barcodeValue(c.text);
         if (!c.visible || !isBarcode(layout, c) || value.isEmpty())
             continue;
-        Code39Symbol symbol(value);
-        const BarcodePlacement placement = placeBarcode(symbol, value, c, layout.fontOf(c).pointSizeF(),
-                                                        printableWidth, dotMmAt(printerDpi));
-        placed.push_back({&c, std::move(symbol), placement});
+        try {
+            Code39Symbol symbol(value);
+            const BarcodePlacement placement = placeBarcode(symbol, value, c, layout.fontOf(c).pointSizeF(),
+                                                            printableWidth, dotMmAt(printerDpi));
+            placed.push_back({&c, std::move(symbol), placement});
+        } catch (const LabelError& e) {
+            throw unreadableBarcode(layout, value, e.text());
+        }
     }
     return placed;
 }

@@ -2,6 +2,7 @@
 
 #include "labels/Code39Symbol.h"
 #include "labels/LabelComponent.h"
+#include "labels/LabelError.h"
 
 #include <QRectF>
 #include <QString>
@@ -26,6 +27,10 @@ bool isBarcode(const LabelLayout& layout, const LabelComponent& component);
 // stop characters, since the symbol adds them.
 QString barcodeValue(const QString& text);
 
+// The error of a label whose bar code would not read as the value it carries: it names the value and the
+// layout, then `why` when it is known, and says that the label is not printed.
+LabelError unreadableBarcode(const LabelLayout& layout, const QString& value, const QString& why = {});
+
 struct BarcodePlacement {
     QRectF symbol;     // millimetres in the band
     double module = 0; // millimetres, a whole number of printer dots
@@ -35,7 +40,7 @@ struct BarcodePlacement {
 // the printer (dotMm wide) and never narrower than two dots when room allows; the room is the component's box
 // (from its anchor to the page's printable edge for an auto-size box) within the printable width of the page.
 // Bars are as tall as the font's ascent (0.8 em), at most the box. A symbol that cannot fit raises a
-// LabelError.
+// LabelError whose text says so ("den er for lang til feltet …").
 BarcodePlacement placeBarcode(const Code39Symbol& symbol, const QString& value,
                               const LabelComponent& component, double fontPoints, double printableWidth,
                               double dotMm);
@@ -47,8 +52,8 @@ struct PlacedBarcode {
 };
 
 // Every bar code the layout prints as its components now stand, on a printer of the given resolution;
-// raises the LabelError of the first one that cannot print, so that a label is refused before its print
-// job starts.
+// raises the unreadableBarcode error of the first one that cannot print (a value Code 39 cannot carry,
+// a symbol too long for its box), so that a label is refused before its print job starts.
 std::vector<PlacedBarcode> placeBarcodes(const LabelLayout& layout, double printerDpi = labelPrinterDpi);
 
 } // namespace etiketpost::labels

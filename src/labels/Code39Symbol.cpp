@@ -8,6 +8,21 @@
 
 namespace etiketpost::labels {
 
+namespace {
+
+// The characters of Code 39; zint takes lower-case letters as capitals.
+const QString code39Characters = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%");
+
+// Why zint refused the value: the first character Code 39 does not have, else zint's own words.
+QString whyNot(const QString& value, const char* zintText) {
+    for (const QChar c : value)
+        if (!code39Characters.contains(c.toUpper()))
+            return QStringLiteral("Code 39 har ikke tegnet \"%1\"").arg(c);
+    return QStringLiteral("Code 39 kan ikke bære den (%1)").arg(QString::fromLatin1(zintText));
+}
+
+} // namespace
+
 Code39Symbol::Code39Symbol(const QString& value) {
     const std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> symbol(ZBarcode_Create(),
                                                                           &ZBarcode_Delete);
@@ -17,8 +32,7 @@ Code39Symbol::Code39Symbol(const QString& value) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
     if (ZBarcode_Encode(symbol.get(), bytes, static_cast<int>(data.size())) >= ZINT_ERROR ||
         ZBarcode_Buffer_Vector(symbol.get(), 0) >= ZINT_ERROR)
-        throw LabelError(QStringLiteral("\"%1\" kan ikke skrives som stregkode: %2")
-                             .arg(value, QString::fromLatin1(symbol->errtxt)));
+        throw LabelError(whyNot(value, symbol->errtxt));
 
     // The vector output is scaled; one module is its width divided by the number of modules.
     moduleCount_ = symbol->width;

@@ -6,7 +6,8 @@
 namespace etiketpost::labels {
 
 // A Code 39 symbol as zint encodes it, start and stop characters included. Lower-case letters are read
-// as capitals; a value with characters Code 39 does not have raises a LabelError.
+// as capitals; a value Code 39 cannot carry raises a LabelError whose text says why ("Code 39 har ikke
+// tegnet …").
 class Code39Symbol {
 public:
     struct Bar {

@@ -1,5 +1,6 @@
 #include "labels/LabelJob.h"
 
+#include "labels/BarcodeReadBack.h"
 #include "labels/CupsLabelFormat.h"
 #include "labels/CupsPaperTray.h"
 #include "labels/CupsRasterDocument.h"
@@ -92,16 +93,20 @@ int jobOptions(const LabelLayout& layout, Destination& printer, cups_option_t** 
     return count;
 }
 
-// The label in the form the printer takes it, drawn before its job starts so that a label that cannot be
-// drawn starts none.
+// The label in the form the printer takes it, drawn and its bar code read back before its job starts, so
+// that a label that cannot be drawn or read starts none.
 struct LabelDocument {
     QByteArray pdf;
     QImage dots;
 };
 
 LabelDocument documentFor(const LabelLayout& layout, const CupsLabelFormat& format) {
-    if (format.isRaster())
-        return {{}, renderPrinterRaster(layout, format.dpi())};
+    if (format.isRaster()) {
+        QImage dots = renderPrinterRaster(layout, format.dpi());
+        checkPrinterRasterReadsBack(layout, dots, format.dpi());
+        return {{}, std::move(dots)};
+    }
+    checkDrawnLabelReadsBack(layout);
     return {renderPrinterPdf(layout), {}};
 }
 

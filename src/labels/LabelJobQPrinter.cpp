@@ -1,5 +1,6 @@
 #include "labels/LabelJob.h"
 
+#include "labels/BarcodeReadBack.h"
 #include "labels/LabelError.h"
 #include "labels/LabelLayout.h"
 #include "labels/LabelRenderer.h"
@@ -25,6 +26,7 @@ void submitLabelJobThroughQtPrinter(const QString& printerName, const LabelLayou
                                   .arg(printerName)
                                   .arg(layout.pageSize().width())
                                   .arg(layout.pageSize().height()));
+    checkDrawnLabelReadsBack(layout); // before the spooler gets a job
     printer.setDocName(layout.jobTitle());
     if (layout.usesFirstPaperTray())
         printer.setPaperSource(QPrinter::Upper);

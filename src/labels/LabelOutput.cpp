@@ -18,6 +18,10 @@ constexpr double pdfResolution = 1200;
 } // namespace
 
 QImage renderLabelImage(const LabelLayout& layout, double dpi) {
+    return renderLabelImage(layout, dpi, dpi);
+}
+
+QImage renderLabelImage(const LabelLayout& layout, double dpi, double printerDpi) {
     const QSizeF mm = layout.pageSize();
     QImage image(static_cast<int>(std::lround(mm.width() / 25.4 * dpi)),
                  static_cast<int>(std::lround(mm.height() / 25.4 * dpi)), QImage::Format_RGB32);
@@ -26,7 +30,7 @@ QImage renderLabelImage(const LabelLayout& layout, double dpi) {
     image.setDotsPerMeterY(dotsPerMeter);
     image.fill(Qt::white);
     QPainter painter(&image);
-    renderLabel(layout, painter, dpi);
+    renderLabel(layout, painter, printerDpi);
     return image;
 }
 

@@ -11,6 +11,8 @@ class LabelLayout;
 // The label as an image at the given resolution, its page as laid out, as a printer of that resolution
 // prints it: for previews and checks.
 QImage renderLabelImage(const LabelLayout& layout, double dpi);
+// The same with bars and lines in whole dots of a printer of another resolution, as a PDF draws them.
+QImage renderLabelImage(const LabelLayout& layout, double dpi, double printerDpi);
 
 // The label as a label printer of the given resolution prints it: the page the printer gets (a landscape
 // label turned a quarter, as CUPS turns a landscape page) in dots, one bit a dot, in QImage::Format_Mono

@@ -132,6 +132,31 @@ TEST_F(StationUnderFault, AQueueThatRefusesJobsLeavesTheCopyNumberedButNotCounte
     expectFinishedByScanningAgain();
 }
 
+// A label whose bar code does not read back (here the library's name laid over the bars, as overlapping
+// boxes would lay it) is not sent: the operator is told the number and the layout, and the copy keeps its
+// number uncounted until a scan prints it.
+TEST_F(StationUnderFault, ALabelWhoseBarcodeDoesNotReadBackLeavesTheCopyNumberedButNotCounted) {
+    const int before = labelsOut();
+    labels::LabelLayout& layout = rig->reports.layout(QStringLiteral("TBibLabel"));
+    const QString cover = QStringLiteral("BibNavn");
+    const QRectF box = layout.component(cover).box;
+    layout.setTop(cover, 22.5);
+    layout.setHeight(cover, 9);
+    rig->scan(goodsFlowCode);
+
+    expectOneErrorAndTheWindowBack();
+    EXPECT_EQ(rig->errors.value(0), QStringLiteral("Stregkoden på etiketten TBibLabel kan ikke læses som %1. "
+                                                   "Etiketten er ikke udskrevet.")
+                                        .arg(firstNumber));
+    EXPECT_EQ(rig->copyState(1), firstNumber + "|" + goodsFlowCode + "|unstamped");
+    EXPECT_EQ(rig->copyState(2), "||unstamped") << "the command ended at the refused label";
+    EXPECT_EQ(labelsOut(), before);
+
+    layout.setTop(cover, box.top());
+    layout.setHeight(cover, box.height());
+    expectFinishedByScanningAgain();
+}
+
 TEST_F(StationUnderFault, APrintSystemThatIsDownLeavesTheCopyNumberedButNotCounted) {
     printer().stop();
     rig->scan(goodsFlowCode);

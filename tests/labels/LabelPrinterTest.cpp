@@ -149,6 +149,57 @@ INSTANTIATE_TEST_SUITE_P(EveryLayoutFamily, LabelPrinterQueue, ::testing::Values
                              return name.replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
                          });
 
+// A label whose bar code does not read back from the printer's dots starts no job: another component laid
+// over the bars (painted after them in design order), on a label printer of each resolution, upright and
+// turned a quarter.
+TEST(LabelPrinterQueues, LabelWhoseBarcodeDoesNotReadBackReachesNoPrinter) {
+    const struct {
+        const char* layout;
+        const char* printerValue;
+        Queue queue;
+        const char* cover;
+        double top;
+        double fontPoints; // 0: as designed
+    } cases[] = {
+        {"TBibLabel", "EtiketpostPrinter", zpl, "BibNavn", 22.5, 0},
+        {"TBibLabel", "EtiketpostPrinter", epl, "BibNavn", 22.5, 0},
+        {"TBibLabel", "EtiketpostPrinter", zpl300, "BibNavn", 22.5, 0},
+        {"TfStdLabel", "EtiketpostPrinter", zpl300, "Faust", 23.5, 0},
+        {"Trfid_glos", "EtiketpostPrinter_rfid_stor", zpl, "pos1", 44.7, 36},
+    };
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.layout << " on " << c.queue.name);
+        PrinterSettingsSandbox sandbox;
+        labels::LabelReports reports;
+        const QString queue = QString::fromLatin1(c.queue.name);
+        ASSERT_TRUE(printers.contains(queue)) << "run through scripts/test";
+        ASSERT_TRUE(labels::storePrinterPosition(QString::fromLatin1(c.printerValue),
+                                                 static_cast<int>(printers.indexOf(queue))));
+        labels::LabelLayout& layout = reports.layout(QString::fromLatin1(c.layout));
+        const SampleLabel sample = fillSampleLabel(layout, uniqueMaterialNumber());
+        const QString cover = QString::fromLatin1(c.cover);
+        layout.setTop(cover, c.top);
+        layout.setHeight(cover, 9);
+        if (c.fontPoints > 0)
+            layout.setFontSize(cover, c.fontPoints);
+
+        const int jobs = jobsEverSent(queue);
+        const int received = jobsReceived(queue);
+        try {
+            labels::printLabel(layout);
+            ADD_FAILURE() << "printed";
+        } catch (const labels::LabelError& e) {
+            EXPECT_EQ(e.text(),
+                      QStringLiteral("Stregkoden på etiketten %1 kan ikke læses som %2. Etiketten er "
+                                     "ikke udskrevet.")
+                          .arg(layout.className(), sample.barcode));
+        }
+        EXPECT_EQ(jobsEverSent(queue), jobs) << "no job started";
+        EXPECT_EQ(jobsReceived(queue), received);
+    }
+}
+
 // The path Windows takes, through Qt's printer, ends as the PDF a cups-pdf queue writes.
 TEST(QtPrinterPath, LabelReachesTheQueueOnItsPage) {
     PrinterSettingsSandbox sandbox;
@@ -163,6 +214,28 @@ TEST(QtPrinterPath, LabelReachesTheQueueOnItsPage) {
     EXPECT_NEAR(page.height(), 88, 0.5);
     EXPECT_THROW(labels::submitLabelJobThroughQtPrinter(QStringLiteral("Printer-Der-Ikke-Findes"), layout),
                  labels::LabelError);
+}
+
+// Qt's printer reads the label back as drawn at 300 dpi before the spooler gets a job.
+TEST(QtPrinterPath, LabelWhoseBarcodeDoesNotReadBackStartsNoJob) {
+    PrinterSettingsSandbox sandbox;
+    labels::LabelReports reports;
+    labels::LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
+    const SampleLabel sample = fillSampleLabel(layout, uniqueMaterialNumber());
+    layout.setTop(QStringLiteral("BibNavn"), 22.5);
+    layout.setHeight(QStringLiteral("BibNavn"), 9);
+    const QString queue = QStringLiteral("Zebra-ZD420");
+    const int before = jobsEverSent(queue);
+    try {
+        labels::submitLabelJobThroughQtPrinter(queue, layout);
+        ADD_FAILURE() << "printed";
+    } catch (const labels::LabelError& e) {
+        EXPECT_EQ(e.text(),
+                  QStringLiteral("Stregkoden på etiketten TBibLabel kan ikke læses som %1. Etiketten er "
+                                 "ikke udskrevet.")
+                      .arg(sample.barcode));
+    }
+    EXPECT_EQ(jobsEverSent(queue), before);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cups/cups.h>
 #include <stdexcept>
 
 QByteArray renderLabelPdf(const etiketpost::labels::LabelLayout& layout) {
@@ -162,4 +163,12 @@ QByteArray receivedJob(const QString& queue, int number) {
     if (!job.open(QIODevice::ReadOnly))
         return {};
     return job.readAll();
+}
+
+int jobsEverSent(const QString& queue) {
+    cups_job_t* jobs = nullptr;
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toLocal8Bit().constData(), 0, CUPS_WHICHJOBS_ALL);
+    cupsFreeJobs(count, jobs);
+    return count;
 }

@@ -39,6 +39,9 @@ QImage rasterizePdf(const QByteArray& pdf, int dpi);
 // waiting for it up to a minute; empty when none comes. Other tests print on the same queues.
 QByteArray printedLabel(const QString& queue, const QString& value);
 
+// Every job the test print system has taken on the queue, finished or not.
+int jobsEverSent(const QString& queue);
+
 // The jobs a listening label printer of the test print system received (scripts/print-system keeps
 // them beside CUPS's socket, in printers/<queue>), numbered from 1 in the order they came.
 int jobsReceived(const QString& queue);

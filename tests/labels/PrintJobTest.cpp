@@ -140,20 +140,48 @@ TEST_F(PrintFailure, PrintSystemRefusingTheJobIsReported) {
         << message.toStdString();
 }
 
-int jobsEverSent(const char* queue) {
-    cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue, 0, CUPS_WHICHJOBS_ALL);
-    cupsFreeJobs(count, jobs);
-    return count;
-}
-
 TEST_F(PrintFailure, LabelThatCannotPrintStartsNoJob) {
-    store(QStringLiteral("EtiketpostPrinter"), QStringLiteral("Godex-RT700i"));
+    const QString queue = QStringLiteral("Godex-RT700i");
+    store(QStringLiteral("EtiketpostPrinter"), queue);
     labels::LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
     layout.setText(QStringLiteral("Stregkode"), QStringLiteral("Bjørn"));
-    const int before = jobsEverSent("Godex-RT700i");
-    EXPECT_TRUE(refusal(layout).contains(QStringLiteral("Bjørn")));
-    EXPECT_EQ(jobsEverSent("Godex-RT700i"), before);
+    const int before = jobsEverSent(queue);
+    EXPECT_EQ(refusal(layout),
+              QStringLiteral("Stregkoden på etiketten TBibLabel kan ikke læses som Bjørn: Code 39 "
+                             "har ikke tegnet \"ø\". Etiketten er ikke udskrevet."));
+    EXPECT_EQ(jobsEverSent(queue), before);
+}
+
+// A queue that takes PDF: the label is read back as drawn at 300 dpi, here with the library's name laid
+// over the bars, as overlapping boxes would lay it; the spine label likewise with its faust number.
+TEST_F(PrintFailure, LabelWhoseBarcodeDoesNotReadBackStartsNoJob) {
+    const QString queue = QStringLiteral("Godex-RT700i");
+    store(QStringLiteral("EtiketpostPrinter"), queue);
+    const struct {
+        const char* layout;
+        const char* cover;
+        double top;
+    } cases[] = {{"TBibLabel", "BibNavn", 22.5}, {"TfStdLabel", "Faust", 23.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        labels::LabelLayout& layout = reports.layout(QString::fromLatin1(c.layout));
+        const SampleLabel sample = fillSampleLabel(layout, uniqueMaterialNumber());
+        const QString cover = QString::fromLatin1(c.cover);
+        const QRectF box = layout.component(cover).box;
+        layout.setTop(cover, c.top);
+        layout.setHeight(cover, 9);
+        const int before = jobsEverSent(queue);
+        EXPECT_EQ(refusal(layout),
+                  QStringLiteral("Stregkoden på etiketten %1 kan ikke læses som %2. Etiketten er "
+                                 "ikke udskrevet.")
+                      .arg(layout.className(), sample.barcode));
+        EXPECT_EQ(jobsEverSent(queue), before);
+
+        layout.setTop(cover, box.top());
+        layout.setHeight(cover, box.height());
+        EXPECT_EQ(labels::printLabel(layout), queue) << "the mended layout prints";
+        EXPECT_FALSE(printedLabel(queue, sample.barcode).isEmpty());
+    }
 }
 
 // The paper source the print system holds for the queue's newest job; empty when the job has none.

@@ -11,13 +11,6 @@ using namespace etiketpost;
 
 namespace {
 
-// Every label report of the station.
-const char* const allLayouts[] = {
-    "TBibLabel",     "TBibLabel2", "TBibLabel3",   "TBibLabel4",   "TBibLabel5",   "TBibLabel6",
-    "TBibLabel7",    "TBibLabel8", "TBibLabel9",   "TBibLabel10",  "TBibLabel11",  "TBiblabel13",
-    "TgsLabel",      "TfStdLabel", "Trfid_balk",   "Trfid_zavuzo", "Trfid_1_stor", "Trfid_glos",
-    "Trfid_halsnas", "Trfid_5",    "Trfid_1_lille"};
-
 QString oneLine(QString text) {
     return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
 }
