@@ -1,18 +1,14 @@
 #include "app/StationConfig.h"
 
+#include "data/ConfigFilePath.h"
 #include "data/IniFile.h"
 #include "data/TextHelpers.h"
 
-#include <QCoreApplication>
-#include <QDir>
 
 namespace etiketpost::app {
 
 QString StationConfig::path() {
-    const QString configured = qEnvironmentVariable("ETIKETPOST_CONFIG");
-    if (!configured.isEmpty())
-        return configured;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("etiketpost.ini"));
+    return data::configFilePath("ETIKETPOST_CONFIG", QStringLiteral("etiketpost.ini"));
 }
 
 StationConfig StationConfig::load(const QString& iniPath) {

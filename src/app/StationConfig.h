@@ -16,7 +16,8 @@ struct StationConfig {
     MailFileSettings mailFiles;
     erp::ErpSettings erp;
 
-    // The INI file: ETIKETPOST_CONFIG when set, else etiketpost.ini beside the program.
+    // The INI file: ETIKETPOST_CONFIG when set, else etiketpost.ini beside the program when it stands
+    // there, else /etc/etiketpost/etiketpost.ini.
     static QString path();
     // The settings of that file; a missing file or key keeps its default.
     static StationConfig load(const QString& iniPath);
