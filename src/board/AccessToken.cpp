@@ -24,8 +24,8 @@ QByteArray presentedSecret(const QByteArray& authorization) {
         const auto decoded = QByteArray::fromBase64Encoding(credentials, QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded)
             return {};
-        const qsizetype colon = decoded->indexOf(':');
-        return colon < 0 ? QByteArray() : decoded->mid(colon + 1);
+        const qsizetype colon = decoded.decoded.indexOf(':');
+        return colon < 0 ? QByteArray() : decoded.decoded.mid(colon + 1);
     }
     return {};
 }
