@@ -4,7 +4,6 @@
 #include "data/IniFile.h"
 #include "data/TextHelpers.h"
 
-
 namespace etiketpost::app {
 
 QString StationConfig::path() {

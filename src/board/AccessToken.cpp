@@ -21,7 +21,8 @@ QByteArray presentedSecret(const QByteArray& authorization) {
     if (scheme == "bearer")
         return credentials;
     if (scheme == "basic") {
-        const auto decoded = QByteArray::fromBase64Encoding(credentials, QByteArray::AbortOnBase64DecodingErrors);
+        const auto decoded =
+            QByteArray::fromBase64Encoding(credentials, QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded)
             return {};
         const qsizetype colon = decoded.decoded.indexOf(':');
@@ -32,7 +33,8 @@ QByteArray presentedSecret(const QByteArray& authorization) {
 
 } // namespace
 
-AccessToken::AccessToken(const QString& token) : tokenDigest_(token.isEmpty() ? QByteArray() : digestOf(token.toUtf8())) {}
+AccessToken::AccessToken(const QString& token)
+    : tokenDigest_(token.isEmpty() ? QByteArray() : digestOf(token.toUtf8())) {}
 
 bool AccessToken::admits(const QByteArray& authorization) const {
     if (!required())

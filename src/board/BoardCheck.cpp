@@ -18,14 +18,16 @@ const QString readingSubject = QStringLiteral("Tavlens tal");
 BoardCheckLine checkConfigFile(const QString& path) {
     const QFileInfo file(path);
     if (!file.exists())
-        return {configSubject, false,
-                QStringLiteral("%1 findes ikke, så standardværdierne bruges. Kopiér "
-                               "/usr/share/doc/etiketpost-board/etiketpost-board.ini.example dertil (eller sæt "
-                               "ETIKETPOST_BOARD_CONFIG), og udfyld den.")
-                    .arg(path)};
+        return {
+            configSubject, false,
+            QStringLiteral("%1 findes ikke, så standardværdierne bruges. Kopiér "
+                           "/usr/share/doc/etiketpost-board/etiketpost-board.ini.example dertil (eller sæt "
+                           "ETIKETPOST_BOARD_CONFIG), og udfyld den.")
+                .arg(path)};
     if (!file.isReadable())
         return {configSubject, false,
-                QStringLiteral("%1 kan ikke læses af denne bruger. Giv tavlens bruger ret til at læse den.").arg(path)};
+                QStringLiteral("%1 kan ikke læses af denne bruger. Giv tavlens bruger ret til at læse den.")
+                    .arg(path)};
     if (file.permissions() & QFileDevice::ReadOther)
         return {configSubject, false,
                 QStringLiteral("%1 kan læses af alle brugere, men rummer adgangskoden. Ret det med chmod 640 "
@@ -35,11 +37,12 @@ BoardCheckLine checkConfigFile(const QString& path) {
 }
 
 QString serverDescription(const data::OrderDatabaseSettings& settings) {
-    const QString where = settings.socket.isEmpty()
-                              ? QStringLiteral("%1:%2")
-                                    .arg(settings.host.isEmpty() ? QStringLiteral("localhost") : settings.host)
-                                    .arg(settings.port)
-                              : settings.socket;
+    const QString where =
+        settings.socket.isEmpty()
+            ? QStringLiteral("%1:%2")
+                  .arg(settings.host.isEmpty() ? QStringLiteral("localhost") : settings.host)
+                  .arg(settings.port)
+            : settings.socket;
     return QStringLiteral("%1 på %2 som %3").arg(settings.database, where, settings.user);
 }
 
@@ -99,8 +102,8 @@ QList<BoardCheckLine> checkBoard(const QString& configPath) {
 }
 
 QString formatBoardCheckLine(const BoardCheckLine& line) {
-    return QStringLiteral("%1%2: %3").arg(line.ok ? QStringLiteral("OK    ") : QStringLiteral("FEJL  "), line.subject,
-                                          line.text);
+    return QStringLiteral("%1%2: %3")
+        .arg(line.ok ? QStringLiteral("OK    ") : QStringLiteral("FEJL  "), line.subject, line.text);
 }
 
 } // namespace etiketpost::board

@@ -62,8 +62,8 @@ BoardConfig BoardConfig::load(const QString& iniPath) {
             QStringLiteral("Board/Address i konfigurationen er ingen IP-adresse: \"%1\".").arg(address));
     config.port = static_cast<quint16>(wholeNumber(ini, QStringLiteral("Board/Port"), config.port, 0, 65535));
     config.accessToken = ini.text(QStringLiteral("Board/AccessToken"), config.accessToken);
-    config.refreshSeconds =
-        wholeNumber(ini, QStringLiteral("Board/RefreshSeconds"), config.refreshSeconds, lowestRefreshSeconds, 3600);
+    config.refreshSeconds = wholeNumber(ini, QStringLiteral("Board/RefreshSeconds"), config.refreshSeconds,
+                                        lowestRefreshSeconds, 3600);
     for (const QString& server :
          ini.text(QStringLiteral("PrintServers/Servers"), QString()).split(u',', Qt::SkipEmptyParts))
         if (!server.trimmed().isEmpty())

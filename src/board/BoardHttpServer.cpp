@@ -41,8 +41,9 @@ constexpr PageFile pageFiles[] = {
 
 // Sent with every answer: nothing from outside the board runs or shows in its page.
 const QList<QPair<QByteArray, QByteArray>> safetyHeaders{
-    {"Content-Security-Policy", "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; "
-                                "connect-src 'self'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'"},
+    {"Content-Security-Policy",
+     "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; "
+     "connect-src 'self'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'"},
     {"X-Content-Type-Options", "nosniff"},
     {"Referrer-Policy", "no-referrer"},
     {"Cache-Control", "no-store"},
@@ -79,10 +80,14 @@ struct DataRoute {
     Reply (*answer)(const BoardSnapshot&);
 };
 const DataRoute dataRoutes[] = {
-    {"/api/tavle", [](const BoardSnapshot& s) { return Reply{Status::Ok, "application/json", boardJson(s)}; }},
+    {"/api/tavle",
+     [](const BoardSnapshot& s) {
+         return Reply{Status::Ok, "application/json", boardJson(s)};
+     }},
     {"/produktion.svg",
      [](const BoardSnapshot& s) {
-         return Reply{Status::Ok, "image/svg+xml", productionChartSvg(s.database ? &s.database->production : nullptr)};
+         return Reply{Status::Ok, "image/svg+xml",
+                      productionChartSvg(s.database ? &s.database->production : nullptr)};
      }},
     {"/metrics",
      [](const BoardSnapshot& s) {
@@ -98,7 +103,8 @@ const DataRoute* dataRoute(const QString& path) {
     return nullptr;
 }
 
-void send(QHttpServerResponder& responder, const Reply& reply, const QList<QPair<QByteArray, QByteArray>>& more = {}) {
+void send(QHttpServerResponder& responder, const Reply& reply,
+          const QList<QPair<QByteArray, QByteArray>>& more = {}) {
     responder.writeStatusLine(reply.status);
     for (const auto& [name, value] : safetyHeaders + more)
         responder.writeHeader(name, value);
@@ -109,7 +115,8 @@ void send(QHttpServerResponder& responder, const Reply& reply, const QList<QPair
 
 } // namespace
 
-BoardHttpServer::BoardHttpServer(const BoardState& state, const data::Clock& clock, const QString& accessToken)
+BoardHttpServer::BoardHttpServer(const BoardState& state, const data::Clock& clock,
+                                 const QString& accessToken)
     : state_(state), clock_(clock), token_(accessToken) {
     loadPageFiles();
 }

@@ -21,9 +21,10 @@ QString workingDaysText(const std::optional<double>& days) {
 QJsonObject productionJson(const ProductionView& production) {
     QJsonArray perHour;
     for (int hour = 0; hour < hoursPerDay; ++hour)
-        perHour.append(QJsonObject{{QStringLiteral("hour"), hour},
-                                   {QStringLiteral("today"), production.todayPerHour[static_cast<size_t>(hour)]},
-                                   {QStringLiteral("weekAgo"), production.weekAgoPerHour[static_cast<size_t>(hour)]}});
+        perHour.append(
+            QJsonObject{{QStringLiteral("hour"), hour},
+                        {QStringLiteral("today"), production.todayPerHour[static_cast<size_t>(hour)]},
+                        {QStringLiteral("weekAgo"), production.weekAgoPerHour[static_cast<size_t>(hour)]}});
     return {{QStringLiteral("day"), production.today.toString(QStringLiteral("dd-MM-yyyy"))},
             {QStringLiteral("today"), production.todayTotal},
             {QStringLiteral("thisWeek"), production.thisWeek},
@@ -45,13 +46,14 @@ QJsonObject waitingJson(const WaitingView& waiting) {
 QJsonArray seriesJson(const QList<SeriesView>& series) {
     QJsonArray rows;
     for (const SeriesView& s : series)
-        rows.append(QJsonObject{{QStringLiteral("id"), s.id},
-                                {QStringLiteral("name"), s.name.isEmpty() ? QStringLiteral("Fælles") : s.name},
-                                {QStringLiteral("next"), s.next},
-                                {QStringLiteral("end"), s.end},
-                                {QStringLiteral("left"), s.left},
-                                {QStringLiteral("workingDaysLeft"), workingDaysText(s.workingDaysLeft)},
-                                {QStringLiteral("low"), s.low}});
+        rows.append(
+            QJsonObject{{QStringLiteral("id"), s.id},
+                        {QStringLiteral("name"), s.name.isEmpty() ? QStringLiteral("Fælles") : s.name},
+                        {QStringLiteral("next"), s.next},
+                        {QStringLiteral("end"), s.end},
+                        {QStringLiteral("left"), s.left},
+                        {QStringLiteral("workingDaysLeft"), workingDaysText(s.workingDaysLeft)},
+                        {QStringLiteral("low"), s.low}});
     return rows;
 }
 
@@ -90,7 +92,8 @@ QByteArray boardJson(const BoardSnapshot& snapshot) {
                      {QStringLiteral("printersRead"), snapshot.printServersRead},
                      {QStringLiteral("printServers"), printersJson(snapshot.printServers)}};
     if (const DatabaseView* db = snapshot.database.get()) {
-        page.insert(QStringLiteral("readAt"), dateTimeText(db->readAt) + db->readAt.toString(QStringLiteral(":ss")));
+        page.insert(QStringLiteral("readAt"),
+                    dateTimeText(db->readAt) + db->readAt.toString(QStringLiteral(":ss")));
         page.insert(QStringLiteral("answerMilliseconds"), qRound(db->answerSeconds * 1000));
         page.insert(QStringLiteral("production"), productionJson(db->production));
         page.insert(QStringLiteral("waiting"), waitingJson(db->waiting));

@@ -11,14 +11,17 @@ using Labels = QList<QPair<QString, QString>>;
 
 // A label value as the format quotes it: backslash, double quote and line break escaped.
 QString quoted(QString value) {
-    value.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\"")).replace(u'\n', QLatin1String("\\n"));
+    value.replace(u'\\', QLatin1String("\\\\"))
+        .replace(u'"', QLatin1String("\\\""))
+        .replace(u'\n', QLatin1String("\\n"));
     return u'"' + value + u'"';
 }
 
 class MetricsText {
 public:
     void family(const char* name, const char* help) {
-        text_ += QStringLiteral("# HELP %1 %2\n# TYPE %1 gauge\n").arg(QLatin1String(name), QString::fromUtf8(help));
+        text_ += QStringLiteral("# HELP %1 %2\n# TYPE %1 gauge\n")
+                     .arg(QLatin1String(name), QString::fromUtf8(help));
         name_ = QLatin1String(name);
     }
     void sample(double value, const Labels& labels = {}) {
@@ -43,21 +46,24 @@ void databaseMetrics(MetricsText& m, const DatabaseView& db) {
     m.sample(db.answerSeconds);
     m.family("etiketpost_copies_prepared_today", "Eksemplarer klargjort i dag.");
     m.sample(static_cast<double>(db.production.todayTotal));
-    m.family("etiketpost_copies_waiting_for_label", "Eksemplarer med materialenummer, som ikke er talt som klargjort.");
+    m.family("etiketpost_copies_waiting_for_label",
+             "Eksemplarer med materialenummer, som ikke er talt som klargjort.");
     m.sample(static_cast<double>(db.waiting.count));
     m.family("etiketpost_series_numbers_left", "Numre tilbage i en aktiv nummerserie.");
     for (const SeriesView& s : db.series)
-        m.sample(static_cast<double>(s.left), {{QStringLiteral("series"), QString::number(s.id)},
-                                               {QStringLiteral("name"), s.name}});
+        m.sample(static_cast<double>(s.left),
+                 {{QStringLiteral("series"), QString::number(s.id)}, {QStringLiteral("name"), s.name}});
     m.family("etiketpost_spine_jobs_waiting", "Rygjob, der venter.");
     m.sample(static_cast<double>(db.spine.waiting));
 }
 
 // One sample per queue of every server, labelled with both.
-template <typename Value> void queueSamples(MetricsText& m, const QList<PrintServerView>& servers, Value value) {
+template <typename Value>
+void queueSamples(MetricsText& m, const QList<PrintServerView>& servers, Value value) {
     for (const PrintServerView& server : servers)
         for (const PrintQueueView& queue : server.queues)
-            m.sample(value(queue), {{QStringLiteral("server"), server.server}, {QStringLiteral("queue"), queue.name}});
+            m.sample(value(queue),
+                     {{QStringLiteral("server"), server.server}, {QStringLiteral("queue"), queue.name}});
 }
 
 void printerMetrics(MetricsText& m, const QList<PrintServerView>& servers) {

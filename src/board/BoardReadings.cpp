@@ -37,9 +37,8 @@ BoardReadings::BoardReadings(const BoardConfig& config, BoardState& state, const
             }
         };
     });
-    printers_ = std::make_unique<ReadingLoop>(config.refreshSeconds, [&config, &state] {
-        return printServersReading(config, state);
-    });
+    printers_ = std::make_unique<ReadingLoop>(
+        config.refreshSeconds, [&config, &state] { return printServersReading(config, state); });
 }
 
 } // namespace etiketpost::board

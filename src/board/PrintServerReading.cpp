@@ -31,8 +31,9 @@ void splitServer(const QString& server, QByteArray& host, int& port) {
         port = written;
 }
 
-const char* const queueAttributes[] = {"printer-name",          "printer-state",   "printer-state-reasons",
-                                       "printer-state-message", "queued-job-count", "printer-is-accepting-jobs"};
+const char* const queueAttributes[] = {"printer-name",          "printer-state",
+                                       "printer-state-reasons", "printer-state-message",
+                                       "queued-job-count",      "printer-is-accepting-jobs"};
 
 QString stateText(ipp_pstate_t state) {
     switch (state) {
@@ -47,7 +48,8 @@ QString stateText(ipp_pstate_t state) {
 
 bool outOfMedia(const QStringList& reasons) {
     for (const QString& reason : reasons)
-        if (reason.startsWith(QLatin1String("media-empty")) || reason.startsWith(QLatin1String("media-needed")))
+        if (reason.startsWith(QLatin1String("media-empty")) ||
+            reason.startsWith(QLatin1String("media-needed")))
             return true;
     return false;
 }
@@ -102,10 +104,11 @@ PrintServerView readPrintServer(const QString& server, int timeoutSeconds) {
     splitServer(view.server, host, port);
     if (view.server.startsWith(u'/'))
         port = ippPort();
-    const Connection http(httpConnect2(host.constData(), port, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1,
-                                       timeoutSeconds * 1000, nullptr));
+    const Connection http(httpConnect2(host.constData(), port, nullptr, AF_UNSPEC,
+                                       HTTP_ENCRYPTION_IF_REQUESTED, 1, timeoutSeconds * 1000, nullptr));
     if (!http) {
-        view.error = QStringLiteral("Printsystemet svarer ikke: %1").arg(QString::fromUtf8(cupsLastErrorString()));
+        view.error =
+            QStringLiteral("Printsystemet svarer ikke: %1").arg(QString::fromUtf8(cupsLastErrorString()));
         return view;
     }
     httpSetTimeout(http.get(), timeoutSeconds, nullptr, nullptr);
@@ -119,7 +122,8 @@ PrintServerView readPrintServer(const QString& server, int timeoutSeconds) {
             view.reachable = true;
             return view;
         }
-        view.error = QStringLiteral("Printsystemet svarer ikke: %1").arg(QString::fromUtf8(cupsLastErrorString()));
+        view.error =
+            QStringLiteral("Printsystemet svarer ikke: %1").arg(QString::fromUtf8(cupsLastErrorString()));
         return view;
     }
     view.reachable = true;

@@ -30,7 +30,8 @@ qint64 highest(const ProductionView& p) {
 QString bar(int x, qint64 copies, qint64 scale, const QString& colour, const QString& title) {
     const int plotHeight = height - top - bottom;
     const int barHeight = static_cast<int>(copies * plotHeight / scale);
-    return QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"><title>%6: %7</title></rect>")
+    return QStringLiteral(
+               "<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"><title>%6: %7</title></rect>")
         .arg(x)
         .arg(height - bottom - barHeight)
         .arg(barWidth)
@@ -51,13 +52,15 @@ QString legend(int x, const QString& colour, const QString& text) {
 } // namespace
 
 QByteArray productionChartSvg(const ProductionView* production) {
-    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 %1 %2\" width=\"%1\" "
-                                 "height=\"%2\" font-family=\"sans-serif\" font-size=\"12\" role=\"img\" "
-                                 "aria-label=\"Klargjort pr. time\">")
-                      .arg(width)
-                      .arg(height);
+    QString svg =
+        QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 %1 %2\" width=\"%1\" "
+                       "height=\"%2\" font-family=\"sans-serif\" font-size=\"12\" role=\"img\" "
+                       "aria-label=\"Klargjort pr. time\">")
+            .arg(width)
+            .arg(height);
     if (!production) {
-        svg += QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">Ingen tal fra ordredatabasen</text></svg>")
+        svg += QStringLiteral(
+                   "<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">Ingen tal fra ordredatabasen</text></svg>")
                    .arg(width / 2)
                    .arg(height / 2);
         return svg.toUtf8();

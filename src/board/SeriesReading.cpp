@@ -17,9 +17,10 @@ QHash<QString, qint64> preparedPerOwnSeries(const QSqlDatabase& db, const QDateT
     QHash<QString, qint64> counts;
     QSqlQuery rows = data::runBound(
         db,
-        QStringLiteral("SELECT o.kundenr, COUNT(*) FROM eksemplar e JOIN biblioteksordre o ON o.ordrenr = e.ordrenr "
-                       "WHERE e.klargjort >= ? AND o.kundenr IN (SELECT name FROM sekvensnr "
-                       "WHERE status = 'aktiv' AND naeste < slut AND name <> '') GROUP BY o.kundenr"),
+        QStringLiteral(
+            "SELECT o.kundenr, COUNT(*) FROM eksemplar e JOIN biblioteksordre o ON o.ordrenr = e.ordrenr "
+            "WHERE e.klargjort >= ? AND o.kundenr IN (SELECT name FROM sekvensnr "
+            "WHERE status = 'aktiv' AND naeste < slut AND name <> '') GROUP BY o.kundenr"),
         {since});
     while (rows.next())
         counts.insert(rows.value(0).toString(), rows.value(1).toLongLong());
@@ -31,7 +32,8 @@ QHash<QString, qint64> preparedPerOwnSeries(const QSqlDatabase& db, const QDateT
 QList<SeriesView> readSeries(const QSqlDatabase& db, const QDateTime& now) {
     QList<SeriesView> series;
     QSqlQuery rows = data::runBound(
-        db, QStringLiteral("SELECT id, name, naeste, slut FROM sekvensnr WHERE status = 'aktiv' ORDER BY name, id"));
+        db, QStringLiteral(
+                "SELECT id, name, naeste, slut FROM sekvensnr WHERE status = 'aktiv' ORDER BY name, id"));
     QHash<QString, qint64> leftPerName;
     bool ownSeries = false;
     while (rows.next()) {
@@ -61,7 +63,8 @@ QList<SeriesView> readSeries(const QSqlDatabase& db, const QDateTime& now) {
         const qint64 prepared = view.name.isEmpty() ? allPrepared - ownPrepared : own.value(view.name);
         const qint64 left = leftPerName.value(view.name);
         if (prepared > 0)
-            view.workingDaysLeft = static_cast<double>(left) / (static_cast<double>(prepared) / workingDaysInRate);
+            view.workingDaysLeft =
+                static_cast<double>(left) / (static_cast<double>(prepared) / workingDaysInRate);
         view.low = left == 0 || (view.workingDaysLeft && *view.workingDaysLeft < lowWorkingDays);
     }
     return series;

@@ -42,9 +42,9 @@ SpineView readSpine(const QSqlDatabase& db) {
         view.waiting = jobs.value(0).toLongLong();
         view.oldest = jobs.value(1).toDateTime();
     }
-    view.plotFolder =
-        data::firstValue(db, QStringLiteral("SELECT setting FROM setup WHERE name = ?"), {QStringLiteral("PlotSavePath")})
-            .toString();
+    view.plotFolder = data::firstValue(db, QStringLiteral("SELECT setting FROM setup WHERE name = ?"),
+                                       {QStringLiteral("PlotSavePath")})
+                          .toString();
     findNewestPlotFile(view);
     return view;
 }

@@ -16,7 +16,8 @@ const QString numberedNotCounted = QStringLiteral(" WHERE e.klargjort IS NULL AN
 WaitingView readWaitingCopies(const QSqlDatabase& db, int shown) {
     WaitingView view;
     view.count =
-        data::firstValue(db, QStringLiteral("SELECT COUNT(*)") + ofLibraryOrders + numberedNotCounted).toLongLong();
+        data::firstValue(db, QStringLiteral("SELECT COUNT(*)") + ofLibraryOrders + numberedNotCounted)
+            .toLongLong();
     if (view.count == 0)
         return view;
     // The table keeps no time of numbering; the last copy counted on the same goods-flow label is the
@@ -27,7 +28,8 @@ WaitingView readWaitingCopies(const QSqlDatabase& db, int shown) {
                        "(SELECT MAX(c.klargjort) FROM eksemplar c WHERE e.vksbarcode <> '' "
                        "AND c.vksbarcode = e.vksbarcode)") +
             ofLibraryOrders +
-            QStringLiteral(" LEFT JOIN biblioteksordrelinie l ON l.ordrenr = e.ordrenr AND l.linie = e.ordrelinie") +
+            QStringLiteral(
+                " LEFT JOIN biblioteksordrelinie l ON l.ordrenr = e.ordrenr AND l.linie = e.ordrelinie") +
             numberedNotCounted + QStringLiteral(" ORDER BY e.materialenr LIMIT ?"),
         {shown});
     while (rows.next())

@@ -16,18 +16,19 @@ using namespace etiketpost;
 namespace {
 
 QString helpText() {
-    return QStringLiteral("Brug: etiketpost-board            tavlen: en webserver over ordredatabasen og "
-                          "printerne\n"
-                          "      etiketpost-board --check    kontrollerer konfigurationen, ordredatabasen (kun "
-                          "læseret)\n"
-                          "                                  og printsystemerne; afslutter med 0, kun når alt er "
-                          "OK\n"
-                          "      etiketpost-board --version | --help\n"
-                          "\n"
-                          "Konfiguration: %1\n"
-                          "  (filen i ETIKETPOST_BOARD_CONFIG, ellers etiketpost-board.ini ved siden af programmet, "
-                          "ellers\n"
-                          "   /etc/etiketpost/etiketpost-board.ini)\n")
+    return QStringLiteral(
+               "Brug: etiketpost-board            tavlen: en webserver over ordredatabasen og "
+               "printerne\n"
+               "      etiketpost-board --check    kontrollerer konfigurationen, ordredatabasen (kun "
+               "læseret)\n"
+               "                                  og printsystemerne; afslutter med 0, kun når alt er "
+               "OK\n"
+               "      etiketpost-board --version | --help\n"
+               "\n"
+               "Konfiguration: %1\n"
+               "  (filen i ETIKETPOST_BOARD_CONFIG, ellers etiketpost-board.ini ved siden af programmet, "
+               "ellers\n"
+               "   /etc/etiketpost/etiketpost-board.ini)\n")
         .arg(board::BoardConfig::path());
 }
 

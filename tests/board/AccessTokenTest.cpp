@@ -35,7 +35,8 @@ TEST(AccessToken, AdmitsTheTokenAsBearerOrAsBasicPasswordAndNothingElse) {
         {"hemmelig-nøgle", false},
     };
     for (const Presented& presented : cases)
-        EXPECT_EQ(token.admits(QByteArray(presented.authorization)), presented.admitted) << presented.authorization;
+        EXPECT_EQ(token.admits(QByteArray(presented.authorization)), presented.admitted)
+            << presented.authorization;
 }
 
 TEST(AccessToken, WithoutATokenEveryRequestIsAdmitted) {

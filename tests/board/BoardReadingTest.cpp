@@ -24,7 +24,8 @@ namespace {
 class BoardReading : public ::testing::Test {
 protected:
     void SetUp() override {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), data::uniqueConnectionName(QStringLiteral("t")));
+        db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"),
+                                       data::uniqueConnectionName(QStringLiteral("t")));
         data::openOrderDatabase(db, orders.settings());
         today = data::firstValue(db, QStringLiteral("SELECT CURDATE()")).toDate();
     }
@@ -110,8 +111,8 @@ TEST_F(BoardReading, SpineJobsAndTheNewestPlotterFile) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("job\n");
         file.close();
-        const QDateTime written = QDateTime(QDate(2026, 3, 3), QTime(10, 0))
-                                      .addSecs(QByteArray(name) == "old.TXT" ? 0 : 60);
+        const QDateTime written =
+            QDateTime(QDate(2026, 3, 3), QTime(10, 0)).addSecs(QByteArray(name) == "old.TXT" ? 0 : 60);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
     }
@@ -120,12 +121,14 @@ TEST_F(BoardReading, SpineJobsAndTheNewestPlotterFile) {
     EXPECT_EQ(spine.oldest, QDateTime(QDate(2026, 3, 2), QTime(8, 0))) << "the job of the lowest id";
     EXPECT_EQ(spine.plotFolderNote, "Indstillingen PlotSavePath findes ikke");
 
-    orders.sql(QStringLiteral("INSERT INTO setup (name, setting) VALUES ('PlotSavePath', '%1/')").arg(plotter.path()));
+    orders.sql(QStringLiteral("INSERT INTO setup (name, setting) VALUES ('PlotSavePath', '%1/')")
+                   .arg(plotter.path()));
     spine = board::readSpine(db);
     EXPECT_EQ(spine.newestPlotFile, "new.TXT") << "a file being written is no plotter file yet";
     EXPECT_EQ(spine.newestPlotFileTime, QDateTime(QDate(2026, 3, 3), QTime(10, 1)));
 
-    orders.sql(QStringLiteral("UPDATE setup SET setting = '%1/gone/' WHERE name = 'PlotSavePath'").arg(plotter.path()));
+    orders.sql(QStringLiteral("UPDATE setup SET setting = '%1/gone/' WHERE name = 'PlotSavePath'")
+                   .arg(plotter.path()));
     EXPECT_EQ(board::readSpine(db).plotFolderNote, "Mappen findes ikke på tavlens maskine");
 }
 
@@ -149,8 +152,9 @@ TEST_F(BoardReading, OnlyAUserThatMayOnlyReadIsAccepted) {
         stationReader.read();
         FAIL() << "the station's user was accepted";
     } catch (const board::WritingUserError& error) {
-        EXPECT_TRUE(error.text().startsWith(QStringLiteral("Brugeren registrering må skrive i ordredatabasen (")) &&
-                    error.text().contains(QStringLiteral("UPDATE")))
+        EXPECT_TRUE(
+            error.text().startsWith(QStringLiteral("Brugeren registrering må skrive i ordredatabasen (")) &&
+            error.text().contains(QStringLiteral("UPDATE")))
             << error.text().toStdString();
     }
 }
