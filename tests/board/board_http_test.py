@@ -10,7 +10,7 @@ from prometheus_client.parser import text_string_to_metric_families
 
 import boardrig
 
-TOKEN = "tavle-nøgle-1"
+TOKEN = "tavle-noegle-1"  # a bearer token is ASCII (RFC 6750)
 SOCKET = os.environ.get("ETIKETPOST_TEST_SOCKET", "")
 
 
