@@ -3,6 +3,7 @@
 #include "board/BoardConfig.h"
 #include "board/OrderDatabaseReader.h"
 #include "board/PrintServerReading.h"
+#include "data/OrderDatabaseConnection.h"
 #include "data/StationError.h"
 
 #include <QFileInfo>
@@ -36,19 +37,9 @@ BoardCheckLine checkConfigFile(const QString& path) {
     return {configSubject, true, path};
 }
 
-QString serverDescription(const data::OrderDatabaseSettings& settings) {
-    const QString where =
-        settings.socket.isEmpty()
-            ? QStringLiteral("%1:%2")
-                  .arg(settings.host.isEmpty() ? QStringLiteral("localhost") : settings.host)
-                  .arg(settings.port)
-            : settings.socket;
-    return QStringLiteral("%1 på %2 som %3").arg(settings.database, where, settings.user);
-}
-
 QList<BoardCheckLine> checkDatabase(const BoardConfig& config) {
     OrderDatabaseReader reader(config.orderDatabase);
-    const QString where = serverDescription(config.orderDatabase);
+    const QString where = data::describeOrderDatabase(config.orderDatabase);
     try {
         reader.connect();
     } catch (const WritingUserError& error) {

@@ -2,6 +2,7 @@
 
 #include "data/ConfigFilePath.h"
 #include "data/IniFile.h"
+#include "data/OrderDatabaseIni.h"
 #include "data/StationError.h"
 
 namespace etiketpost::board {
@@ -44,17 +45,7 @@ QString BoardConfig::path() {
 BoardConfig BoardConfig::load(const QString& iniPath) {
     const data::IniFile ini(iniPath);
     BoardConfig config;
-    data::OrderDatabaseSettings& db = config.orderDatabase;
-    db.host = ini.text(QStringLiteral("OrderDatabase/Host"), db.host);
-    db.port = wholeNumber(ini, QStringLiteral("OrderDatabase/Port"), db.port, 1, 65535);
-    db.database = ini.text(QStringLiteral("OrderDatabase/Database"), db.database);
-    db.user = ini.text(QStringLiteral("OrderDatabase/User"), db.user);
-    db.password = ini.text(QStringLiteral("OrderDatabase/Password"), db.password);
-    db.socket = ini.text(QStringLiteral("OrderDatabase/Socket"), db.socket);
-    db.connectTimeoutSeconds =
-        wholeNumber(ini, QStringLiteral("OrderDatabase/ConnectTimeout"), db.connectTimeoutSeconds, 1, 600);
-    db.readTimeoutSeconds =
-        wholeNumber(ini, QStringLiteral("OrderDatabase/ReadTimeout"), db.readTimeoutSeconds, 1, 600);
+    config.orderDatabase = data::readOrderDatabaseSettings(ini, config.orderDatabase);
 
     const QString address = ini.text(QStringLiteral("Board/Address"), config.address.toString()).trimmed();
     if (!config.address.setAddress(address))
