@@ -15,7 +15,7 @@ function setText(id, text) {
 
 function cell(row, text, className) {
   const td = document.createElement("td");
-  td.textContent = text === undefined || text === null || text === "" ? "–" : String(text);
+  td.textContent = text === undefined || text === null ? "–" : String(text);
   if (className) td.className = className;
   row.appendChild(td);
   return td;
@@ -53,9 +53,9 @@ function showWaiting(waiting) {
   count.classList.toggle("mange", waiting.count > 0);
   fillRows("venterliste", waiting.copies, (row, copy) => {
     cell(row, copy.materialNumber);
-    cell(row, copy.goodsFlowCode);
+    cell(row, copy.goodsFlowCode || "–");
     cell(row, copy.order);
-    cell(row, copy.title);
+    cell(row, copy.title || "–");
     cell(row, copy.lastCounted || "aldrig");
   });
   const shown = byId("ventervist");
@@ -79,8 +79,10 @@ function showSeries(series) {
 function showPrinters(servers) {
   const rows = [];
   for (const server of servers) {
+    // The server is named on its first row only.
     if (!server.reachable) rows.push({ server: server.server, alerts: [server.error], queue: null });
-    for (const queue of server.queues) rows.push({ server: server.server, alerts: queue.alerts, queue: queue });
+    server.queues.forEach((queue, i) =>
+      rows.push({ server: i === 0 ? server.server : "", alerts: queue.alerts, queue: queue }));
   }
   fillRows("printerliste", rows, (row, item) => {
     row.classList.toggle("markeret", item.alerts.length > 0);
@@ -88,14 +90,14 @@ function showPrinters(servers) {
     if (!item.queue) {
       marks(cell(row, ""), item.alerts);
       cell(row, "Svarer ikke");
-      cell(row, "");
-      cell(row, "", "tal");
+      cell(row, "–");
+      cell(row, "–", "tal");
       return;
     }
     cell(row, item.queue.name);
     marks(cell(row, item.queue.state), item.alerts);
     const reasons = item.queue.reasons.join(", ");
-    cell(row, item.queue.message ? item.queue.message + (reasons ? " (" + reasons + ")" : "") : reasons);
+    cell(row, (item.queue.message ? item.queue.message + (reasons ? " (" + reasons + ")" : "") : reasons) || "–");
     cell(row, item.queue.jobsWaiting, "tal");
   });
 }
