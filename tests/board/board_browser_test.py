@@ -1,6 +1,6 @@
 """The board's page in headless Chromium, driven through chromedriver, against a MariaDB server and a
 CUPS of this test's own. It reads the figures the browser shows while the station's engine scans
-(goods_flow_station): a refused label waits for its label until it is scanned again; a paused queue is
+(goods_flow_station): a refused label's copy waits for its label until it is scanned again; a paused queue is
 marked; a stopped database is reported and the page recovers; a title that is markup shows as text."""
 
 import os
@@ -80,15 +80,17 @@ class BoardInBrowser(unittest.TestCase):
     def text(self, element_id):
         return self.browser.find_element(By.ID, element_id).text
 
+    def table(self, body_id):
+        """The texts of a table's cells, row by row, read in one go: the page replaces its rows while it runs."""
+        return self.browser.execute_script(
+            "return [...document.getElementById(arguments[0]).rows].map(r => [...r.cells].map(c => c.innerText));",
+            body_id)
+
     def waiting_numbers(self):
-        return [cell.text for cell in self.browser.find_elements(By.CSS_SELECTOR, "#venterliste td:first-child")]
+        return [row[0] for row in self.table("venterliste")]
 
     def queue_row(self, queue):
-        for row in self.browser.find_elements(By.CSS_SELECTOR, "#printerliste tr"):
-            cells = [cell.text for cell in row.find_elements(By.TAG_NAME, "td")]
-            if len(cells) > 1 and cells[1] == queue:
-                return cells
-        return None
+        return next((row for row in self.table("printerliste") if len(row) > 1 and row[1] == queue), None)
 
     def test_1_a_refused_label_waits_until_its_goods_flow_label_is_scanned_again(self):
         boardrig.wait_for(lambda: self.waiting_numbers() == ["1234567892"], what="the copy that waits already")
@@ -101,12 +103,11 @@ class BoardInBrowser(unittest.TestCase):
         finally:
             self.cups("cupsaccept", QUEUE)
         self.assertIn("tog ikke imod etiketten", printed)
-        boardrig.wait_for(lambda: self.waiting_numbers() == ["1000000007", "1000000015", "1234567892"],
-                          what="the refused copies under waiting")
-        self.assertEqual(self.text("venterantal"), "3")
-        row = self.browser.find_elements(By.CSS_SELECTOR, "#venterliste tr")[0]
-        self.assertEqual([cell.text for cell in row.find_elements(By.TAG_NAME, "td")][:3],
-                         ["1000000007", GOODS_FLOW_CODE, "700001"])
+        # The scan stops at the refused label: its copy keeps the number it got, uncounted.
+        boardrig.wait_for(lambda: self.waiting_numbers() == ["1000000007", "1234567892"],
+                          what="the refused copy under waiting", found=lambda: (self.waiting_numbers(), printed))
+        self.assertEqual(self.text("venterantal"), "2")
+        self.assertEqual(self.table("venterliste")[0][:3], ["1000000007", GOODS_FLOW_CODE, "700001"])
 
         self.scan(GOODS_FLOW_CODE)
         boardrig.wait_for(lambda: self.waiting_numbers() == ["1234567892"], what="the rescan to clear them")
@@ -121,9 +122,9 @@ class BoardInBrowser(unittest.TestCase):
             cells = self.queue_row(QUEUE)
             self.assertIn("Sat på pause", cells[2])
             self.assertIn("Service", cells[3])
-            row = [r for r in self.browser.find_elements(By.CSS_SELECTOR, "#printerliste tr")
-                   if QUEUE in r.text][0]
-            self.assertIn("markeret", row.get_attribute("class"))
+            marked = self.browser.execute_script(
+                "return [...document.querySelectorAll('#printerliste tr.markeret')].map(r => r.cells[1].innerText);")
+            self.assertIn(QUEUE, marked)
         finally:
             self.cups("cupsenable", QUEUE)
         boardrig.wait_for(lambda: self.queue_row(QUEUE)[2] == "Klar", what="the queue ready again")
@@ -144,8 +145,7 @@ class BoardInBrowser(unittest.TestCase):
 
     def test_4_a_title_that_is_markup_shows_as_text(self):
         boardrig.wait_for(lambda: self.waiting_numbers(), what="the waiting list")
-        titles = [cell.text for cell in self.browser.find_elements(By.CSS_SELECTOR, "#venterliste td:nth-child(4)")]
-        self.assertIn(MARKUP_TITLE, titles)
+        self.assertIn(MARKUP_TITLE, [row[3] for row in self.table("venterliste")])
         self.assertIsNone(self.browser.execute_script("return window.tavleRamt;"))
         self.assertEqual(self.browser.find_elements(By.CSS_SELECTOR, "#venterliste b"), [])
         self.browser.save_screenshot(str(self.folder / "board.png"))

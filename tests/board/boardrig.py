@@ -103,8 +103,8 @@ def request(url, method="GET", token=None, basic=None):
         return error.code, error.headers, error.read()
 
 
-def wait_for(condition, seconds=20, what="the condition"):
-    """Polls until condition() is true; fails naming what was awaited."""
+def wait_for(condition, seconds=20, what="the condition", found=None):
+    """Polls until condition() is true; fails naming what was awaited, and what found() then gives."""
     deadline = time.monotonic() + seconds
     last = None
     while time.monotonic() < deadline:
@@ -114,4 +114,5 @@ def wait_for(condition, seconds=20, what="the condition"):
         except Exception as error:  # the page or server is between states
             last = error
         time.sleep(0.2)
-    raise AssertionError(f"waited {seconds} s in vain for {what}" + (f" ({last})" if last else ""))
+    raise AssertionError(f"waited {seconds} s in vain for {what}" + (f" ({last})" if last else "") +
+                         (f"; found {found()!r}" if found else ""))
