@@ -13,6 +13,13 @@
 
 namespace etiketpost::board {
 
+namespace {
+
+// The seven days' rates move little within a few minutes.
+constexpr int ratesMaxAgeSeconds = 300;
+
+} // namespace
+
 OrderDatabaseReader::OrderDatabaseReader(const data::OrderDatabaseSettings& settings, int waitingCopiesShown)
     : settings_(settings), waitingCopiesShown_(waitingCopiesShown),
       name_(data::uniqueConnectionName(QStringLiteral("board"))) {
@@ -46,12 +53,31 @@ DatabaseView OrderDatabaseReader::read() {
     DatabaseView view;
     // The server stamps klargjort with its own clock, so its day is the board's day.
     view.readAt = data::firstValue(db, QStringLiteral("SELECT NOW()")).toDateTime();
-    view.production = readProduction(db, view.readAt.date());
+    const QDate today = view.readAt.date();
+    view.production = productionOf(today, countDayAndWeek(db, today), weekAgo(db, today));
     view.waiting = readWaitingCopies(db, waitingCopiesShown_);
-    view.series = readSeries(db, view.readAt);
+    view.series = withWorkingDaysLeft(readActiveSeries(db), seriesRates(db, view.readAt));
     view.spine = readSpine(db);
     view.answerSeconds = static_cast<double>(answer.nsecsElapsed()) / 1e9;
     return view;
+}
+
+// A week ago's copies were all stamped then: counted once for each day.
+const DayCounts& OrderDatabaseReader::weekAgo(const QSqlDatabase& db, const QDate& today) {
+    const QDate day = today.addDays(-7);
+    if (day != weekAgoDay_) {
+        weekAgo_ = countDayAndWeek(db, day);
+        weekAgoDay_ = day;
+    }
+    return weekAgo_;
+}
+
+const SeriesRates& OrderDatabaseReader::seriesRates(const QSqlDatabase& db, const QDateTime& now) {
+    if (!ratesReadAt_.isValid() || ratesReadAt_.secsTo(now) > ratesMaxAgeSeconds || now < ratesReadAt_) {
+        rates_ = readSeriesRates(db, now);
+        ratesReadAt_ = now;
+    }
+    return rates_;
 }
 
 } // namespace etiketpost::board

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "board/BoardViews.h"
+#include "board/ProductionReading.h"
+#include "board/SeriesReading.h"
 #include "data/OrderDatabaseSettings.h"
 
 #include <QSqlDatabase>
@@ -19,7 +21,8 @@ private:
 };
 
 // The board's connection to the order database and one reading of everything the page shows. Lives on
-// one thread: the connection is made, used and closed there.
+// one thread: the connection is made, used and closed there. What changes slowly is read less often:
+// last week's counts once a day, the series' seven-day rates every few minutes.
 class OrderDatabaseReader {
 public:
     // The settings must outlive the reader.
@@ -37,9 +40,16 @@ public:
     DatabaseView read();
 
 private:
+    const DayCounts& weekAgo(const QSqlDatabase& db, const QDate& today);
+    const SeriesRates& seriesRates(const QSqlDatabase& db, const QDateTime& now);
+
     const data::OrderDatabaseSettings& settings_;
     int waitingCopiesShown_;
     QString name_;
+    QDate weekAgoDay_;
+    DayCounts weekAgo_;
+    QDateTime ratesReadAt_;
+    SeriesRates rates_;
 };
 
 } // namespace etiketpost::board

@@ -2,6 +2,7 @@
 
 #include "board/BoardViews.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 
@@ -10,9 +11,21 @@ namespace etiketpost::board {
 // Fewer working days left than this marks a series.
 constexpr double lowWorkingDays = 5.0;
 
-// Every active series with the numbers it has left, and the working days they last at the rate of the
-// seven days up to `now`: the copies prepared in those days (a week has five working days) for the
-// customer whose number names the series, and for the shared series those of every other customer.
-QList<SeriesView> readSeries(const QSqlDatabase& db, const QDateTime& now);
+// The copies prepared in the seven days up to a moment: all of them, and those of each customer that
+// has a usable series of its own (which take their numbers from it).
+struct SeriesRates {
+    qint64 allPrepared = 0;
+    QHash<QString, qint64> perOwnSeries;
+};
+
+// Every active series with the numbers it has left, by name and id.
+QList<SeriesView> readActiveSeries(const QSqlDatabase& db);
+
+SeriesRates readSeriesRates(const QSqlDatabase& db, const QDateTime& now);
+
+// The series with the working days their names' numbers last at those rates (a week has five working
+// days): for a customer's series its own copies, for the shared series those of every other customer.
+// Marked when used up or under five working days.
+QList<SeriesView> withWorkingDaysLeft(QList<SeriesView> series, const SeriesRates& rates);
 
 } // namespace etiketpost::board

@@ -6,10 +6,13 @@ namespace etiketpost::board {
 
 namespace {
 
-// The index on (klargjort, materialenr) holds these copies side by side, in the order of their numbers.
+// The index on (klargjort, copynr, materialenr) holds these copies side by side, in the order of their
+// numbers. A work note's copies carry the ERP's copy number; the many that never count stay out of the
+// range read, and their orders, which are no library orders, out of the result.
 const QString ofLibraryOrders =
     QStringLiteral(" FROM eksemplar e JOIN biblioteksordre o ON o.ordrenr = e.ordrenr");
-const QString numberedNotCounted = QStringLiteral(" WHERE e.klargjort IS NULL AND e.materialenr > ''");
+const QString numberedNotCounted =
+    QStringLiteral(" WHERE e.klargjort IS NULL AND e.copynr = '' AND e.materialenr > ''");
 
 } // namespace
 

@@ -62,7 +62,8 @@ TEST_F(BoardReading, WaitingCopiesAreTheNumberedUncountedCopiesOfLibraryOrdersIn
 }
 
 TEST_F(BoardReading, ProductionIsTodayPerHourBesideTheSameWeekdayAWeekAgo) {
-    const board::ProductionView production = board::readProduction(db, today);
+    const board::ProductionView production = board::productionOf(
+        today, board::countDayAndWeek(db, today), board::countDayAndWeek(db, today.addDays(-7)));
 
     std::array<qint64, board::hoursPerDay> todayPerHour{};
     todayPerHour[9] = todayPerHour[10] = todayPerHour[11] = 1;
@@ -78,7 +79,8 @@ TEST_F(BoardReading, ProductionIsTodayPerHourBesideTheSameWeekdayAWeekAgo) {
 }
 
 TEST_F(BoardReading, SeriesLastAtTheLastSevenDaysRateAndShortOnesAreMarked) {
-    const QList<board::SeriesView> series = board::readSeries(db, QDateTime(today, QTime(12, 0)));
+    const QList<board::SeriesView> series = board::withWorkingDaysLeft(
+        board::readActiveSeries(db), board::readSeriesRates(db, QDateTime(today, QTime(12, 0))));
 
     // The closed series is not shown. The shared series took one copy in seven days (the other two of
     // the week were K2's own), so its five numbers last 25 working days; K2's one number lasts 2.5 at
