@@ -54,6 +54,12 @@ CREATE TABLE IF NOT EXISTS eksemplar (
   KEY ix_eksemplar_klargjort (klargjort)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
+-- The copies that carry a number but are not counted yet (the floor board's "waiting for a label"), side by
+-- side in the order of their numbers, apart from the work notes' copies (which carry the ERP's copy
+-- number and are never counted). Made apart from the table, so that loading this file again adds it to
+-- an order database made before it.
+CREATE INDEX IF NOT EXISTS ix_eksemplar_uden_stempel ON eksemplar (klargjort, copynr, materialenr);
+
 -- Earlier versions kept hourly counts of klargjort in a table of their own, with triggers on eksemplar.
 -- The statistics now count eksemplar itself; loading this file again removes them.
 DROP TRIGGER IF EXISTS eksemplar_klargjort_ny;
@@ -136,3 +142,6 @@ CREATE TABLE IF NOT EXISTS plotryg (
   labeltekst     TEXT         NULL,
   sortering      VARCHAR(30)  NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- The floor board counts the spine jobs waiting; this small index spares it reading every job's texts.
+CREATE INDEX IF NOT EXISTS ix_plotryg_dato ON plotryg (dato);

@@ -36,7 +36,8 @@ QString helpText() {
                "  --help    denne tekst\n"
                "\n"
                "Konfiguration: %1\n"
-               "  (filen i ETIKETPOST_CONFIG, ellers etiketpost.ini ved siden af programmet)\n")
+               "  (filen i ETIKETPOST_CONFIG, ellers etiketpost.ini ved siden af programmet, ellers\n"
+               "   /etc/etiketpost/etiketpost.ini)\n")
         .arg(StationConfig::path());
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/BoundQuery.h"
 #include "data/MaterialNumberSeries.h"
+#include "data/OrderDatabaseConnection.h"
 #include "data/StationError.h"
 #include "data/StationTables.h"
 #include "data/TDM.h"
@@ -21,16 +22,6 @@ const QString schemaFile = QStringLiteral("/usr/share/etiketpost/schema.sql");
 
 QString tableSubject(const QString& table) {
     return QStringLiteral("Tabel %1").arg(table);
-}
-
-QString serverDescription(const data::OrderDatabaseSettings& settings) {
-    const QString where =
-        settings.socket.isEmpty()
-            ? QStringLiteral("%1:%2")
-                  .arg(settings.host.isEmpty() ? QStringLiteral("localhost") : settings.host)
-                  .arg(settings.port)
-            : settings.socket;
-    return QStringLiteral("%1 på %2 som %3").arg(settings.database, where, settings.user);
 }
 
 // Column name (lower case) to its character set (empty for a column without text), per table.
@@ -127,10 +118,10 @@ QList<CheckLine> checkOrderDatabase(const data::OrderDatabaseSettings& settings,
             connectionSubject,
             QStringLiteral("%1 kan ikke åbnes: %2 Ret Host, Port, Socket, User og Password under "
                            "[OrderDatabase] i konfigurationen.")
-                .arg(serverDescription(dm.settings()), asSentence(error.text())));
+                .arg(data::describeOrderDatabase(dm.settings()), asSentence(error.text())));
         return lines;
     }
-    lines << checkPassed(connectionSubject, serverDescription(dm.settings()));
+    lines << checkPassed(connectionSubject, data::describeOrderDatabase(dm.settings()));
     try {
         const ColumnSets found = columnSets(dm.connection());
         for (const data::StationTable& table : data::stationTables())

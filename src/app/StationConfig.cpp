@@ -1,6 +1,9 @@
 #include "app/StationConfig.h"
 
-#include <QCoreApplication>
+#include "data/ConfigFilePath.h"
+#include "data/IniFile.h"
+#include "data/OrderDatabaseIni.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -18,41 +21,6 @@ QString defaultJournalPath() {
 }
 
 const QString orderDatabaseGroup = QStringLiteral("OrderDatabase");
-
-// Time-outs are whole seconds up to an hour. None is 0 or below: the client would take that as no
-// time-out at all, and a server that stops answering would hold the station for as long as it does.
-constexpr int longestWaitSeconds = 3600;
-
-struct NumberKey {
-    const char* key;
-    int data::OrderDatabaseSettings::*setting;
-    int minimum;
-    int maximum;
-};
-
-const NumberKey orderDatabaseNumbers[] = {
-    {"OrderDatabase/Port", &data::OrderDatabaseSettings::port, 1, 65535},
-    {"OrderDatabase/ConnectTimeout", &data::OrderDatabaseSettings::connectTimeoutSeconds, 1,
-     longestWaitSeconds},
-    {"OrderDatabase/ReadTimeout", &data::OrderDatabaseSettings::readTimeoutSeconds, 1, longestWaitSeconds},
-    {"OrderDatabase/WriteTimeout", &data::OrderDatabaseSettings::writeTimeoutSeconds, 1, longestWaitSeconds},
-    {"OrderDatabase/LockWaitTimeout", &data::OrderDatabaseSettings::lockWaitTimeoutSeconds, 1,
-     longestWaitSeconds},
-};
-
-data::OrderDatabaseSettings readOrderDatabase(const data::IniFile& ini) {
-    data::OrderDatabaseSettings db;
-    db.host = ini.text(QStringLiteral("OrderDatabase/Host"), db.host);
-    db.testHost = ini.text(QStringLiteral("OrderDatabase/TestHost"), db.testHost);
-    db.database = ini.text(QStringLiteral("OrderDatabase/Database"), db.database);
-    db.user = ini.text(QStringLiteral("OrderDatabase/User"), db.user);
-    db.password = ini.text(QStringLiteral("OrderDatabase/Password"), db.password);
-    db.socket = ini.text(QStringLiteral("OrderDatabase/Socket"), db.socket);
-    for (const NumberKey& number : orderDatabaseNumbers)
-        db.*number.setting =
-            ini.number(QString::fromLatin1(number.key), db.*number.setting, number.minimum, number.maximum);
-    return db;
-}
 
 // A lock another station holds must end in the server's lock-wait error, which the station words as
 // such, before the read time-out ends the whole connection as lost.
@@ -74,10 +42,7 @@ std::optional<data::SettingProblem> lockWaitOutlastingRead(const data::OrderData
 } // namespace
 
 QString StationConfig::path() {
-    const QString configured = qEnvironmentVariable("ETIKETPOST_CONFIG");
-    if (!configured.isEmpty())
-        return configured;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("etiketpost.ini"));
+    return data::configFilePath("ETIKETPOST_CONFIG", QStringLiteral("etiketpost.ini"));
 }
 
 bool StationConfig::misread(const QString& group) const {
@@ -89,7 +54,7 @@ bool StationConfig::misread(const QString& group) const {
 StationConfig StationConfig::load(const QString& iniPath) {
     const data::IniFile ini(iniPath);
     StationConfig config;
-    config.orderDatabase = readOrderDatabase(ini);
+    config.orderDatabase = data::readOrderDatabaseSettings(ini, config.orderDatabase);
     config.readerPlugin = ini.text(QStringLiteral("Rfid/Plugin"), config.readerPlugin);
     MailFileSettings& mail = config.mailFiles;
     mail.inputFile = ini.text(QStringLiteral("Mail/InputFile"), mail.inputFile);
@@ -98,9 +63,9 @@ StationConfig StationConfig::load(const QString& iniPath) {
     engine::LabelFollowSettings& follow = config.labelFollow;
     follow.journalPath = ini.text(QStringLiteral("Printing/Journal"), defaultJournalPath());
     follow.overdueSeconds =
-        ini.number(QStringLiteral("Printing/JobTimeout"), follow.overdueSeconds, 1, longestWaitSeconds);
+        ini.number(QStringLiteral("Printing/JobTimeout"), follow.overdueSeconds, 1, data::longestWaitSeconds);
     config.printServerTimeoutSeconds =
-        ini.number(QStringLiteral("Printing/ServerTimeout"), config.printServerTimeoutSeconds, 1, longestWaitSeconds);
+        ini.number(QStringLiteral("Printing/ServerTimeout"), config.printServerTimeoutSeconds, 1, data::longestWaitSeconds);
 
     config.problems = ini.problems();
     // Only a file that is there and readable can leave a group out; a missing one --check names.

@@ -33,7 +33,8 @@ struct StationConfig {
     // itself.
     bool misread(const QString& group) const;
 
-    // The INI file: ETIKETPOST_CONFIG when set, else etiketpost.ini beside the program.
+    // The INI file: ETIKETPOST_CONFIG when set, else etiketpost.ini beside the program when it stands
+    // there, else /etc/etiketpost/etiketpost.ini.
     static QString path();
     // The settings of that file; a missing file or key keeps its default. Never throws.
     static StationConfig load(const QString& iniPath);

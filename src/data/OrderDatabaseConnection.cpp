@@ -52,6 +52,16 @@ void openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& settings) 
     }
 }
 
+QString describeOrderDatabase(const OrderDatabaseSettings& settings) {
+    const QString where =
+        settings.socket.isEmpty()
+            ? QStringLiteral("%1:%2")
+                  .arg(settings.host.isEmpty() ? QStringLiteral("localhost") : settings.host)
+                  .arg(settings.port)
+            : settings.socket;
+    return QStringLiteral("%1 på %2 som %3").arg(settings.database, where, settings.user);
+}
+
 bool isConnectionLost(const QSqlError& error) {
     // The client's codes: server gone away, lost during a statement (a read time-out too), lost at
     // connecting, and a connection that is not open at all.

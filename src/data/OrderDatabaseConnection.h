@@ -19,6 +19,9 @@ QString uniqueConnectionName(const QString& role);
 // dropped connection is closed and opened again by its owner.
 void openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& settings);
 
+// Which database, where and as whom, as a check names it: "vks på sql01:3306 som registrering".
+QString describeOrderDatabase(const OrderDatabaseSettings& settings);
+
 // True when the error says the connection to the server is gone (dropped, server stopped or not
 // answering within the time-out); the connection is then no use until it is opened again.
 bool isConnectionLost(const QSqlError& error);

@@ -159,13 +159,19 @@ TEST(StationConfigTest, AWholeFileOfGoodSettingsStartsAndNamesTheGroupsItLeavesO
     EXPECT_EQ(config->groupsLeftOut, QStringList({QStringLiteral("Rfid"), QStringLiteral("Mail")}));
 }
 
-TEST(StationConfigTest, TheEnvironmentNamesTheFileElseItLiesBesideTheProgram) {
+TEST(StationConfigTest, TheEnvironmentNamesTheFileElseOneBesideTheProgramElseTheSystemsFile) {
     const QByteArray saved = qgetenv("ETIKETPOST_CONFIG");
     qputenv("ETIKETPOST_CONFIG", "/etc/vks/station.ini");
     EXPECT_EQ(app::StationConfig::path(), QStringLiteral("/etc/vks/station.ini"));
     qunsetenv("ETIKETPOST_CONFIG");
-    EXPECT_EQ(app::StationConfig::path(),
-              QCoreApplication::applicationDirPath() + QStringLiteral("/etiketpost.ini"));
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/etiketpost.ini");
+    ASSERT_FALSE(QFile::exists(beside));
+    EXPECT_EQ(app::StationConfig::path(), QStringLiteral("/etc/etiketpost/etiketpost.ini"));
+    QFile file(beside);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(app::StationConfig::path(), beside);
+    QFile::remove(beside);
     qputenv("ETIKETPOST_CONFIG", saved);
 }
 

@@ -1,0 +1,107 @@
+// The floor board on a production table of 1 000 000 copies (a year of them, a few hundred numbered but
+// not counted, twenty thousand of work notes) and 100 000 spine jobs: one whole reading of the order
+// database as the board's user (what every page and /metrics show), and making the page's data and the
+// metrics from it (what each request costs). The data live in vks_board_bench, which scripts/bench makes
+// from the schema; the board's user is made by scripts/order-db.
+#include "BenchSupport.h"
+#include "board/BoardConfig.h"
+#include "board/BoardJson.h"
+#include "board/BoardMetrics.h"
+#include "board/OrderDatabaseReader.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+using namespace etiketpost;
+
+namespace {
+
+const QString benchDatabase = QStringLiteral("vks_board_bench");
+
+data::OrderDatabaseSettings settings(const QString& user, const QString& password) {
+    data::OrderDatabaseSettings s = board::BoardConfig::boardDatabaseDefaults();
+    s.socket = benchSetting("ETIKETPOST_BENCH_SOCKET");
+    s.database = benchDatabase;
+    s.user = user;
+    s.password = password;
+    s.readTimeoutSeconds = 600;
+    return s;
+}
+
+// A copy prepared every 31.5 seconds over the last year up to now; every 5000th numbered but not
+// counted; 20 000 of work notes, numbered and never counted; 100 000 orders of two libraries, one with
+// a series of its own; 100 000 spine jobs.
+void fill() {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("fill"));
+    data::openOrderDatabase(db, settings(QStringLiteral("registrering"), QStringLiteral("Hapkrum")));
+    for (const char* statement :
+         {"DELETE FROM eksemplar", "DELETE FROM biblioteksordre", "DELETE FROM biblioteksordrelinie",
+          "DELETE FROM plotryg", "DELETE FROM sekvensnr",
+          "INSERT INTO biblioteksordre (ordrenr, kundenr) SELECT seq, IF(seq % 10 = 0, 'K2', 'K1') "
+          "FROM seq_1_to_100000",
+          "INSERT INTO biblioteksordrelinie (ordrenr, linie, titel) SELECT seq, 1, CONCAT('Titel ', seq) "
+          "FROM seq_1_to_100000",
+          "INSERT INTO eksemplar (ordrenr, ordrelinie, materialenr, vksbarcode, klargjort) "
+          "SELECT 1 + seq % 100000, 1, LPAD(seq, 10, '0'), CONCAT('I', LPAD(seq DIV 3, 9, '0')), "
+          "IF(seq % 5000 = 0, NULL, NOW() - INTERVAL 365 DAY + INTERVAL seq * 31.5 SECOND) "
+          "FROM seq_1_to_1000000",
+          "INSERT INTO eksemplar (ordrenr, ordrelinie, copynr, materialenr) "
+          "SELECT CONCAT('AS', seq DIV 10), 1 + seq % 10, seq, LPAD(5000000000 + seq, 10, '0') "
+          "FROM seq_1_to_20000",
+          "INSERT INTO sekvensnr (name, status, naeste, slut) VALUES ('', 'aktiv', 300000000, 300500000), "
+          "('K2', 'aktiv', 400000000, 400001000)",
+          "INSERT INTO plotryg (dato, serie, faust) SELECT NOW() - INTERVAL seq MINUTE, 'S', LPAD(seq, 8, "
+          "'0') "
+          "FROM seq_1_to_100000",
+          "ANALYZE TABLE eksemplar, biblioteksordre, biblioteksordrelinie, plotryg"})
+        data::runBound(db, QString::fromLatin1(statement));
+    db.close();
+}
+
+void registerBenchmarks() {
+    const data::OrderDatabaseSettings boardUser =
+        settings(QStringLiteral("tavle"), QStringLiteral("Tavlelaes"));
+    benchmark::RegisterBenchmark("Board/ReadOrderDatabase",
+                                 [boardUser](benchmark::State& state) {
+                                     try {
+                                         board::OrderDatabaseReader reader(boardUser);
+                                         for (auto _ : state)
+                                             benchmark::DoNotOptimize(reader.read());
+                                     } catch (const std::exception& e) {
+                                         state.SkipWithError(e.what());
+                                     }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(40);
+    benchmark::RegisterBenchmark("Board/PageDataAndMetricsPerRequest", [boardUser](benchmark::State& state) {
+        try {
+            board::OrderDatabaseReader reader(boardUser);
+            const board::BoardSnapshot snapshot{
+                std::make_shared<const board::DatabaseView>(reader.read()), {}, {}, true};
+            for (auto _ : state) {
+                benchmark::DoNotOptimize(board::boardJson(snapshot));
+                benchmark::DoNotOptimize(board::boardMetrics(snapshot));
+            }
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+        }
+    })->Unit(benchmark::kMicrosecond);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    try {
+        fill();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "board_page_bench: %s\n", e.what());
+        return 1;
+    }
+    registerBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

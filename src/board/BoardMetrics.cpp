@@ -1,0 +1,93 @@
+#include "board/BoardMetrics.h"
+
+#include <QList>
+#include <QPair>
+
+namespace etiketpost::board {
+
+namespace {
+
+using Labels = QList<QPair<QString, QString>>;
+
+// A label value as the format quotes it: backslash, double quote and line break escaped.
+QString quoted(QString value) {
+    value.replace(u'\\', QLatin1String("\\\\"))
+        .replace(u'"', QLatin1String("\\\""))
+        .replace(u'\n', QLatin1String("\\n"));
+    return u'"' + value + u'"';
+}
+
+class MetricsText {
+public:
+    void family(const char* name, const char* help) {
+        text_ += QStringLiteral("# HELP %1 %2\n# TYPE %1 gauge\n")
+                     .arg(QLatin1String(name), QString::fromUtf8(help));
+        name_ = QLatin1String(name);
+    }
+    void sample(double value, const Labels& labels = {}) {
+        text_ += name_;
+        if (!labels.isEmpty()) {
+            QStringList pairs;
+            for (const auto& [label, labelValue] : labels)
+                pairs << label + u'=' + quoted(labelValue);
+            text_ += u'{' + pairs.join(u',') + u'}';
+        }
+        text_ += u' ' + QString::number(value, 'g', 15) + u'\n';
+    }
+    QByteArray bytes() const { return text_.toUtf8(); }
+
+private:
+    QString text_;
+    QString name_;
+};
+
+void databaseMetrics(MetricsText& m, const DatabaseView& db) {
+    m.family("etiketpost_database_read_seconds", "Sekunder ordredatabasen brugte på tavlens sidste læsning.");
+    m.sample(db.answerSeconds);
+    m.family("etiketpost_copies_prepared_today", "Eksemplarer klargjort i dag.");
+    m.sample(static_cast<double>(db.production.todayTotal));
+    m.family("etiketpost_copies_waiting_for_label",
+             "Eksemplarer med materialenummer, som ikke er talt som klargjort.");
+    m.sample(static_cast<double>(db.waiting.count));
+    m.family("etiketpost_series_numbers_left", "Numre tilbage i en aktiv nummerserie.");
+    for (const SeriesView& s : db.series)
+        m.sample(static_cast<double>(s.left),
+                 {{QStringLiteral("series"), QString::number(s.id)}, {QStringLiteral("name"), s.name}});
+    m.family("etiketpost_spine_jobs_waiting", "Rygjob, der venter.");
+    m.sample(static_cast<double>(db.spine.waiting));
+}
+
+// One sample per queue of every server, labelled with both.
+template <typename Value>
+void queueSamples(MetricsText& m, const QList<PrintServerView>& servers, Value value) {
+    for (const PrintServerView& server : servers)
+        for (const PrintQueueView& queue : server.queues)
+            m.sample(value(queue),
+                     {{QStringLiteral("server"), server.server}, {QStringLiteral("queue"), queue.name}});
+}
+
+void printerMetrics(MetricsText& m, const QList<PrintServerView>& servers) {
+    m.family("etiketpost_print_server_up", "1 når printsystemet svarer.");
+    for (const PrintServerView& server : servers)
+        m.sample(server.reachable ? 1 : 0, {{QStringLiteral("server"), server.server}});
+    m.family("etiketpost_print_queue_state", "Køens tilstand som IPP: 3 klar, 4 udskriver, 5 stoppet.");
+    queueSamples(m, servers, [](const PrintQueueView& queue) { return queue.stateCode; });
+    m.family("etiketpost_print_queue_accepting_jobs", "1 når køen tager imod job.");
+    queueSamples(m, servers, [](const PrintQueueView& queue) { return queue.acceptingJobs ? 1 : 0; });
+    m.family("etiketpost_print_queue_jobs_waiting", "Job, der venter i køen.");
+    queueSamples(m, servers, [](const PrintQueueView& queue) { return queue.jobsWaiting; });
+}
+
+} // namespace
+
+QByteArray boardMetrics(const BoardSnapshot& snapshot) {
+    MetricsText m;
+    m.family("etiketpost_database_up", "1 når ordredatabasen svarer.");
+    m.sample(snapshot.databaseProblem.isEmpty() ? 1 : 0);
+    if (snapshot.database && snapshot.databaseProblem.isEmpty())
+        databaseMetrics(m, *snapshot.database);
+    printerMetrics(m, snapshot.printServers);
+    return m.bytes();
+}
+
+} // namespace etiketpost::board

@@ -1,0 +1,25 @@
+#include "data/ConfigFilePath.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace etiketpost::data {
+
+namespace {
+
+const QString systemConfigFolder = QStringLiteral("/etc/etiketpost");
+
+} // namespace
+
+QString configFilePath(const char* environmentVariable, const QString& fileName) {
+    const QString configured = qEnvironmentVariable(environmentVariable);
+    if (!configured.isEmpty())
+        return configured;
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
+    if (QFileInfo::exists(besideProgram))
+        return besideProgram;
+    return QDir(systemConfigFolder).filePath(fileName);
+}
+
+} // namespace etiketpost::data

@@ -1,0 +1,118 @@
+"""The board program and its servers for the board's Python tests: a database made from the schema and
+fixtures, the board started on a free port with an INI file of the test's own, and requests to it."""
+
+import base64
+import os
+import pathlib
+import subprocess
+import tempfile
+import time
+import urllib.error
+import urllib.request
+import uuid
+
+SOURCE = pathlib.Path(os.environ["ETIKETPOST_SOURCE_DIR"])
+BIN = pathlib.Path(os.environ["ETIKETPOST_BIN_DIR"])
+BUILD = pathlib.Path(os.environ["ETIKETPOST_BUILD_DIR"])
+SCRIPTS = SOURCE / "scripts"
+
+
+def sql(socket, statements, database=None):
+    """Runs SQL as the server's administrator; returns its tab-separated output."""
+    command = ["mariadb", "--no-defaults", f"--socket={socket}", "-uroot", "--batch", "--skip-column-names",
+               "--default-character-set=utf8mb4"]
+    if database:
+        command.append(database)
+    return subprocess.run(command, input=statements.encode(), check=True, capture_output=True).stdout.decode()
+
+
+def make_database(socket, fixtures):
+    """A fresh order database from db/schema.sql and the fixtures (under tests/fixtures); its name."""
+    name = "vks_b" + uuid.uuid4().hex[:16]
+    sql(socket, f"CREATE DATABASE `{name}` CHARACTER SET latin1")
+    script = (SOURCE / "db/schema.sql").read_text()
+    for fixture in fixtures:
+        script += "\n" + (SOURCE / "tests/fixtures" / fixture).read_text()
+    sql(socket, script, name)
+    return name
+
+
+def drop_database(socket, name):
+    sql(socket, f"DROP DATABASE IF EXISTS `{name}`")
+
+
+def private_file(path, text):
+    fd = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
+    with os.fdopen(fd, "w") as file:
+        file.write(text)
+
+
+class Board:
+    """etiketpost-board on a free port of 127.0.0.1, with the given INI sections."""
+
+    def __init__(self, sections, folder=None):
+        self.folder = folder or tempfile.mkdtemp(prefix="board-")
+        self.config = os.path.join(self.folder, "etiketpost-board.ini")
+        text = ""
+        for section, keys in sections.items():
+            text += f"[{section}]\n" + "".join(f"{key}={value}\n" for key, value in keys.items()) + "\n"
+        private_file(self.config, text)
+        env = dict(os.environ, ETIKETPOST_BOARD_CONFIG=self.config)
+        self.process = subprocess.Popen([str(BIN / "etiketpost-board")], env=env, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, text=True)
+        self.url = None
+
+    def wait_until_serving(self):
+        line = self.process.stdout.readline()
+        if "http://" not in line:
+            self.process.wait(timeout=30)
+            raise RuntimeError(f"the board did not start: {line}{self.process.stderr.read()}")
+        self.url = line[line.index("http://"):].strip()
+        return self
+
+    def finish(self, timeout=30):
+        """The exit status and error output of a board that ends by itself."""
+        _, err = self.process.communicate(timeout=timeout)
+        return self.process.returncode, err
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        for pipe in (self.process.stdout, self.process.stderr):
+            pipe.close()
+
+
+def request(url, method="GET", token=None, basic=None):
+    """Status, headers and body of one request; errors are answers too."""
+    headers = {}
+    if token is not None:
+        headers["Authorization"] = f"Bearer {token}"
+    if basic is not None:
+        headers["Authorization"] = "Basic " + base64.b64encode(basic.encode()).decode()
+    data = b"x=1" if method in ("POST", "PUT", "PATCH") else None
+    req = urllib.request.Request(url, method=method, headers=headers, data=data)
+    try:
+        with urllib.request.urlopen(req, timeout=10) as answer:
+            return answer.status, answer.headers, answer.read()
+    except urllib.error.HTTPError as error:
+        return error.code, error.headers, error.read()
+
+
+def wait_for(condition, seconds=20, what="the condition", found=None):
+    """Polls until condition() is true; fails naming what was awaited, and what found() then gives."""
+    deadline = time.monotonic() + seconds
+    last = None
+    while time.monotonic() < deadline:
+        try:
+            if condition():
+                return
+        except Exception as error:  # the page or server is between states
+            last = error
+        time.sleep(0.2)
+    raise AssertionError(f"waited {seconds} s in vain for {what}" + (f" ({last})" if last else "") +
+                         (f"; found {found()!r}" if found else ""))
