@@ -179,7 +179,7 @@ TEST_F(PrintFailure, LabelWhoseBarcodeDoesNotReadBackStartsNoJob) {
 
         layout.setTop(cover, box.top());
         layout.setHeight(cover, box.height());
-        EXPECT_EQ(labels::printLabel(layout), queue) << "the mended layout prints";
+        EXPECT_EQ(labels::printLabel(layout).printer, queue) << "the mended layout prints";
         EXPECT_FALSE(printedLabel(queue, sample.barcode).isEmpty());
     }
 }
