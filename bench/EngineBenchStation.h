@@ -33,7 +33,7 @@ struct EngineBenchStation {
     engineFor(etiketpost::labels::LabelPrintTarget& target) {
         return std::make_unique<etiketpost::engine::CopyPreparationEngine>(*dm, op, station, clock, reader,
                                                                            reports, target,
-                                                                           journals.emplace_back().follow());
+                                                                           journals.emplace_back().follow(benchOverdueSeconds));
     }
 
     std::unique_ptr<etiketpost::data::TDM> dm;

@@ -34,7 +34,7 @@ struct MainWindowBenchStation {
         window->findChild<QCheckBox*>(QStringLiteral("cbRfid"))->setChecked(false);
         engine = std::make_unique<etiketpost::engine::CopyPreparationEngine>(*dm, op, window->station(),
                                                                              clock, reader, reports, labels,
-                                                                             journal.follow());
+                                                                             journal.follow(benchOverdueSeconds));
         window->connectCommands(*engine, op, etiketpost::app::MailFileSettings{});
         etiketpost::ui::ErrorBox::setPresenter([this](const QString& text) { errors << text; });
     }

@@ -86,7 +86,7 @@ public:
 
     // The labels the queue's printer has received whole so far, of this run and earlier ones.
     static qsizetype labelsOut() {
-        QFile received(benchSetting("ETIKETPOST_BENCH_PRINT_OUTPUT") + QStringLiteral("/../printers/") +
+        QFile received(QDir::cleanPath(benchSetting("ETIKETPOST_BENCH_PRINT_OUTPUT") + QStringLiteral("/../printers/")) + u'/' +
                        labelQueue + QStringLiteral("/received"));
         return received.open(QIODevice::ReadOnly) ? received.readAll().count('\n') : 0;
     }

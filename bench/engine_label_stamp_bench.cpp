@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QThread>
@@ -46,7 +47,7 @@ qint64 wallClockNs() {
 
 // The wall-clock time of the last byte of the printer's latest job, once it has as many as expected.
 qint64 lastByteOfJob(int jobs) {
-    QFile received(benchSetting("ETIKETPOST_BENCH_PRINT_OUTPUT") + QStringLiteral("/../printers/") + labelQueue +
+    QFile received(QDir::cleanPath(benchSetting("ETIKETPOST_BENCH_PRINT_OUTPUT") + QStringLiteral("/../printers/")) + u'/' + labelQueue +
                    QStringLiteral("/received"));
     if (!received.open(QIODevice::ReadOnly))
         return 0;

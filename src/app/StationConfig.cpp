@@ -81,7 +81,7 @@ StationConfig StationConfig::load(const QString& iniPath) {
     else if (!config.misread(orderDatabaseGroup))
         if (const auto problem = lockWaitOutlastingRead(config.orderDatabase, iniPath))
             config.problems << *problem;
-    for (const char* group : {"Erp", "Printing", "Rfid", "Mail"})
+    for (const char* group : {"Erp", "Rfid", "Mail"})
         if (!ini.hasGroup(QString::fromLatin1(group)))
             config.groupsLeftOut << QString::fromLatin1(group);
     return config;

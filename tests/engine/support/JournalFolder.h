@@ -4,6 +4,10 @@
 
 #include <QTemporaryDir>
 
+// A print system that a benchmark floods with labels falls behind by design: no label is told as
+// overdue there.
+constexpr int benchOverdueSeconds = 3600;
+
 // The station's journal of labels in flight, in a folder of its own that goes with it.
 class JournalFolder {
 public:
