@@ -104,6 +104,8 @@ struct Station {
         const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         statements.pause();
         QApplication::sendEvent(scanField, &release);
+        // Between scans the window's event loop hears how the labels' jobs ended, as at the station.
+        QCoreApplication::processEvents();
         return seconds;
     }
 
