@@ -12,7 +12,9 @@
 // stored, every label goes to the default printer.
 class BenchPrinterChoices {
 public:
-    BenchPrinterChoices() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path()); }
+    BenchPrinterChoices() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
+    }
 
 private:
     QTemporaryDir folder_;

@@ -86,8 +86,9 @@ public:
 
     // The labels the queue's printer has received whole so far, of this run and earlier ones.
     static qsizetype labelsOut() {
-        QFile received(QDir::cleanPath(benchSetting("ETIKETPOST_BENCH_PRINT_OUTPUT") + QStringLiteral("/../printers/")) + u'/' +
-                       labelQueue + QStringLiteral("/received"));
+        QFile received(
+            QDir::cleanPath(benchSetting("ETIKETPOST_BENCH_PRINT_OUTPUT") + QStringLiteral("/../printers/")) +
+            u'/' + labelQueue + QStringLiteral("/received"));
         return received.open(QIODevice::ReadOnly) ? received.readAll().count('\n') : 0;
     }
 
@@ -100,12 +101,12 @@ public:
                                           "COUNT(DISTINCT NULLIF(materialenr, '')) FROM eksemplar"));
         counts.next();
         const int counted = counts.value(0).toInt();
-        std::printf("%s: labels out %lld, copies counted %d, copies counted without a label %lld, numbered but "
-                    "not counted %d, distinct numbers %d; labels refused %lld; resident memory %.1f MB\n",
-                    when, static_cast<long long>(printed), counted,
-                    std::max<long long>(0, counted - static_cast<long long>(printed)), counts.value(1).toInt(),
-                    counts.value(2).toInt(), static_cast<long long>(station_.errors.size()),
-                    residentMegabytes());
+        std::printf(
+            "%s: labels out %lld, copies counted %d, copies counted without a label %lld, numbered but "
+            "not counted %d, distinct numbers %d; labels refused %lld; resident memory %.1f MB\n",
+            when, static_cast<long long>(printed), counted,
+            std::max<long long>(0, counted - static_cast<long long>(printed)), counts.value(1).toInt(),
+            counts.value(2).toInt(), static_cast<long long>(station_.errors.size()), residentMegabytes());
         std::fflush(stdout);
     }
 

@@ -35,7 +35,8 @@ const char* const orderDatabase[] = {
     "INSERT INTO biblioteksordre (ordrenr, kundenr) VALUES ('900000', 'K1')",
     "INSERT INTO biblioteksordrelinie (ordrenr, linie, titel, faust) VALUES ('900000', 1, 'Skyggernes hus', "
     "'20000001')",
-    "INSERT INTO eksemplar (id, ordrenr, ordrelinie, faust) SELECT seq, '900000', 1, '20000001' FROM seq_1_to_40",
+    "INSERT INTO eksemplar (id, ordrenr, ordrelinie, faust) SELECT seq, '900000', 1, '20000001' FROM "
+    "seq_1_to_40",
     "INSERT INTO sekvensnr (id, name, status, naeste, slut) VALUES (1, '', 'aktiv', 100000000, 199999999)",
 };
 
@@ -47,8 +48,9 @@ qint64 wallClockNs() {
 
 // The wall-clock time of the last byte of the printer's latest job, once it has as many as expected.
 qint64 lastByteOfJob(int jobs) {
-    QFile received(QDir::cleanPath(benchSetting("ETIKETPOST_BENCH_PRINT_OUTPUT") + QStringLiteral("/../printers/")) + u'/' + labelQueue +
-                   QStringLiteral("/received"));
+    QFile received(
+        QDir::cleanPath(benchSetting("ETIKETPOST_BENCH_PRINT_OUTPUT") + QStringLiteral("/../printers/")) +
+        u'/' + labelQueue + QStringLiteral("/received"));
     if (!received.open(QIODevice::ReadOnly))
         return 0;
     const QList<QByteArray> lines = received.readAll().trimmed().split('\n');
@@ -58,7 +60,8 @@ qint64 lastByteOfJob(int jobs) {
 }
 
 bool stamped(const data::TDM& dm, int copy) {
-    return data::firstValue(dm.connection(), QStringLiteral("SELECT klargjort IS NOT NULL FROM eksemplar WHERE id = ?"),
+    return data::firstValue(dm.connection(),
+                            QStringLiteral("SELECT klargjort IS NOT NULL FROM eksemplar WHERE id = ?"),
                             {copy})
                .toInt() == 1;
 }
@@ -110,6 +113,7 @@ int main(int argc, char** argv) {
     }
     std::printf("last byte at the printer to the prepared stamp, %d copies: median %.1f ms, 99th percentile "
                 "%.1f ms, shortest %.1f ms\n",
-                copies, median(millis), percentile99(millis), *std::min_element(millis.begin(), millis.end()));
+                copies, median(millis), percentile99(millis),
+                *std::min_element(millis.begin(), millis.end()));
     return 0;
 }

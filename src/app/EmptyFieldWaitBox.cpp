@@ -19,12 +19,13 @@ EmptyFieldWaitBox::~EmptyFieldWaitBox() = default;
 
 bool EmptyFieldWaitBox::keepWaiting(qint64 waitedMs) {
     if (!box_ && waitedMs >= boxAfterMs) {
-        box_ = std::make_unique<QMessageBox>(
-            QMessageBox::Information, QStringLiteral("Etiketpost"), QStringLiteral("Fjern tag fra læsefeltet"),
-            QMessageBox::NoButton, &window_);
+        box_ = std::make_unique<QMessageBox>(QMessageBox::Information, QStringLiteral("Etiketpost"),
+                                             QStringLiteral("Fjern tag fra læsefeltet"),
+                                             QMessageBox::NoButton, &window_);
         box_->setObjectName(QStringLiteral("EmptyFieldWait"));
-        box_->setInformativeText(QStringLiteral("Etiketten udskrives, når læsefeltet er tomt. Tryk Annuller "
-                                                "for at opgive dette eksemplar; det tælles ikke som klargjort."));
+        box_->setInformativeText(
+            QStringLiteral("Etiketten udskrives, når læsefeltet er tomt. Tryk Annuller "
+                           "for at opgive dette eksemplar; det tælles ikke som klargjort."));
         box_->setEscapeButton(box_->addButton(QStringLiteral("Annuller"), QMessageBox::RejectRole));
         box_->setWindowModality(Qt::ApplicationModal);
         QObject::connect(box_.get(), &QMessageBox::finished, box_.get(), [this] { givenUp_ = true; });

@@ -65,7 +65,8 @@ StationConfig StationConfig::load(const QString& iniPath) {
     follow.overdueSeconds =
         ini.number(QStringLiteral("Printing/JobTimeout"), follow.overdueSeconds, 1, data::longestWaitSeconds);
     config.printServerTimeoutSeconds =
-        ini.number(QStringLiteral("Printing/ServerTimeout"), config.printServerTimeoutSeconds, 1, data::longestWaitSeconds);
+        ini.number(QStringLiteral("Printing/ServerTimeout"), config.printServerTimeoutSeconds, 1,
+                   data::longestWaitSeconds);
 
     config.problems = ini.problems();
     // Only a file that is there and readable can leave a group out; a missing one --check names.

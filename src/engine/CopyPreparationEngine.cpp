@@ -18,10 +18,12 @@ namespace {
 
 constexpr int tagMinimumMs = 2000;
 
-const char* const labelStillWaiting = "Etiketten til materialenummer %1 venter stadig på printeren %2. Vil du "
-                                      "annullere den og udskrive etiketten igen?";
-const char* const tagNotWritten = "Etiketten til materialenummer %1 er udskrevet, men chippen er ikke skrevet. "
-                                  "Vil du udskrive etiketten igen? Vælg Nej for kun at skrive chippen.";
+const char* const labelStillWaiting =
+    "Etiketten til materialenummer %1 venter stadig på printeren %2. Vil du "
+    "annullere den og udskrive etiketten igen?";
+const char* const tagNotWritten =
+    "Etiketten til materialenummer %1 er udskrevet, men chippen er ikke skrevet. "
+    "Vil du udskrive etiketten igen? Vælg Nej for kun at skrive chippen.";
 
 } // namespace
 
@@ -95,7 +97,8 @@ bool CopyPreparationEngine::labelWanted(const CopyLabelRecord& record, const Lab
     if (!label)
         return true;
     if (!label->out) {
-        if (!operator_.askYesNo(QString::fromUtf8(labelStillWaiting).arg(label->materialNumber, label->job.printer)))
+        if (!operator_.askYesNo(
+                QString::fromUtf8(labelStillWaiting).arg(label->materialNumber, label->job.printer)))
             return false;
         inFlight_.cancel(record.id);
         return true;

@@ -66,8 +66,8 @@ private:
     // Whether the copy is to get a label now: not while one waits in a queue, unless the operator cancels
     // it; only its tag, when its label is out but its tag was given up, unless the operator asks for the
     // label again.
-    bool labelWanted(const CopyLabelRecord& record, const LabelRule* rule, const CustomerLabelProfile& profile,
-                     const LabelOptions& options);
+    bool labelWanted(const CopyLabelRecord& record, const LabelRule* rule,
+                     const CustomerLabelProfile& profile, const LabelOptions& options);
     void writeTag(const CopyLabelRecord& record);
 
     data::TDM& dm_;

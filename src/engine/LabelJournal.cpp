@@ -59,18 +59,20 @@ std::optional<LabelInFlight> fromJson(const QJsonValue& value) {
     const QString copyId = o.value(QStringLiteral("copy")).toString();
     if (!tag || copyId.isEmpty() || !o.value(QStringLiteral("job")).isDouble())
         return std::nullopt;
-    return LabelInFlight{copyId,
-                         o.value(QStringLiteral("code")).toString(),
-                         o.value(QStringLiteral("materialNumber")).toString(),
-                         {o.value(QStringLiteral("printer")).toString(), o.value(QStringLiteral("job")).toInt()},
-                         *tag,
-                         o.value(QStringLiteral("out")).toBool()};
+    return LabelInFlight{
+        copyId,
+        o.value(QStringLiteral("code")).toString(),
+        o.value(QStringLiteral("materialNumber")).toString(),
+        {o.value(QStringLiteral("printer")).toString(), o.value(QStringLiteral("job")).toInt()},
+        *tag,
+        o.value(QStringLiteral("out")).toBool()};
 }
 
 // The folder's entry of a renamed file reaches the disk too.
 void syncFolderOf(const QString& path) {
 #ifdef Q_OS_UNIX
-    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    const int folder =
+        ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
@@ -102,15 +104,16 @@ std::vector<LabelInFlight> LabelJournal::read() const {
         QFile::remove(aside);
         QFile::rename(path_, aside);
         throw data::StationError(
-            QStringLiteral("Stationens journal over etiketter i printerkøen, %1, kan ikke læses og er lagt til "
-                           "side som %2. Etiketter, der var i køen, da stationen sidst stoppede, er måske ikke "
-                           "talt som klargjort: scan deres VM labels igen.")
+            QStringLiteral(
+                "Stationens journal over etiketter i printerkøen, %1, kan ikke læses og er lagt til "
+                "side som %2. Etiketter, der var i køen, da stationen sidst stoppede, er måske ikke "
+                "talt som klargjort: scan deres VM labels igen.")
                 .arg(QDir::toNativeSeparators(path_), QDir::toNativeSeparators(aside)));
     }
     return labels;
 }
 
-void LabelJournal::write(const std::vector<LabelInFlight>& labels) const {
+void LabelJournal::write(const std::vector<LabelInFlight>& labels, Sync sync) const {
     QJsonArray array;
     for (const LabelInFlight& label : labels)
         array.append(toJson(label));
@@ -119,14 +122,16 @@ void LabelJournal::write(const std::vector<LabelInFlight>& labels) const {
     bool written = file.open(QIODevice::WriteOnly) &&
                    file.write(QJsonDocument(array).toJson(QJsonDocument::Compact)) >= 0 && file.flush();
 #ifdef Q_OS_UNIX
-    written = written && ::fsync(file.handle()) == 0;
+    written = written && (sync == Sync::Lazily || ::fsync(file.handle()) == 0);
 #endif
     const QString reason = file.errorString();
     if (!written || !file.commit())
-        throw data::StationError(QStringLiteral("Stationens journal over etiketter i printerkøen, %1, kan ikke "
-                                                "skrives: %2.")
-                                     .arg(QDir::toNativeSeparators(path_), written ? file.errorString() : reason));
-    syncFolderOf(path_);
+        throw data::StationError(
+            QStringLiteral("Stationens journal over etiketter i printerkøen, %1, kan ikke "
+                           "skrives: %2.")
+                .arg(QDir::toNativeSeparators(path_), written ? file.errorString() : reason));
+    if (sync == Sync::ToDisk)
+        syncFolderOf(path_);
 }
 
 } // namespace etiketpost::engine

@@ -78,8 +78,8 @@ bool LabelsInFlight::anyWaiting() const {
     return std::any_of(labels_.begin(), labels_.end(), [](const LabelInFlight& label) { return !label.out; });
 }
 
-void LabelsInFlight::keep() {
-    journal_.write(labels_);
+void LabelsInFlight::keep(LabelJournal::Sync sync) {
+    journal_.write(labels_, sync);
 }
 
 void LabelsInFlight::sent(const QString& copyId, const QString& code, const QString& materialNumber,
@@ -91,7 +91,7 @@ void LabelsInFlight::sent(const QString& copyId, const QString& code, const QStr
     labels_.push_back({copyId, code, materialNumber, job,
                        withTag ? LabelInFlight::Tag::Pending : LabelInFlight::Tag::None, !job.followed()});
     try {
-        keep();
+        keep(LabelJournal::Sync::ToDisk);
     } catch (const data::StationError& error) {
         labels_.pop_back();
         throw labels::labelNotPrinted(error.text());
@@ -107,20 +107,20 @@ void LabelsInFlight::notSent(const QString& copyId) {
     if (label->job.followed())
         follower_.cancel(label->job);
     labels_.erase(label);
-    keep();
+    keep(LabelJournal::Sync::Lazily);
 }
 
 void LabelsInFlight::tagWritten(const QString& copyId) {
     if (const auto label = entryOf(copyId); label != labels_.end()) {
         label->tag = LabelInFlight::Tag::Written;
-        keep();
+        keep(LabelJournal::Sync::Lazily);
     }
 }
 
 void LabelsInFlight::tagGivenUp(const QString& copyId) {
     if (const auto label = entryOf(copyId); label != labels_.end()) {
         label->tag = LabelInFlight::Tag::GivenUp;
-        keep();
+        keep(LabelJournal::Sync::Lazily);
     }
 }
 
@@ -131,7 +131,7 @@ void LabelsInFlight::cancel(const QString& copyId) {
     if (!label->out)
         follower_.cancel(label->job);
     labels_.erase(label);
-    keep();
+    keep(LabelJournal::Sync::Lazily);
 }
 
 void LabelsInFlight::keepTurn(const QString& code, std::unique_ptr<data::SessionLock> turn) {
@@ -189,7 +189,7 @@ void LabelsInFlight::settle() {
     }
     try {
         if (journalBehind_)
-            keep();
+            keep(LabelJournal::Sync::Lazily);
         journalBehind_ = false;
     } catch (const data::StationError& error) {
         operator_.showMessage(error.text());
@@ -198,9 +198,8 @@ void LabelsInFlight::settle() {
     tellOperator();
     settling_ = false;
     // What the print system reported while the operator read a box.
-    if (!retry_.isActive() && std::any_of(labels_.begin(), labels_.end(), [](const LabelInFlight& label) {
-            return label.counts();
-        }))
+    if (!retry_.isActive() && std::any_of(labels_.begin(), labels_.end(),
+                                          [](const LabelInFlight& label) { return label.counts(); }))
         QTimer::singleShot(0, this, &LabelsInFlight::settle);
 }
 

@@ -70,7 +70,7 @@ public:
 
 private:
     std::vector<LabelInFlight>::iterator entryOf(const QString& copyId);
-    void keep();
+    void keep(LabelJournal::Sync sync);
     void jobsEnded(const QList<labels::EndedPrintJob>& ended);
     void jobsOverdue(const QList<labels::EndedPrintJob>& waiting);
     void stampWhatCounts();
@@ -89,10 +89,10 @@ private:
     LabelJournal journal_;
     labels::PrintJobFollower follower_;
     std::vector<LabelInFlight> labels_;
-    QList<Notice> failed_;  // not yet told
-    QList<Notice> overdue_; // not yet told
+    QList<Notice> failed_;                                             // not yet told
+    QList<Notice> overdue_;                                            // not yet told
     std::multimap<QString, std::unique_ptr<data::SessionLock>> turns_; // by goods-flow code
-    QTimer retry_;                         // stamps that the database refused are tried again
+    QTimer retry_; // stamps that the database refused are tried again
     int copiesInHand_ = 0;
     bool journalBehind_ = false; // labels changed since the journal was written
     bool settling_ = false;

@@ -19,11 +19,13 @@ PrintJobFollower::~PrintJobFollower() {
 }
 
 void PrintJobFollower::follow(const LabelPrintJob& job) {
-    QMetaObject::invokeMethod(watch_, [watch = watch_, job] { watch->follow(job); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        watch_, [watch = watch_, job] { watch->follow(job); }, Qt::QueuedConnection);
 }
 
 void PrintJobFollower::cancel(const LabelPrintJob& job) {
-    QMetaObject::invokeMethod(watch_, [watch = watch_, job] { watch->forget(job); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        watch_, [watch = watch_, job] { watch->forget(job); }, Qt::QueuedConnection);
     cancelPrintJob(job);
 }
 

@@ -2,7 +2,9 @@
 
 #include "labels/LabelPrintJob.h"
 
+#include <QHash>
 #include <QString>
+#include <optional>
 
 namespace etiketpost::labels {
 
@@ -11,15 +13,16 @@ struct PrintJobStatus {
     enum class Progress {
         Waiting,   // pending, held, processing or stopped: the label may still come out
         Completed, // the printer has taken the whole label
-        Failed,    // cancelled or aborted, or the print system no longer knows the job
-        Unknown,   // the print system did not answer; ask again
+        Failed,    // cancelled or aborted
     };
-    Progress progress = Progress::Unknown;
+    Progress progress = Progress::Waiting;
     QString reason; // for a failed job, why, in the operator's words and the print system's
 };
 
-// Asks the print system about the job.
-PrintJobStatus askPrintJobStatus(const LabelPrintJob& job);
+// How each of the printer's jobs from `firstJobId` on that has ended by now ended, by job id, in one
+// request however long its queue: a queue that falls behind costs the print system no more to follow.
+// Nothing when the print system did not answer.
+std::optional<QHash<int, PrintJobStatus>> endedJobs(const QString& printer, int firstJobId);
 // Why the job's printer does not print now, in the operator's words and the print system's, or empty
 // when it tells of nothing.
 QString printerHoldUp(const QString& printer);

@@ -43,35 +43,77 @@ QString text(ipp_t* response, const char* name) {
     return attribute ? withoutFullStop(QString::fromUtf8(ippGetString(attribute, 0, nullptr))) : QString();
 }
 
-} // namespace
-
-PrintJobStatus askPrintJobStatus(const LabelPrintJob& job) try {
-    const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(job.id);
-    const IppResponse response = ask(IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", uri,
-                                     {"job-state", "job-state-reasons", "job-printer-state-message"});
-    if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
-        return {PrintJobStatus::Progress::Failed, QStringLiteral("printsystemet kender ikke længere udskriften")};
-    ipp_attribute_t* state = response ? ippFindAttribute(response.get(), "job-state", IPP_TAG_ENUM) : nullptr;
-    if (!state)
-        return {};
-    switch (static_cast<ipp_jstate_t>(ippGetInteger(state, 0))) {
+// A job's state, as the station takes it, with why it failed in the operator's words.
+PrintJobStatus statusOf(ipp_jstate_t state, const QStringList& reasons, const QString& message) {
+    switch (state) {
     case IPP_JSTATE_COMPLETED:
         return {PrintJobStatus::Progress::Completed, {}};
     case IPP_JSTATE_CANCELED:
         return {PrintJobStatus::Progress::Failed,
-                reasonInOperatorWords(keywords(response.get(), "job-state-reasons"),
-                                      text(response.get(), "job-printer-state-message"),
-                                      QStringLiteral("udskriften blev annulleret"))};
+                reasonInOperatorWords(reasons, message, QStringLiteral("udskriften blev annulleret"))};
     case IPP_JSTATE_ABORTED:
         return {PrintJobStatus::Progress::Failed,
-                reasonInOperatorWords(keywords(response.get(), "job-state-reasons"),
-                                      text(response.get(), "job-printer-state-message"),
-                                      QStringLiteral("printsystemet afbrød udskriften"))};
+                reasonInOperatorWords(reasons, message, QStringLiteral("printsystemet afbrød udskriften"))};
     default:
         return {PrintJobStatus::Progress::Waiting, {}};
     }
+}
+
+} // namespace
+
+std::optional<QHash<int, PrintJobStatus>> endedJobs(const QString& printer, int firstJobId) try {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
+    const QByteArray uri = "ipp://localhost/printers/" + queueOf(printer);
+    static const char* const attributes[] = {"job-id", "job-state", "job-state-reasons",
+                                             "job-printer-state-message"};
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr,
+                  attributes);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "completed");
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "first-job-id", firstJobId);
+    IppResponse response(cupsDoRequest(printServer(), request, "/"));
+    if (!response)
+        checkPrintServerAnswered();
+    if (!response || ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE)
+        return std::nullopt;
+    // The answer holds one group of attributes a job.
+    QHash<int, PrintJobStatus> ended;
+    struct Job {
+        int id = 0;
+        std::optional<ipp_jstate_t> state;
+        QStringList reasons;
+        QString message;
+    } job;
+    const auto close = [&ended, &job] {
+        if (job.id > 0 && job.state)
+            ended.insert(job.id, statusOf(*job.state, job.reasons, job.message));
+        job = {};
+    };
+    ipp_t* jobs = response.get();
+    for (ipp_attribute_t* attribute = ippFirstAttribute(jobs); attribute;
+         attribute = ippNextAttribute(jobs)) {
+        const char* name = ippGetName(attribute);
+        if (!name || ippGetGroupTag(attribute) != IPP_TAG_JOB) {
+            close();
+            continue;
+        }
+        const QByteArray named(name);
+        if (named == "job-id") {
+            close();
+            job.id = ippGetInteger(attribute, 0);
+        } else if (named == "job-state") {
+            job.state = static_cast<ipp_jstate_t>(ippGetInteger(attribute, 0));
+        } else if (named == "job-state-reasons") {
+            for (int i = 0; i < ippGetCount(attribute); ++i)
+                job.reasons.append(QString::fromUtf8(ippGetString(attribute, i, nullptr)));
+        } else if (named == "job-printer-state-message") {
+            job.message = withoutFullStop(QString::fromUtf8(ippGetString(attribute, 0, nullptr)));
+        }
+    }
+    close();
+    return ended;
 } catch (const LabelError&) {
-    return {}; // the print server does not answer: asked again later
+    return std::nullopt;
 }
 
 QString printerHoldUp(const QString& printer) try {

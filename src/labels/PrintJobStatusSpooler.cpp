@@ -5,8 +5,8 @@ namespace etiketpost::labels {
 
 // The spooler gives no job to follow: a label is out once it has taken it.
 
-PrintJobStatus askPrintJobStatus(const LabelPrintJob&) {
-    return {PrintJobStatus::Progress::Completed, {}};
+std::optional<QHash<int, PrintJobStatus>> endedJobs(const QString&, int) {
+    return QHash<int, PrintJobStatus>();
 }
 
 QString printerHoldUp(const QString&) {

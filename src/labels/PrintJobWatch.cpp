@@ -2,6 +2,9 @@
 
 #include "labels/PrintJobStatus.h"
 
+#include <algorithm>
+#include <map>
+
 namespace etiketpost::labels {
 
 namespace {
@@ -30,10 +33,21 @@ void PrintJobWatch::forget(const LabelPrintJob& job) {
 void PrintJobWatch::look() {
     QList<EndedPrintJob> ended;
     QList<EndedPrintJob> overdue;
+    // One request a printer asks for the jobs that ended since the oldest one followed there, so that a
+    // long queue costs the print system no more to follow than a short one.
+    std::map<QString, int> oldestJob;
+    for (const Watched& watched : jobs_) {
+        const auto [at, added] = oldestJob.emplace(watched.job.printer, watched.job.id);
+        if (!added)
+            at->second = std::min(at->second, watched.job.id);
+    }
+    std::map<QString, std::optional<QHash<int, PrintJobStatus>>> endedOn;
+    for (const auto& [printer, firstJobId] : oldestJob)
+        endedOn.emplace(printer, endedJobs(printer, firstJobId));
     for (auto it = jobs_.begin(); it != jobs_.end();) {
-        const PrintJobStatus status = askPrintJobStatus(it->job);
-        if (status.progress == PrintJobStatus::Progress::Completed ||
-            status.progress == PrintJobStatus::Progress::Failed) {
+        const std::optional<QHash<int, PrintJobStatus>>& endedHere = endedOn.at(it->job.printer);
+        if (endedHere && endedHere->contains(it->job.id)) {
+            const PrintJobStatus& status = endedHere->value(it->job.id);
             ended.append({it->job, status.progress == PrintJobStatus::Progress::Completed, status.reason});
             it = jobs_.erase(it);
             continue;
@@ -48,11 +62,11 @@ void PrintJobWatch::look() {
         timer_.stop();
     PrintJobFollower* follower = &follower_;
     if (!ended.isEmpty())
-        QMetaObject::invokeMethod(follower, [follower, ended] { emit follower->jobsEnded(ended); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            follower, [follower, ended] { emit follower->jobsEnded(ended); }, Qt::QueuedConnection);
     if (!overdue.isEmpty())
-        QMetaObject::invokeMethod(follower, [follower, overdue] { emit follower->jobsOverdue(overdue); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            follower, [follower, overdue] { emit follower->jobsOverdue(overdue); }, Qt::QueuedConnection);
 }
 
 } // namespace etiketpost::labels

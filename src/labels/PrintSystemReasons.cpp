@@ -29,7 +29,8 @@ constexpr std::array<std::pair<const char*, const char*>, 17> operatorWords{{
 }};
 
 QString withoutSeverity(QString keyword) {
-    for (const QLatin1String ending : {QLatin1String("-error"), QLatin1String("-warning"), QLatin1String("-report")})
+    for (const QLatin1String ending :
+         {QLatin1String("-error"), QLatin1String("-warning"), QLatin1String("-report")})
         if (keyword.endsWith(ending))
             keyword.chop(ending.size());
     return keyword;
@@ -59,7 +60,8 @@ QString reasonInOperatorWords(const QStringList& keywords, const QString& messag
         told.prepend(message.trimmed());
     QString reason = words.isEmpty() ? otherwise : words.join(QStringLiteral(", "));
     if (!told.isEmpty())
-        reason += (reason.isEmpty() ? QString() : QStringLiteral(" ")) + u'(' + told.join(QStringLiteral(", ")) + u')';
+        reason += (reason.isEmpty() ? QString() : QStringLiteral(" ")) + u'(' +
+                  told.join(QStringLiteral(", ")) + u')';
     return reason;
 }
 

@@ -34,7 +34,8 @@ std::optional<QString> printSystemSilence() {
     }
     const QString reason = lastCupsReason();
     return QStringLiteral("CUPS på %1 svarer ikke: %2")
-        .arg(QString::fromUtf8(cupsServer()), reason.isEmpty() ? QStringLiteral("ingen forbindelse") : reason);
+        .arg(QString::fromUtf8(cupsServer()),
+             reason.isEmpty() ? QStringLiteral("ingen forbindelse") : reason);
 }
 
 PrinterReadiness printerReadiness(const QString& printerName) {

@@ -9,11 +9,11 @@
 #include "ui/ErrorBox.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QThread>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
 #include <cstdio>
 
 using namespace etiketpost;
@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
     }
     // A station that closes with labels in a queue counts them only at its next start: this one waits.
-    for (const QDeadlineTimer deadline(240000); engine.labelsInFlight().anyWaiting() && !deadline.hasExpired();) {
+    for (const QDeadlineTimer deadline(240000);
+         engine.labelsInFlight().anyWaiting() && !deadline.hasExpired();) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QThread::msleep(20);
     }

@@ -58,14 +58,14 @@ protected:
     }
     // The station as it starts: a new engine on the same journal.
     std::unique_ptr<engine::CopyPreparationEngine> newStation() {
-        return std::make_unique<engine::CopyPreparationEngine>(rig.dm, rig.op, rig.station, rig.clock, rig.reader,
-                                                               rig.reports, printSystem,
+        return std::make_unique<engine::CopyPreparationEngine>(rig.dm, rig.op, rig.station, rig.clock,
+                                                               rig.reader, rig.reports, printSystem,
                                                                journal.follow(overdueSeconds));
     }
     void scan() { station->PrepareCopy(copyId, QString(), false, QString()); }
     bool counted() const {
-        return rig.db.sql(QStringLiteral("SELECT klargjort IS NOT NULL FROM eksemplar WHERE id = 106")).trimmed() ==
-               QLatin1String("1");
+        return rig.db.sql(QStringLiteral("SELECT klargjort IS NOT NULL FROM eksemplar WHERE id = 106"))
+                   .trimmed() == QLatin1String("1");
     }
     // The copy's material number, as its first scan gave it.
     QString number() const {
@@ -110,11 +110,13 @@ TEST_F(LabelFollowing, ACancelledJobLeavesTheCopyUncountedUntilARescanPrintsIt) 
     printer().cancelAll();
     ASSERT_TRUE(waitFor([&] { return !rig.op.messages.isEmpty(); }));
     const QString told = rig.op.messages.value(0);
-    EXPECT_TRUE(told.startsWith(QStringLiteral("Etiketten til materialenummer %1 blev ikke udskrevet på printeren %2: "
-                                               "udskriften blev annulleret")
-                                    .arg(number(), labelQueue)))
+    EXPECT_TRUE(told.startsWith(
+        QStringLiteral("Etiketten til materialenummer %1 blev ikke udskrevet på printeren %2: "
+                       "udskriften blev annulleret")
+            .arg(number(), labelQueue)))
         << told.toStdString();
-    EXPECT_TRUE(told.endsWith(QStringLiteral(". Scan den igen, når printeren virker."))) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral(". Scan den igen, når printeren virker.")))
+        << told.toStdString();
     EXPECT_FALSE(counted());
 
     printer().switchOn(labelQueue);
@@ -132,9 +134,11 @@ TEST_F(LabelFollowing, ALabelThatWaitsIsToldWithItsPrintersReasonAndCountsOnceIt
     ASSERT_TRUE(waitFor([&] { return toldThat(QStringLiteral("er endnu ikke udskrevet")); }));
     const QString told = rig.op.messages.value(0);
     EXPECT_TRUE(told.startsWith(
-        QStringLiteral("Etiketten til materialenummer %1 er endnu ikke udskrevet på printeren %2: ").arg(number(), labelQueue)))
+        QStringLiteral("Etiketten til materialenummer %1 er endnu ikke udskrevet på printeren %2: ")
+            .arg(number(), labelQueue)))
         << told.toStdString();
-    EXPECT_TRUE(told.endsWith(QStringLiteral(". Bogen tælles som klargjort, når etiketten er udskrevet."))) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral(". Bogen tælles som klargjort, når etiketten er udskrevet.")))
+        << told.toStdString();
     EXPECT_FALSE(counted());
 
     printer().switchOn(labelQueue);
@@ -147,7 +151,8 @@ TEST_F(LabelFollowing, AJobAbortedInThePrintSystemIsToldAndLeavesTheCopyUncounte
     scan();
     ASSERT_TRUE(waitFor([&] { return toldThat(QStringLiteral("blev ikke udskrevet")); }));
     EXPECT_TRUE(rig.op.messages.last().startsWith(
-        QStringLiteral("Etiketten til materialenummer %1 blev ikke udskrevet på printeren %2: ").arg(number(), unreachableQueue)))
+        QStringLiteral("Etiketten til materialenummer %1 blev ikke udskrevet på printeren %2: ")
+            .arg(number(), unreachableQueue)))
         << rig.op.messages.last().toStdString();
     EXPECT_FALSE(counted());
 }
@@ -158,10 +163,11 @@ TEST_F(LabelFollowing, ARescanWhileTheLabelWaitsPrintsNoSecondLabelUnlessTheOper
     rig.op.yes = false;
     scan();
     ASSERT_EQ(rig.op.yesNoQuestions.size(), 1);
-    EXPECT_EQ(rig.op.yesNoQuestions[0],
-              QStringLiteral("Etiketten til materialenummer %1 venter stadig på printeren %2. Vil du annullere den "
-                             "og udskrive etiketten igen?")
-                  .arg(number(), labelQueue));
+    EXPECT_EQ(
+        rig.op.yesNoQuestions[0],
+        QStringLiteral("Etiketten til materialenummer %1 venter stadig på printeren %2. Vil du annullere den "
+                       "og udskrive etiketten igen?")
+            .arg(number(), labelQueue));
     EXPECT_EQ(jobsWaiting(), 1);
 
     rig.op.yes = true;
@@ -172,7 +178,8 @@ TEST_F(LabelFollowing, ARescanWhileTheLabelWaitsPrintsNoSecondLabelUnlessTheOper
     ASSERT_TRUE(waitFor([&] { return counted(); }, 60000));
     printer().waitUntilIdle();
     EXPECT_EQ(labelsOut(), before + 1) << "one label out";
-    EXPECT_FALSE(toldThat(QStringLiteral("blev ikke udskrevet"))) << "the operator's own cancel is not a fault";
+    EXPECT_FALSE(toldThat(QStringLiteral("blev ikke udskrevet")))
+        << "the operator's own cancel is not a fault";
 }
 
 TEST_F(LabelFollowing, AStationStoppedWithALabelInFlightCountsItAtItsNextStartOnceItCameOut) {
@@ -221,10 +228,11 @@ TEST_F(LabelFollowing, AnRfidLabelWhoseTagIsGivenUpStaysUncountedAndARescanWrite
     rig.op.yes = false; // the tag only
     scan();
     ASSERT_EQ(rig.op.yesNoQuestions.size(), 1);
-    EXPECT_EQ(rig.op.yesNoQuestions[0],
-              QStringLiteral("Etiketten til materialenummer %1 er udskrevet, men chippen er ikke skrevet. Vil du "
-                             "udskrive etiketten igen? Vælg Nej for kun at skrive chippen.")
-                  .arg(number()));
+    EXPECT_EQ(
+        rig.op.yesNoQuestions[0],
+        QStringLiteral("Etiketten til materialenummer %1 er udskrevet, men chippen er ikke skrevet. Vil du "
+                       "udskrive etiketten igen? Vælg Nej for kun at skrive chippen.")
+            .arg(number()));
     EXPECT_TRUE(counted());
     printer().waitUntilIdle();
     EXPECT_EQ(labelsOut(), out) << "no second label";
