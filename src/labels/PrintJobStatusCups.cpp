@@ -6,6 +6,7 @@
 #include "labels/PrintSystemReasons.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cups/cups.h>
 
 namespace etiketpost::labels {
@@ -43,6 +44,10 @@ QString text(ipp_t* response, const char* name) {
     return attribute ? withoutFullStop(QString::fromUtf8(ippGetString(attribute, 0, nullptr))) : QString();
 }
 
+// Jobs asked for in one request, and at most so many requests in one look.
+constexpr int endedJobsPage = 100;
+constexpr int mostEndedJobsPages = 20;
+
 // A job's state, as the station takes it, with why it failed in the operator's words.
 PrintJobStatus statusOf(ipp_jstate_t state, const QStringList& reasons, const QString& message) {
     switch (state) {
@@ -59,9 +64,10 @@ PrintJobStatus statusOf(ipp_jstate_t state, const QStringList& reasons, const QS
     }
 }
 
-} // namespace
-
-std::optional<QHash<int, PrintJobStatus>> endedJobs(const QString& printer, int firstJobId) try {
+// One page of the jobs that ended on the printer from `firstJobId` on, added to `ended`; the highest id
+// the page held, or 0 when it held none; nothing when the print system did not answer.
+std::optional<int> addEndedJobsPage(const QString& printer, int firstJobId,
+                                    QHash<int, PrintJobStatus>& ended) {
     ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
     const QByteArray uri = "ipp://localhost/printers/" + queueOf(printer);
     static const char* const attributes[] = {"job-id", "job-state", "job-state-reasons",
@@ -71,20 +77,22 @@ std::optional<QHash<int, PrintJobStatus>> endedJobs(const QString& printer, int 
                   attributes);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "completed");
     ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "first-job-id", firstJobId);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "limit", endedJobsPage);
     IppResponse response(cupsDoRequest(printServer(), request, "/"));
     if (!response)
         checkPrintServerAnswered();
     if (!response || ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE)
         return std::nullopt;
     // The answer holds one group of attributes a job.
-    QHash<int, PrintJobStatus> ended;
+    int highest = 0;
     struct Job {
         int id = 0;
         std::optional<ipp_jstate_t> state;
         QStringList reasons;
         QString message;
     } job;
-    const auto close = [&ended, &job] {
+    const auto close = [&ended, &job, &highest] {
+        highest = std::max(highest, job.id);
         if (job.id > 0 && job.state)
             ended.insert(job.id, statusOf(*job.state, job.reasons, job.message));
         job = {};
@@ -111,6 +119,23 @@ std::optional<QHash<int, PrintJobStatus>> endedJobs(const QString& printer, int 
         }
     }
     close();
+    return highest;
+}
+
+} // namespace
+
+std::optional<QHash<int, PrintJobStatus>> endedJobs(const QString& printer, int firstJobId) try {
+    // A print system keeps the history of many jobs: page through it, so that none is cut off.
+    QHash<int, PrintJobStatus> ended;
+    for (int first = firstJobId, pages = 0; pages < mostEndedJobsPages; ++pages) {
+        const qsizetype before = ended.size();
+        const std::optional<int> highest = addEndedJobsPage(printer, first, ended);
+        if (!highest)
+            return std::nullopt;
+        if (ended.size() - before < endedJobsPage || *highest == 0)
+            break;
+        first = *highest + 1;
+    }
     return ended;
 } catch (const LabelError&) {
     return std::nullopt;
