@@ -39,6 +39,11 @@ OwnPrintSystem& printer() {
     return *FollowServices::printSystem;
 }
 
+// A box whose middle is the print system's reason, which varies with the moment it was asked.
+void expectToldBetween(const QString& told, const QString& begin, const QString& end) {
+    EXPECT_TRUE(told.startsWith(begin) && told.endsWith(end)) << told.toStdString();
+}
+
 class LabelFollowing : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -109,14 +114,11 @@ TEST_F(LabelFollowing, ACancelledJobLeavesTheCopyUncountedUntilARescanPrintsIt) 
     scan();
     printer().cancelAll();
     ASSERT_TRUE(waitFor([&] { return !rig.op.messages.isEmpty(); }));
-    const QString told = rig.op.messages.value(0);
-    EXPECT_TRUE(told.startsWith(
-        QStringLiteral("Etiketten til materialenummer %1 blev ikke udskrevet på printeren %2: "
-                       "udskriften blev annulleret")
-            .arg(number(), labelQueue)))
-        << told.toStdString();
-    EXPECT_TRUE(told.endsWith(QStringLiteral(". Scan den igen, når printeren virker.")))
-        << told.toStdString();
+    expectToldBetween(rig.op.messages.value(0),
+                      QStringLiteral("Etiketten til materialenummer %1 blev ikke udskrevet på printeren %2: "
+                                     "udskriften blev annulleret")
+                          .arg(number(), labelQueue),
+                      QStringLiteral(". Scan den igen, når printeren virker."));
     EXPECT_FALSE(counted());
 
     printer().switchOn(labelQueue);
@@ -132,13 +134,11 @@ TEST_F(LabelFollowing, ALabelThatWaitsIsToldWithItsPrintersReasonAndCountsOnceIt
     printer().switchOff(labelQueue);
     scan();
     ASSERT_TRUE(waitFor([&] { return toldThat(QStringLiteral("er endnu ikke udskrevet")); }));
-    const QString told = rig.op.messages.value(0);
-    EXPECT_TRUE(told.startsWith(
+    expectToldBetween(
+        rig.op.messages.value(0),
         QStringLiteral("Etiketten til materialenummer %1 er endnu ikke udskrevet på printeren %2: ")
-            .arg(number(), labelQueue)))
-        << told.toStdString();
-    EXPECT_TRUE(told.endsWith(QStringLiteral(". Bogen tælles som klargjort, når etiketten er udskrevet.")))
-        << told.toStdString();
+            .arg(number(), labelQueue),
+        QStringLiteral(". Bogen tælles som klargjort, når etiketten er udskrevet."));
     EXPECT_FALSE(counted());
 
     printer().switchOn(labelQueue);
