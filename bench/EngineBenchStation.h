@@ -7,7 +7,7 @@
 #include "data/SystemClock.h"
 #include "data/TDM.h"
 #include "engine/CopyPreparationEngine.h"
-#include "labels/LabelReports.h"
+#include "labels/layout/LabelReports.h"
 #include "rfid/ReaderPlugin.h"
 
 #include <deque>
@@ -31,9 +31,9 @@ struct EngineBenchStation {
     // An engine of this station that hands its labels to the target.
     std::unique_ptr<etiketpost::engine::CopyPreparationEngine>
     engineFor(etiketpost::labels::LabelPrintTarget& target) {
-        return std::make_unique<etiketpost::engine::CopyPreparationEngine>(*dm, op, station, clock, reader,
-                                                                           reports, target,
-                                                                           journals.emplace_back().follow(benchOverdueSeconds));
+        return std::make_unique<etiketpost::engine::CopyPreparationEngine>(
+            *dm, op, station, clock, reader, reports, target,
+            journals.emplace_back().follow(benchOverdueSeconds));
     }
 
     std::unique_ptr<etiketpost::data::TDM> dm;

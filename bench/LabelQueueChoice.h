@@ -1,8 +1,8 @@
 #pragma once
 
-#include "labels/PrinterList.h"
-#include "labels/PrinterMenuItems.h"
-#include "labels/StoredPrinterChoice.h"
+#include "labels/print/PrinterChoice.h"
+#include "labels/print/PrinterList.h"
+#include "labels/print/PrinterMenuItems.h"
 
 #include <QSettings>
 #include <QString>

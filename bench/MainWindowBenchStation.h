@@ -3,13 +3,13 @@
 #include "BenchSupport.h"
 #include "JournalFolder.h"
 #include "LabelQueueChoice.h"
-#include "app/TfAutoModt.h"
+#include "MainWindowParts.h"
 #include "data/BoundQuery.h"
 #include "data/SystemClock.h"
 #include "data/TDM.h"
 #include "engine/CopyPreparationEngine.h"
 #include "engine/Operator.h"
-#include "labels/LabelReports.h"
+#include "labels/layout/LabelReports.h"
 #include "rfid/ReaderPlugin.h"
 #include "ui/ErrorBox.h"
 
@@ -29,13 +29,14 @@ struct MainWindowBenchStation {
         emptyGoodsFlowTables(dm->connection());
         for (const char* statement : fill)
             etiketpost::data::runBound(dm->connection(), QString::fromUtf8(statement));
-        window = std::make_unique<etiketpost::app::TfAutoModt>(
-            *dm, reader, etiketpost::app::CommandLineSwitches::parse({"norfid"}));
+        etiketpost::station::StationConfig config;
+        config.labelFollow = journal.follow(benchOverdueSeconds);
+        parts = std::make_unique<MainWindowParts>(*dm, op, reports, labels, clock, reader,
+                                                  etiketpost::app::CommandLineSwitches::parse({"norfid"}),
+                                                  config);
+        window = &parts->window;
+        engine = &parts->session.engine();
         window->findChild<QCheckBox*>(QStringLiteral("cbRfid"))->setChecked(false);
-        engine = std::make_unique<etiketpost::engine::CopyPreparationEngine>(*dm, op, window->station(),
-                                                                             clock, reader, reports, labels,
-                                                                             journal.follow(benchOverdueSeconds));
-        window->connectCommands(*engine, op, etiketpost::app::MailFileSettings{});
         etiketpost::ui::ErrorBox::setPresenter([this](const QString& text) { errors << text; });
     }
 
@@ -43,9 +44,10 @@ struct MainWindowBenchStation {
     std::unique_ptr<etiketpost::data::TDM> dm;
     etiketpost::rfid::ReaderPlugin reader{QStringLiteral("tvplugin")}; // never loaded: RFID labels are off
     etiketpost::data::SystemClock clock;
-    etiketpost::labels::LabelReports reports;
     JournalFolder journal;
-    std::unique_ptr<etiketpost::app::TfAutoModt> window;
-    std::unique_ptr<etiketpost::engine::CopyPreparationEngine> engine;
+    etiketpost::labels::LabelReports reports;
+    std::unique_ptr<MainWindowParts> parts;
+    etiketpost::app::TfAutoModt* window = nullptr;
+    etiketpost::engine::CopyPreparationEngine* engine = nullptr;
     QStringList errors;
 };

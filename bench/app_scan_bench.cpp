@@ -11,8 +11,8 @@
 #include "data/BoundQuery.h"
 #include "data/StationError.h"
 #include "engine/Operator.h"
-#include "labels/LabelPrintTarget.h"
-#include "labels/SystemLabelPrintTarget.h"
+#include "labels/print/LabelPrintTarget.h"
+#include "labels/print/SystemLabelPrintTarget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -69,12 +69,17 @@ public:
     void showAlarm(const QString& text, bool) override { throw data::StationError(text); }
     void pauseBetweenLabels() override {}
     QString askCustomerNumber() override { throw data::StationError(QStringLiteral("asked for a customer")); }
+    bool keepWaitingForEmptyField(qint64) override {
+        throw data::StationError(QStringLiteral("a tag in the field"));
+    }
+    void emptyFieldWaitOver() override {}
 };
 
 // The print system, or for comparison nowhere: what the station spends on a scan besides printing.
 class BenchPrintTarget : public labels::LabelPrintTarget {
 public:
-    labels::LabelPrintJob print(labels::LabelLayout& layout, const labels::BeforeDocumentSent& beforeSent) override {
+    labels::LabelPrintJob print(labels::LabelLayout& layout,
+                                const labels::BeforeDocumentSent& beforeSent) override {
         if (toPrintSystem)
             return printSystem_.print(layout, beforeSent);
         const labels::LabelPrintJob kept;
@@ -116,7 +121,7 @@ struct Station {
     StatementCount statements;
 };
 
-Station& station() {
+Station& benchStation() {
     static Station prepared;
     return prepared;
 }
@@ -134,7 +139,7 @@ void singleScans(benchmark::internal::Benchmark* benchmark) {
 int nextLabel = 1;
 
 void ScanTwoCopyGoodsFlowLabel(benchmark::State& state) {
-    Station& s = station();
+    Station& s = benchStation();
     s.statements.reset();
     for (auto _ : state)
         state.SetIterationTime(s.scan(nextLabel++));
@@ -145,16 +150,16 @@ void ScanTwoCopyGoodsFlowLabel(benchmark::State& state) {
 BENCHMARK(ScanTwoCopyGoodsFlowLabel)->Apply(singleScans);
 
 void ScanTwoCopyGoodsFlowLabelWithoutPrinting(benchmark::State& state) {
-    station().labels.toPrintSystem = false;
+    benchStation().labels.toPrintSystem = false;
     ScanTwoCopyGoodsFlowLabel(state);
-    station().labels.toPrintSystem = true;
+    benchStation().labels.toPrintSystem = true;
 }
 BENCHMARK(ScanTwoCopyGoodsFlowLabelWithoutPrinting)->Apply(singleScans);
 
 // The copies that the scans have labelled: two for each label.
 int labelledCopies() {
     return data::firstValue(
-               station().wired.dm->connection(),
+               benchStation().wired.dm->connection(),
                QStringLiteral("SELECT COUNT(*) FROM eksemplar WHERE id <= 50000 AND vksbarcode <> ''"))
         .toInt();
 }
@@ -166,9 +171,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("CUPS_SERVER"))
         qFatal("CUPS_SERVER is not set: run through scripts/bench");
     for (int i = 0; i < warmUpScans; ++i) // fonts, statements, the print system's first jobs
-        station().scan(nextLabel++);
-    if (!station().wired.errors.isEmpty()) {
-        qCritical("%s", qPrintable(station().wired.errors.join(u'\n')));
+        benchStation().scan(nextLabel++);
+    if (!benchStation().wired.errors.isEmpty()) {
+        qCritical("%s", qPrintable(benchStation().wired.errors.join(u'\n')));
         return 1;
     }
     benchmark::Initialize(&argc, argv);
@@ -176,7 +181,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::printf("Resident memory after %d scans: %.1f MB; copies labelled: %d\n", nextLabel - 1,
                 residentMegabytes(), labelledCopies());
-    for (const QString& error : station().wired.errors)
+    for (const QString& error : benchStation().wired.errors)
         std::printf("error: %s\n", qPrintable(error));
-    return station().wired.errors.isEmpty() ? 0 : 1;
+    return benchStation().wired.errors.isEmpty() ? 0 : 1;
 }

@@ -13,7 +13,7 @@
 #include "MainWindowBenchStation.h"
 #include "StationFakes.h"
 #include "data/BoundQuery.h"
-#include "labels/SystemLabelPrintTarget.h"
+#include "labels/print/SystemLabelPrintTarget.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
 #include "BenchSupport.h"
-#include "app/TfAutoModt.h"
+#include "MainWindowParts.h"
+#include "StationFakes.h"
+#include "app/DialogOperator.h"
 #include "data/BoundQuery.h"
 #include "data/SystemClock.h"
 #include "data/TDM.h"
-#include "labels/LabelReports.h"
-#include "labels/SystemLabelPrintTarget.h"
+#include "labels/layout/LabelReports.h"
+#include "labels/print/SystemLabelPrintTarget.h"
 #include "rfid/ReaderPlugin.h"
-#include "spine/SpineJobsSession.h"
-#include "spine/ui/TfAutoRyg.h"
 #include "ui/TfAlarm.h"
 #include "ui/TfSelectKunde.h"
 #include "ui/TfTest.h"
@@ -33,13 +33,12 @@ void CreateWindows(benchmark::State& state) {
     for (auto _ : state) {
         data::TDM dm(data::OrderDatabaseSettings{});
         rfid::ReaderPlugin reader(QStringLiteral("tvplugin"));
-        app::TfAutoModt main(dm, reader, app::CommandLineSwitches{});
         ui::TfAlarm alarm;
         ui::TfTest test;
         ui::TfSelectKunde prompt;
-        spine::SpineJobsSession spineJobs(dm, erp::ErpSettings{}, reports, printTarget, clock);
-        spine::TfAutoRyg spine(spineJobs);
-        benchmark::DoNotOptimize(&spine);
+        app::DialogOperator op(alarm, prompt);
+        MainWindowParts parts(dm, op, reports, printTarget, clock, reader, app::CommandLineSwitches{});
+        benchmark::DoNotOptimize(&parts.window);
     }
 }
 BENCHMARK(CreateWindows)->Unit(benchmark::kMillisecond);
@@ -76,12 +75,10 @@ void StartUp(benchmark::State& state) {
     for (auto _ : state) {
         data::TDM dm(benchOrderDatabase());
         rfid::ReaderPlugin reader(QStringLiteral("tvplugin"));
-        app::TfAutoModt main(dm, reader, app::CommandLineSwitches{});
-        spine::SpineJobsSession spineJobs(dm, erp::ErpSettings{}, reports, printTarget, clock);
-        spine::TfAutoRyg spine(spineJobs);
-        main.setSpine(spineJobs, spine);
-        main.FormShow();
-        benchmark::DoNotOptimize(spineJobs.currentColour());
+        FakeOperator op;
+        MainWindowParts parts(dm, op, reports, printTarget, clock, reader, app::CommandLineSwitches{});
+        parts.window.FormShow();
+        benchmark::DoNotOptimize(parts.spineJobs.currentColour());
     }
 }
 BENCHMARK(StartUp)->Arg(0)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -4,9 +4,9 @@
 // ETIKETPOST_BENCH_SOCKET and ETIKETPOST_BENCH_DATABASE.
 #include "BenchSupport.h"
 #include "data/BoundQuery.h"
+#include "data/MaterialNumber.h"
 #include "data/OrderDatabaseConnection.h"
 #include "data/StationError.h"
-#include "data/TextHelpers.h"
 
 #include <QCoreApplication>
 #include <QProcess>

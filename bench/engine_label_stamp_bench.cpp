@@ -7,7 +7,7 @@
 // CUPS_SERVER and ETIKETPOST_BENCH_PRINT_OUTPUT.
 #include "EngineBenchStation.h"
 #include "LabelQueueChoice.h"
-#include "labels/SystemLabelPrintTarget.h"
+#include "labels/print/SystemLabelPrintTarget.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>

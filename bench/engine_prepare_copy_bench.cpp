@@ -13,7 +13,7 @@
 #include "data/BoundQuery.h"
 #include "data/StationError.h"
 #include "data/TDM.h"
-#include "labels/SystemLabelPrintTarget.h"
+#include "labels/print/SystemLabelPrintTarget.h"
 
 #include <QGuiApplication>
 #include <QProcess>

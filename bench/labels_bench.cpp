@@ -1,8 +1,8 @@
 #include "BenchSupport.h"
 #include "OutputTools.h"
-#include "labels/BarcodeReadBack.h"
-#include "labels/LabelOutput.h"
-#include "labels/LabelReports.h"
+#include "labels/layout/LabelReports.h"
+#include "labels/render/BarcodeReadBack.h"
+#include "labels/render/LabelOutput.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

@@ -7,9 +7,9 @@
 #include "BenchSupport.h"
 #include "LabelSamples.h"
 #include "OutputTools.h"
-#include "labels/LabelJob.h"
-#include "labels/LabelOutput.h"
-#include "labels/LabelReports.h"
+#include "labels/layout/LabelReports.h"
+#include "labels/print/LabelJob.h"
+#include "labels/render/LabelOutput.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,6 +3,7 @@
 #include "ui/TfAlarm.h"
 #include "ui/TfSelectKunde.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace etiketpost::app {
@@ -13,23 +14,24 @@ const QString messageCaption = QStringLiteral("Etiketpost");
 
 } // namespace
 
-DialogOperator::DialogOperator(QWidget& mainWindow, ui::TfAlarm& alarm, ui::TfSelectKunde& customerPrompt)
-    : mainWindow_(mainWindow), alarm_(alarm), customerPrompt_(customerPrompt) {}
+DialogOperator::DialogOperator(ui::TfAlarm& alarm, ui::TfSelectKunde& customerPrompt)
+    : alarm_(alarm), customerPrompt_(customerPrompt) {}
 
 void DialogOperator::showMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, messageCaption, text, QMessageBox::Ok, &mainWindow_);
+    QMessageBox box(QMessageBox::NoIcon, messageCaption, text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
 bool DialogOperator::askRetry(const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Retry | QMessageBox::Cancel,
-                    &mainWindow_);
+                    QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::Retry);
     return box.exec() == QMessageBox::Retry;
 }
 
 bool DialogOperator::askYesNo(const QString& text) {
-    QMessageBox box(QMessageBox::Question, messageCaption, text, QMessageBox::Yes | QMessageBox::No, &mainWindow_);
+    QMessageBox box(QMessageBox::Question, messageCaption, text, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -44,6 +46,14 @@ void DialogOperator::pauseBetweenLabels() {
 
 QString DialogOperator::askCustomerNumber() {
     return customerPrompt_.AskCustomerNumber();
+}
+
+bool DialogOperator::keepWaitingForEmptyField(qint64 waitedMs) {
+    return waitBox_.keepWaiting(waitedMs);
+}
+
+void DialogOperator::emptyFieldWaitOver() {
+    waitBox_.close();
 }
 
 } // namespace etiketpost::app

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/EmptyFieldWaitBox.h"
 #include "engine/Operator.h"
 
-class QWidget;
 namespace etiketpost::ui {
 class TfAlarm;
 class TfSelectKunde;
@@ -10,11 +10,12 @@ class TfSelectKunde;
 
 namespace etiketpost::app {
 
-// The operator as the station meets them: modal message boxes over the main window, the Retry/Cancel
-// question, the alarm dialog and the customer-number prompt.
+// The operator as the station meets them: modal message boxes over the window they work in, the
+// Retry/Cancel question, the alarm dialog, the customer-number prompt and the box that gives up a wait
+// for an empty reader field.
 class DialogOperator : public engine::Operator {
 public:
-    DialogOperator(QWidget& mainWindow, ui::TfAlarm& alarm, ui::TfSelectKunde& customerPrompt);
+    DialogOperator(ui::TfAlarm& alarm, ui::TfSelectKunde& customerPrompt);
 
     void showMessage(const QString& text) override;
     bool askRetry(const QString& caption, const QString& text) override;
@@ -24,11 +25,14 @@ public:
     // "Flere etiketter - tryk ENTER for at udskrive næste", closed with Enter.
     void pauseBetweenLabels() override;
     QString askCustomerNumber() override;
+    // After a few seconds a box offers to give the wait up.
+    bool keepWaitingForEmptyField(qint64 waitedMs) override;
+    void emptyFieldWaitOver() override;
 
 private:
-    QWidget& mainWindow_;
     ui::TfAlarm& alarm_;
     ui::TfSelectKunde& customerPrompt_;
+    EmptyFieldWaitBox waitBox_;
 };
 
 } // namespace etiketpost::app

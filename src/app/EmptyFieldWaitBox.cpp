@@ -1,6 +1,6 @@
 #include "app/EmptyFieldWaitBox.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -13,7 +13,7 @@ constexpr qint64 boxAfterMs = 3000;
 
 } // namespace
 
-EmptyFieldWaitBox::EmptyFieldWaitBox(QWidget& window) : window_(window) {}
+EmptyFieldWaitBox::EmptyFieldWaitBox() = default;
 
 EmptyFieldWaitBox::~EmptyFieldWaitBox() = default;
 
@@ -21,7 +21,7 @@ bool EmptyFieldWaitBox::keepWaiting(qint64 waitedMs) {
     if (!box_ && waitedMs >= boxAfterMs) {
         box_ = std::make_unique<QMessageBox>(QMessageBox::Information, QStringLiteral("Etiketpost"),
                                              QStringLiteral("Fjern tag fra læsefeltet"),
-                                             QMessageBox::NoButton, &window_);
+                                             QMessageBox::NoButton, QApplication::activeWindow());
         box_->setObjectName(QStringLiteral("EmptyFieldWait"));
         box_->setInformativeText(
             QStringLiteral("Etiketten udskrives, når læsefeltet er tomt. Tryk Annuller "

@@ -4,16 +4,15 @@
 #include <memory>
 
 class QMessageBox;
-class QWidget;
 
 namespace etiketpost::app {
 
 // The box that lets the operator give up the wait for an empty reader field: it shows once the wait has
-// lasted a few seconds, over the whole station, so that only it takes keys and clicks; Escape or
-// "Annuller" gives the copy up.
+// lasted a few seconds, over the window the operator works in and blocking the whole station, so that
+// only it takes keys and clicks; Escape or "Annuller" gives the copy up.
 class EmptyFieldWaitBox {
 public:
-    explicit EmptyFieldWaitBox(QWidget& window);
+    EmptyFieldWaitBox();
     ~EmptyFieldWaitBox();
 
     // False once the operator has given the wait up.
@@ -22,7 +21,6 @@ public:
     void close();
 
 private:
-    QWidget& window_;
     std::unique_ptr<QMessageBox> box_;
     bool givenUp_ = false;
 };

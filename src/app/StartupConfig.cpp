@@ -6,8 +6,8 @@
 
 namespace etiketpost::app {
 
-std::optional<StationConfig> configForStart(const QString& path) {
-    StationConfig config = StationConfig::load(path);
+std::optional<station::StationConfig> configForStart(const QString& path) {
+    station::StationConfig config = station::StationConfig::load(path);
     if (config.problems.isEmpty())
         return config;
     QStringList text{QStringLiteral("Etiketpost kan ikke starte, før konfigurationen er rettet:")};

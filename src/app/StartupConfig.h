@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StationConfig.h"
+#include "station/StationConfig.h"
 
 #include <QString>
 #include <optional>
@@ -10,6 +10,6 @@ namespace etiketpost::app {
 // The configuration the windows start with. A file the station cannot use as written is refused with
 // the error box, which names every problem as --check does: the station never runs on defaults put
 // in place of what the file says.
-std::optional<StationConfig> configForStart(const QString& path);
+std::optional<station::StationConfig> configForStart(const QString& path);
 
 } // namespace etiketpost::app

@@ -1,16 +1,9 @@
 #include "app/TfAutoModt.h"
 
-#include "app/CopyCommands.h"
-#include "app/MainWindowStation.h"
-#include "app/ReaderStartup.h"
-#include "app/RfidConsole.h"
-#include "app/ScanDispatch.h"
-#include "data/TDM.h"
-#include "engine/CopyPreparationEngine.h"
-#include "labels/PrinterMenuItems.h"
+#include "labels/print/PrinterMenuItems.h"
 #include "labels/ui/TfPrintervalg.h"
-#include "spine/SpineJobsSession.h"
 #include "spine/ui/TfAutoRyg.h"
+#include "station/StationSession.h"
 #include "ui/DesignFonts.h"
 #include "ui/ErrorBox.h"
 #include "ui_TfAutoModt.h"
@@ -25,13 +18,21 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTextEdit>
+#include <QtMath>
 
 namespace etiketpost::app {
 
-TfAutoModt::TfAutoModt(data::TDM& dm, rfid::ReaderPlugin& reader, const CommandLineSwitches& switches,
+namespace {
+
+constexpr double millimetresPerInch = 25.4;
+
+} // namespace
+
+TfAutoModt::TfAutoModt(station::StationSession& session, spine::TfAutoRyg& spineWindow,
+                       labels::TfPrintervalg& printerDialog, const CommandLineSwitches& switches,
                        QWidget* parent)
-    : QMainWindow(parent), form_(std::make_unique<Ui::TfAutoModt>()), dm_(dm), reader_(reader),
-      switches_(switches) {
+    : QMainWindow(parent), form_(std::make_unique<Ui::TfAutoModt>()), session_(session), spine_(spineWindow),
+      printerDialog_(printerDialog), switches_(switches) {
     form_->setupUi(this);
     setFont(ui::designFont());
     move(screen()->availableGeometry().center() - rect().center());
@@ -48,19 +49,22 @@ TfAutoModt::TfAutoModt(data::TDM& dm, rfid::ReaderPlugin& reader, const CommandL
     fillPrinterMenu();
     showCopyListInGrid();
     connect(form_->cbRfid, &QCheckBox::clicked, this, &TfAutoModt::cbRfidClick);
-    station_ = std::make_unique<MainWindowStation>(StationControls{
-        form_->cbGennemsyn, form_->cbRfid, form_->cbBindtal, form_->cbLilleTop, form_->cbLilleTekst,
-        form_->cbStreg, form_->Memo1, form_->TestMemo, form_->lTilbage, form_->Husk});
+    form_->lTilbage->setAutoFillBackground(true);
+    showStationDisplays();
+    showSessionReports();
+    followOptionBoxes();
+    connectButtons();
 }
 
 TfAutoModt::~TfAutoModt() = default;
 
-engine::Station& TfAutoModt::station() {
-    return *station_;
+const station::CopyList& TfAutoModt::copyList() const {
+    return session_.copies();
 }
 
 void TfAutoModt::showCopyListInGrid() {
-    form_->DBGrid1->setModel(&copies_);
+    station::CopyList& copies = session_.copies();
+    form_->DBGrid1->setModel(&copies);
     form_->DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     form_->DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     form_->DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -72,30 +76,76 @@ void TfAutoModt::showCopyListInGrid() {
     form_->DBGrid1->setPalette(gridColours);
     // The grid's current row is the current copy: it follows the commands, and the operator can pick
     // another copy to print again.
-    connect(&copies_, &CopyList::cursorMoved, form_->DBGrid1, [this](int row) {
-        if (row < copies_.size())
+    connect(&copies, &station::CopyList::cursorMoved, form_->DBGrid1, [this, &copies](int row) {
+        if (row < copies.size())
             form_->DBGrid1->selectRow(row);
     });
     connect(form_->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { copies_.moveTo(current.row()); });
+            [&copies](const QModelIndex& current) { copies.moveTo(current.row()); });
 }
 
-void TfAutoModt::setSpine(spine::SpineJobsSession& jobs, spine::TfAutoRyg& window) {
-    spineJobs_ = &jobs;
-    spine_ = &window;
-    if (commands_)
-        commands_->setSpineJobs(spineJobs_);
+void TfAutoModt::showStationDisplays() {
+    const station::StationDisplays& displays = session_.displays();
+    connect(&displays, &station::StationDisplays::rfidLogLineAdded, form_->Memo1,
+            &QPlainTextEdit::appendPlainText);
+    connect(&displays, &station::StationDisplays::progressTextSet, form_->TestMemo,
+            &QPlainTextEdit::setPlainText);
+    connect(&displays, &station::StationDisplays::progressLineAdded, form_->TestMemo,
+            &QPlainTextEdit::appendPlainText);
+    connect(&displays, &station::StationDisplays::remainingNumbersShown, this,
+            [this](const QString& text, bool red) {
+                form_->lTilbage->setText(text);
+                QPalette palette = form_->lTilbage->palette();
+                palette.setColor(QPalette::Window,
+                                 red ? QColor(Qt::red) : QApplication::palette().color(QPalette::Button));
+                form_->lTilbage->setPalette(palette);
+            });
+    connect(&displays, &station::StationDisplays::classificationReminderShown, form_->Husk,
+            &QWidget::setVisible);
+    // The progress memo takes the font, the width and the text a title was wrapped to, and keeps
+    // showing them.
+    connect(&displays, &station::StationDisplays::measuredTextShown, this,
+            [memo = form_->TestMemo](const QString& text, const QFont& font, double widthMm) {
+                const qreal lineWidth = widthMm / millimetresPerInch * memo->logicalDpiX();
+                const int margins = 2 * memo->frameWidth() + 2 * qCeil(memo->document()->documentMargin());
+                memo->setFont(font);
+                memo->setFixedWidth(qCeil(lineWidth) + margins);
+                // A label text breaks its lines at a carriage return.
+                memo->setPlainText(QString(text).replace(QChar(13), u'\n'));
+                memo->selectAll();
+            });
 }
 
-void TfAutoModt::connectCommands(engine::CopyPreparationEngine& engine, engine::Operator& op,
-                                 const MailFileSettings& mailFiles) {
-    mailFiles_ = mailFiles;
-    commands_ = std::make_unique<CopyCommands>(dm_, engine, op, copies_, *this);
-    commands_->setSpineJobs(spineJobs_);
-    dispatch_ = std::make_unique<ScanDispatch>(dm_, engine, op, copies_, *this, *commands_,
-                                               switches_.showLookupStatement);
-    rfidConsole_ = std::make_unique<RfidConsole>(reader_, engine.tagWriter(), *station_);
-    connectButtons();
+void TfAutoModt::showSessionReports() {
+    connect(&session_.dispatch(), &station::ScanDispatch::scanCompleted, form_->eStregkode,
+            &QLineEdit::setText);
+    connect(&session_.commands(), &station::CopyCommands::titleTextReady, this, &TfAutoModt::showTitleText);
+    connect(&session_.commands(), &station::CopyCommands::bibliographicRecordReady, this,
+            [this](const QString& record, const QString& labelText) {
+                form_->Memo1->setPlainText(record);
+                form_->Memo2->setPlainText(labelText);
+            });
+    connect(&session_.commands(), &station::CopyCommands::spineJobsAdded, &spine_, &QWidget::show);
+    // The RFID log goes only once the split has its files; a missing mail file leaves the log as it was.
+    connect(&session_, &station::StationSession::mailFilesOpened, form_->Memo1, &QPlainTextEdit::clear);
+    connect(&session_, &station::StationSession::mailFileStarted, this,
+            [this](int fileNumber) { form_->Memo2->setPlainText(QString::number(fileNumber)); });
+}
+
+void TfAutoModt::followOptionBoxes() {
+    for (QCheckBox* box :
+         {form_->cbGennemsyn, form_->cbRfid, form_->cbBindtal, form_->cbLilleTop, form_->cbLilleTekst,
+          form_->cbStreg, form_->cbKundeinfo, form_->cbPause, form_->cbPlotRyg})
+        connect(box, &QCheckBox::toggled, this, &TfAutoModt::writeOptionBoxes);
+    writeOptionBoxes();
+}
+
+void TfAutoModt::writeOptionBoxes() {
+    session_.optionBoxes() = {{form_->cbGennemsyn->isChecked(), form_->cbRfid->isChecked(),
+                               form_->cbBindtal->isChecked(), form_->cbLilleTop->isChecked(),
+                               form_->cbLilleTekst->isChecked(), form_->cbStreg->isChecked()},
+                              {form_->cbKundeinfo->isChecked(), form_->cbPause->isChecked(),
+                               form_->cbBindtal->isChecked(), form_->cbPlotRyg->isChecked()}};
 }
 
 void TfAutoModt::connectButtons() {
@@ -128,10 +178,8 @@ void TfAutoModt::fillPrinterMenu() {
         auto* action = new QAction(item.caption, form_->Filer1);
         action->setObjectName(QStringLiteral("mi") + item.valueName);
         form_->Filer1->insertAction(form_->miVisStatistik, action);
-        connect(action, &QAction::triggered, this, [this, valueName = item.valueName] {
-            if (printerDialog_)
-                printerDialog_->ChoosePrinter(valueName);
-        });
+        connect(action, &QAction::triggered, this,
+                [this, valueName = item.valueName] { printerDialog_.ChoosePrinter(valueName); });
     }
 }
 
@@ -145,15 +193,11 @@ void TfAutoModt::showEvent(QShowEvent* event) {
 
 void TfAutoModt::FormShow() {
     form_->Memo1->clear();
-    const data::OrderDatabaseSettings& settings = dm_.settings();
-    const QString host = switches_.useTestHost ? settings.testHost : settings.host;
     form_->cbGennemsyn->setChecked(switches_.review);
-    dm_.ConnectOrderDatabase(host);
-    spineJobs_->openJobTable();
-    spine_->FillColours();
+    session_.open(switches_.useTestHost);
+    spine_.FillColours();
     if (switches_.rfidAvailable)
-        for (const QString& line : initialiseReader(reader_))
-            station_->appendRfidLog(line);
+        session_.initialiseReader();
     form_->cbRfid->setChecked(switches_.rfidAvailable);
     form_->cbRfid->setEnabled(switches_.rfidAvailable);
     cbRfidClick();
@@ -174,10 +218,6 @@ QString TfAutoModt::scanText() const {
     return form_->eStregkode->text();
 }
 
-void TfAutoModt::setScanText(const QString& text) {
-    form_->eStregkode->setText(text);
-}
-
 void TfAutoModt::SetBusy(bool busy) {
     for (QPushButton* button : {form_->bVMLabel, form_->Button3, form_->bVisBibliografisk, form_->bMatNr,
                                 form_->bVarenr, form_->bPrint, form_->bPrintAlle, form_->bFindNav})
@@ -190,11 +230,6 @@ void TfAutoModt::ReturnToScanField() {
     form_->eStregkode->setFocus();
 }
 
-CommandOptions TfAutoModt::commandOptions() const {
-    return {form_->cbKundeinfo->isChecked(), form_->cbPause->isChecked(), form_->cbBindtal->isChecked(),
-            form_->cbPlotRyg->isChecked()};
-}
-
 void TfAutoModt::showTitleText(const QString& text) {
     form_->re1->show();
     // A label text breaks its lines at a carriage return.
@@ -204,97 +239,89 @@ void TfAutoModt::showTitleText(const QString& text) {
     form_->re1->copy();
 }
 
-void TfAutoModt::hideTitleText() {
-    form_->re1->hide();
-}
-
-void TfAutoModt::setTitleMemos(const QString& record, const QString& labelText) {
-    form_->Memo1->setPlainText(record);
-    form_->Memo2->setPlainText(labelText);
-}
-
-void TfAutoModt::importWorkNote(const QString& scanned) {
-    if (workNoteImport_)
-        workNoteImport_(scanned);
-}
-
-void TfAutoModt::showSpineWindow() {
-    spine_->show();
+ui::BusyScope TfAutoModt::busyWhileRunning() {
+    return ui::BusyScope([this](bool busy) { SetBusy(busy); });
 }
 
 void TfAutoModt::bVMLabelClick() {
-    dispatch_->dispatchScan(scanText());
+    form_->re1->hide();
+    {
+        const ui::BusyScope busy = busyWhileRunning();
+        session_.dispatch().dispatchScan(scanText());
+    }
+    ReturnToScanField();
 }
 
 void TfAutoModt::bMatNrClick() {
-    commands_->searchMaterialNumber(scanText());
+    session_.commands().searchMaterialNumber(scanText());
 }
 
 void TfAutoModt::bVarenrClick() {
-    commands_->searchPurchaseOrder(scanText());
+    session_.commands().searchPurchaseOrder(scanText());
 }
 
 void TfAutoModt::Button3Click() {
-    commands_->searchSalesOrder(scanText());
+    session_.commands().searchSalesOrder(scanText());
 }
 
 void TfAutoModt::bPrintClick() {
-    commands_->reprintCurrentCopy();
+    {
+        const ui::BusyScope busy = busyWhileRunning();
+        session_.commands().labelCurrentCopyAgain();
+    }
+    ReturnToScanField();
 }
 
 void TfAutoModt::bPrintAlleClick() {
-    commands_->reprintAll();
+    session_.commands().reprintAll();
+    ReturnToScanField();
 }
 
 void TfAutoModt::Button2Click() {
-    commands_->numberCurrentCopy();
+    session_.commands().numberCurrentCopy();
 }
 
 void TfAutoModt::bCheckStatClick() {
-    commands_->tellNumbersLeft();
+    session_.commands().tellNumbersLeft();
+    ReturnToScanField();
 }
 
 void TfAutoModt::bVisBibliografiskClick() {
-    commands_->showBibliographicRecord(scanText());
+    session_.commands().showBibliographicRecord(scanText());
 }
 
 void TfAutoModt::bFindNavClick() {
-    const ui::BusyScope busy = busyWhileRunning(*this);
-    importWorkNote(scanText());
+    const ui::BusyScope busy = busyWhileRunning();
+    session_.workNotes().importWorkNote(scanText(), session_.optionBoxes().command.useCustomerTitleInfo);
 }
 
 void TfAutoModt::Button1Click() {
-    rfidConsole_->startReader();
+    session_.rfidConsole().startReader();
 }
 
 void TfAutoModt::Button5Click() {
-    rfidConsole_->writeTag(scanText());
+    session_.rfidConsole().writeTag(scanText());
 }
 
 void TfAutoModt::Button6Click() {
-    rfidConsole_->readTagsBack();
+    session_.rfidConsole().readTagsBack();
     ReturnToScanField();
 }
 
 void TfAutoModt::Button7Click() {
-    rfidConsole_->countTags();
+    session_.rfidConsole().countTags();
 }
 
 void TfAutoModt::bVisPlotRygClick() {
-    spine_->showReadyForScan();
+    spine_.showReadyForScan();
 }
 
 void TfAutoModt::Button4Click() {
-    // The RFID log goes only once the split has its files; a missing mail file leaves the log as it was.
-    splitMailFile(
-        mailFiles_,
-        {.filesOpened = [this] { form_->Memo1->clear(); },
-         .line = [] { QCoreApplication::processEvents(); },
-         .newFile = [this](int fileNumber) { form_->Memo2->setPlainText(QString::number(fileNumber)); }});
+    session_.splitMailFile();
 }
 
 void TfAutoModt::closeEvent(QCloseEvent* event) {
-    station_->stopWaiting();
+    session_.close();
     QMainWindow::closeEvent(event);
 }
 

@@ -1,23 +1,20 @@
 #include "app/CommandLineSwitches.h"
-#include "app/ConsoleCommands.h"
 #include "app/DialogOperator.h"
 #include "app/StartupConfig.h"
 #include "app/StationApplication.h"
-#include "app/StationConfig.h"
 #include "app/TfAutoModt.h"
-#include "app/WorkNoteImport.h"
+#include "check/ConsoleCommands.h"
 #include "data/SystemClock.h"
 #include "data/TDM.h"
-#include "engine/CopyPreparationEngine.h"
-#include "erp/ErpConnection.h"
-#include "erp/ErpQueries.h"
-#include "labels/LabelReports.h"
-#include "labels/PrintServerTimeout.h"
-#include "labels/SystemLabelPrintTarget.h"
+#include "labels/layout/LabelReports.h"
+#include "labels/print/PrintServerTimeout.h"
+#include "labels/print/SystemLabelPrintTarget.h"
 #include "labels/ui/TfPrintervalg.h"
 #include "rfid/ReaderPlugin.h"
 #include "spine/SpineJobsSession.h"
 #include "spine/ui/TfAutoRyg.h"
+#include "station/StationConfig.h"
+#include "station/StationSession.h"
 #include "stats/ui/TfStatistik.h"
 #include "ui/DesignFonts.h"
 #include "ui/ErrorBox.h"
@@ -39,18 +36,19 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     // --check, --version and --help run without a window, so without a display too.
-    if (app::isConsoleCommand(argc, argv))
-        return app::runConsoleCommand(argc, argv);
+    if (check::isConsoleCommand(argc, argv))
+        return check::runConsoleCommand(argc, argv);
 
     app::StationApplication app(argc, argv);
     ui::registerDesignFonts();
     QApplication::setFont(ui::designFont());
     ui::showWaitCursorWhileStatementsRun();
 
-    const std::optional<app::StationConfig> startConfig = app::configForStart(app::StationConfig::path());
+    const std::optional<station::StationConfig> startConfig =
+        app::configForStart(station::StationConfig::path());
     if (!startConfig)
         return 1;
-    const app::StationConfig& config = *startConfig;
+    const station::StationConfig& config = *startConfig;
     labels::setPrintServerTimeout(config.printServerTimeoutSeconds);
     const app::CommandLineSwitches switches = app::CommandLineSwitches::parse(app.arguments().mid(1));
     rfid::ReaderPlugin reader(config.readerPlugin);
@@ -58,13 +56,12 @@ int main(int argc, char** argv) {
     // The clock and the print system, which the engine and the spine jobs use.
     data::SystemClock clock;
     labels::SystemLabelPrintTarget printSystem;
-
-    // Every window is created once, in this order, and lives until the main window closes.
     data::TDM DM(config.orderDatabase);
-    app::TfAutoModt fAutoModt(DM, reader, switches);
-    labels::TfPrintervalg fPrintervalg;
     // The label reports: every layout read once, then refilled for each label.
     labels::LabelReports labelReports;
+
+    // Every window is created once and lives until the main window closes.
+    labels::TfPrintervalg fPrintervalg;
     stats::TfStatistik fStatistik(DM);
     ui::TfAlarm fAlarm;
     ui::TfTest fTest;
@@ -73,22 +70,13 @@ int main(int argc, char** argv) {
     // window and added to by the main window's sales-order search.
     spine::SpineJobsSession spineJobs(DM, config.erp, labelReports, printSystem, clock);
     spine::TfAutoRyg fAutoRyg(spineJobs);
-    fAutoModt.setPrinterDialog(&fPrintervalg);
-    fAutoModt.setSpine(spineJobs, fAutoRyg);
 
-    // The engine labels through the operator's dialogs and the main window's displays.
-    app::DialogOperator operatorDialogs(fAutoModt, fAlarm, fSelectKunde);
-    engine::CopyPreparationEngine engine(DM, operatorDialogs, fAutoModt.station(), clock, reader,
-                                         labelReports, printSystem, config.labelFollow);
-    fAutoModt.connectCommands(engine, operatorDialogs, config.mailFiles);
-
-    // "Søg arbejdsseddel" reads the ERP on the main window's own connection, opened on first use.
-    erp::ErpConnection mainWindowErp(config.erp);
-    erp::ErpQueries erpQueries(mainWindowErp);
-    app::WorkNoteImport workNoteImport(DM, erpQueries, engine, operatorDialogs, fAutoModt.station());
-    fAutoModt.setWorkNoteImport([&](const QString& scanned) {
-        workNoteImport.importWorkNote(scanned, fAutoModt.commandOptions().useCustomerTitleInfo);
-    });
+    // The station's session labels through the operator's dialogs; the main window shows it.
+    app::DialogOperator operatorDialogs(fAlarm, fSelectKunde);
+    station::StationSession session(
+        {DM, operatorDialogs, clock, reader, labelReports, printSystem, spineJobs}, config,
+        switches.showLookupStatement);
+    app::TfAutoModt fAutoModt(session, fAutoRyg, fPrintervalg, switches);
     QObject::connect(fAutoModt.findChild<QAction*>(QStringLiteral("miVisStatistik")), &QAction::triggered,
                      &fStatistik, [&] { fStatistik.ShowForDate(clock.now().date()); });
 
@@ -98,7 +86,6 @@ int main(int argc, char** argv) {
         window->setAttribute(Qt::WA_QuitOnClose, false);
 
     fAutoModt.show();
-    // Labels still in their queues when the station last stopped count their copies once they are out.
-    QTimer::singleShot(0, &fAutoModt, [&engine] { engine.labelsInFlight().resume(); });
+    QTimer::singleShot(0, &fAutoModt, [&session] { session.resumeLabelsInFlight(); });
     return app.exec();
 }

@@ -1,6 +1,6 @@
 #include "board/PrintServerReading.h"
 
-#include "labels/IppResponse.h"
+#include "labels/print/IppResponse.h"
 
 #include <cups/cups.h>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "data/OrderDatabaseConnection.h"
 #include "data/StatementWait.h"
 #include "data/StationError.h"
-#include "data/TextHelpers.h"
+#include "data/Windows1252.h"
 
 #include <QSqlError>
 

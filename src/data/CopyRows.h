@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CopyLocation.h"
 #include "data/SessionLock.h"
 
 #include <QString>
@@ -33,10 +34,7 @@ struct StoredCopy {
     QString id;
     QString materialenr;
     QString vksbarcode;
-    QString filial;
-    QString afdeling;
-    QString opstilling;
-    QString delopstilling;
+    CopyLocation location;
     QString k50;
     QString faust;         // the copy's own
     bool hasOrder = false; // a library order has the copy's order number
@@ -76,10 +74,7 @@ struct NewCopy {
     int ordrelinie = 0;
     QString copynr;
     QString materialenr;
-    QString filial;
-    QString afdeling;
-    QString opstilling;
-    QString delopstilling;
+    CopyLocation location;
     QString faust;
     QString brugtkundenr;
     QString brugtkundenavn;

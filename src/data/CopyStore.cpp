@@ -40,12 +40,15 @@ std::optional<StoredCopy> CopyStore::copy(const QString& copyId) {
     if (!q.next())
         return std::nullopt;
     const auto text = [&q](int column) { return q.value(column).toString(); };
-    StoredCopy copy{text(0),  text(1),
-                    text(2),  text(3),
-                    text(4),  text(5),
-                    text(6),  text(7),
-                    text(8),  q.value(9).toInt() == 1,
-                    text(10), q.value(11).toInt() == 1,
+    StoredCopy copy{text(0),
+                    text(1),
+                    text(2),
+                    {text(3), text(4), text(5), text(6)},
+                    text(7),
+                    text(8),
+                    q.value(9).toInt() == 1,
+                    text(10),
+                    q.value(11).toInt() == 1,
                     text(12)};
     while (q.next())
         ++copy.rows;

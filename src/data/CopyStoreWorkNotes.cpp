@@ -29,10 +29,10 @@ QString CopyStore::problem(const NewCopy& copy) {
         {"ordrenr", &copy.ordrenr},
         {"copynr", &copy.copynr},
         {"materialenr", &copy.materialenr},
-        {"filial", &copy.filial},
-        {"afdeling", &copy.afdeling},
-        {"opstilling", &copy.opstilling},
-        {"delopstilling", &copy.delopstilling},
+        {"filial", &copy.location.filial},
+        {"afdeling", &copy.location.afdeling},
+        {"opstilling", &copy.location.opstilling},
+        {"delopstilling", &copy.location.delopstilling},
         {"faust", &copy.faust},
         {"brugtkundenr", &copy.brugtkundenr},
         {"brugtkundenavn", &copy.brugtkundenavn},
@@ -69,9 +69,9 @@ QString CopyStore::insert(const NewCopy& copy) {
         QStringLiteral("INSERT INTO eksemplar (ordrenr, ordrelinie, copynr, materialenr, filial, afdeling, "
                        "opstilling, delopstilling, faust, brugtkundenr, brugtkundenavn, brugtlabeltype) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {copy.ordrenr, copy.ordrelinie, copy.copynr, copy.materialenr, copy.filial, copy.afdeling,
-         copy.opstilling, copy.delopstilling, copy.faust, copy.brugtkundenr, copy.brugtkundenavn,
-         copy.brugtlabeltype});
+        {copy.ordrenr, copy.ordrelinie, copy.copynr, copy.materialenr, copy.location.filial,
+         copy.location.afdeling, copy.location.opstilling, copy.location.delopstilling, copy.faust,
+         copy.brugtkundenr, copy.brugtkundenavn, copy.brugtlabeltype});
     const QVariant id = q.lastInsertId();
     if (!id.isValid())
         throw DatabaseError(QStringLiteral("Det nye eksemplar fik intet id"));

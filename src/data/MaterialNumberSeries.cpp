@@ -1,10 +1,10 @@
 #include "data/MaterialNumberSeries.h"
 
 #include "data/BoundQuery.h"
+#include "data/MaterialNumber.h"
 #include "data/OrderDatabaseConnection.h"
 #include "data/StatementWait.h"
 #include "data/StationError.h"
-#include "data/TextHelpers.h"
 
 #include <QSqlError>
 
@@ -135,7 +135,7 @@ TakenNumber MaterialNumberSeries::takeUnderLock(const QString& seriesName) {
     pick_->finish();
     runPrepared(db, *increment_, {id});
     TakenNumber taken;
-    taken.number = number.size() == 9 ? number + MaterialCheckDigit(number) : number;
+    taken.number = MaterialNumber::fromSeries(number);
     return taken;
 }
 

@@ -1,6 +1,19 @@
 #include "data/StationTables.h"
 
+#include "data/SpineJobColumns.h"
+
 namespace etiketpost::data {
+
+namespace {
+
+QStringList spineJobColumnNames() {
+    QStringList names;
+    for (const QLatin1StringView column : spineJobColumn::all)
+        names << column;
+    return names;
+}
+
+} // namespace
 
 const QList<StationTable>& stationTables() {
     static const QList<StationTable> tables{
@@ -21,9 +34,7 @@ const QList<StationTable>& stationTables() {
         {QStringLiteral("vareflow"), {"barcode", "bibilinieid", "antal"}},
         {QStringLiteral("plotfarver"), {"id", "navn", "navkode", "grundfarve", "skriftfarve"}},
         {QStringLiteral("plotskrift"), {"tykkelse", "skrift"}},
-        {QStringLiteral("plotryg"),
-         {"id", "dato", "serie", "antal", "faust", "farvenavn", "rygfarve", "skriftfarve", "hojde",
-          "tykkelse", "skriftstorelse", "signatur", "forfatter", "rygtekst", "labeltekst", "sortering"}},
+        {QStringLiteral("plotryg"), spineJobColumnNames()},
     };
     return tables;
 }

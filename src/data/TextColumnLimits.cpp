@@ -1,7 +1,7 @@
 #include "data/TextColumnLimits.h"
 
 #include "data/BoundQuery.h"
-#include "data/TextHelpers.h"
+#include "data/Windows1252.h"
 
 namespace etiketpost::data {
 

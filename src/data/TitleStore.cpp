@@ -29,4 +29,8 @@ std::optional<TitleRow> TitleStore::findByIsbn(const QString& isbn) const {
     return firstRow(q);
 }
 
+QString TitleStore::fullRecord(const QString& faust) const {
+    return firstValue(db_, QStringLiteral("SELECT alt FROM titler WHERE faust = ?"), {faust}).toString();
+}
+
 } // namespace etiketpost::data

@@ -20,6 +20,8 @@ public:
     std::optional<TitleRow> findByIsbn(const QString& isbn) const;
     // The title with that faust, or a row with every text empty when there is none.
     TitleRow byFaust(const QString& faust) const { return findByFaust(faust).value_or(TitleRow{}); }
+    // The title's whole catalogue record (alt), empty when there is no such title. Throws DatabaseError.
+    QString fullRecord(const QString& faust) const;
 
 private:
     QSqlDatabase db_;

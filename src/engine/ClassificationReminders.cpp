@@ -26,7 +26,7 @@ bool hasClassificationMark(const QString& dk5) {
 
 void runClassificationReminders(LabelContent& content, Operator& op, Station& station) {
     const CopyLabelRecord& record = content.record();
-    const QString& afdeling = record.afdeling;
+    const QString& afdeling = record.location.afdeling;
     const bool book = afdeling == QLatin1String("bog");
     const bool school = afdeling == QLatin1String("sko");
     const bool marked =

@@ -2,9 +2,7 @@
 
 #include "data/CopyRows.h"
 #include "engine/CopyLabelRecord.h"
-#include "engine/CustomerLabelProfile.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <optional>
 
@@ -14,8 +12,5 @@ namespace etiketpost::engine {
 // labelled for that customer with its own faust. Nothing when the copy lacks the order or order line
 // it is labelled with.
 std::optional<CopyLabelRecord> copyLabelRecord(const data::StoredCopy& copy, const QString& customerNo);
-
-// The label settings of the customer.
-CustomerLabelProfile readCustomerLabelProfile(const QSqlDatabase& db, const QString& kundenr);
 
 } // namespace etiketpost::engine

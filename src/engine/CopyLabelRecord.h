@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/CopyLocation.h"
+
 #include <QString>
 
 namespace etiketpost::engine {
@@ -8,10 +10,7 @@ namespace etiketpost::engine {
 struct CopyLabelRecord {
     QString id;
     QString materialenr;
-    QString filial;
-    QString afdeling;
-    QString opstilling;
-    QString delopstilling;
+    data::CopyLocation location;
     QString k50;
     QString kundenr;  // the ordering customer, or the customer the caller named
     QString faust;    // of the order line, or the copy's own when the caller named the customer

@@ -2,6 +2,7 @@
 
 #include "data/Clock.h"
 #include "data/CopyStore.h"
+#include "data/CustomerStore.h"
 #include "data/TDM.h"
 #include "engine/ClassificationReminders.h"
 #include "engine/CopyLabelReading.h"
@@ -9,8 +10,8 @@
 #include "engine/LabelContent.h"
 #include "engine/LabelRules.h"
 #include "engine/Operator.h"
-#include "labels/LabelPrintTarget.h"
-#include "labels/LabelReports.h"
+#include "labels/layout/LabelReports.h"
+#include "labels/print/LabelPrintTarget.h"
 
 namespace etiketpost::engine {
 
@@ -48,7 +49,8 @@ PreparedCopy CopyPreparationEngine::PrepareCopy(const QString& copyId, const QSt
     const std::optional<CopyLabelRecord> record = copyLabelRecord(*copy, customerNo);
     if (!record)
         return prepared;
-    const CustomerLabelProfile profile = readCustomerLabelProfile(dm_.connection(), record->kundenr);
+    const data::CustomerLabelProfile profile =
+        data::CustomerStore(dm_.connection()).labelProfile(record->kundenr);
     const LabelOptions options = station_.labelOptions();
     const QString type = effectiveLabelType(profile.labeltype, options);
     if (type.isEmpty()) {
@@ -68,8 +70,9 @@ PreparedCopy CopyPreparationEngine::PrepareCopy(const QString& copyId, const QSt
 }
 
 bool CopyPreparationEngine::PrintCopyLabel(const QString& type, const CopyLabelRecord& record,
-                                           const CustomerLabelProfile& profile, const LabelOptions& options,
-                                           bool useCustomerTitleInfo, const QString& scannedCode) {
+                                           const data::CustomerLabelProfile& profile,
+                                           const LabelOptions& options, bool useCustomerTitleInfo,
+                                           const QString& scannedCode) {
     const LabelRule* rule = findLabelRule(type);
     LabelContent content(dm_, station_, type, record, profile, options, clock_.now().date(),
                          useCustomerTitleInfo);
@@ -92,7 +95,8 @@ bool CopyPreparationEngine::PrintCopyLabel(const QString& type, const CopyLabelR
 }
 
 bool CopyPreparationEngine::labelWanted(const CopyLabelRecord& record, const LabelRule* rule,
-                                        const CustomerLabelProfile& profile, const LabelOptions& options) {
+                                        const data::CustomerLabelProfile& profile,
+                                        const LabelOptions& options) {
     const std::optional<LabelInFlight> label = inFlight_.find(record.id);
     if (!label)
         return true;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/CustomerLabelProfile.h"
 #include "engine/CopyLabelRecord.h"
-#include "engine/CustomerLabelProfile.h"
 #include "engine/LabelsInFlight.h"
 #include "engine/MaterialNumberAssignment.h"
 #include "engine/RfidTagWriter.h"
@@ -55,7 +55,7 @@ public:
     // says so, and runs the classification-mark reminders. False when no rule takes the type. The
     // label is followed as printed under the scanned code.
     bool PrintCopyLabel(const QString& type, const CopyLabelRecord& record,
-                        const CustomerLabelProfile& profile, const LabelOptions& options,
+                        const data::CustomerLabelProfile& profile, const LabelOptions& options,
                         bool useCustomerTitleInfo, const QString& scannedCode);
 
     MaterialNumberAssignment& materialNumbers() { return numbers_; }
@@ -67,7 +67,7 @@ private:
     // it; only its tag, when its label is out but its tag was given up, unless the operator asks for the
     // label again.
     bool labelWanted(const CopyLabelRecord& record, const LabelRule* rule,
-                     const CustomerLabelProfile& profile, const LabelOptions& options);
+                     const data::CustomerLabelProfile& profile, const LabelOptions& options);
     void writeTag(const CopyLabelRecord& record);
 
     data::TDM& dm_;

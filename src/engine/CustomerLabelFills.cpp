@@ -1,32 +1,30 @@
 #include "engine/CustomerLabelFills.h"
 
+#include "data/CatalogueFormats.h"
+#include "data/MaterialNumber.h"
 #include "data/TDM.h"
 #include "data/TextHelpers.h"
 #include "engine/LabelContent.h"
 #include "engine/LabelDates.h"
 #include "engine/LabelFilling.h"
-#include "labels/LabelLayout.h"
+#include "labels/layout/LabelLayout.h"
 
 namespace etiketpost::engine {
 
 namespace {
 
 constexpr int longTitleLastLine = 3; // four wrapped lines or more
-constexpr int materialNumberLength = 10;
 
 // The shelving in four separate fields and the title as separate lines.
 void fillShelfPartsLabel(labels::LabelLayout& layout, LabelContent& content, const QStringList& parts) {
     const CopyLabelRecord& r = content.record();
     layout.setFontSize(QStringLiteral("Bibliografisk"), 9);
+    setCopyTexts(layout, content);
     setTexts(layout, {
                          {"pos1", parts.value(0)},
                          {"pos2", parts.value(1)},
                          {"pos3", parts.value(2)},
                          {"pos4", parts.value(3)},
-                         {"Stregkode", r.materialenr},
-                         {"Materialenr", r.materialenr},
-                         {"Faust", r.faust},
-                         {"BibNavn", content.profile().bibnavn},
                          {"Dato", labelDateText(LabelDate::MonthYear, content.today())},
                      });
     layout.setLines(QStringLiteral("Bibliografisk"), content.titleText().split(QChar(13)));
@@ -36,26 +34,24 @@ void fillShelfPartsLabel(labels::LabelLayout& layout, LabelContent& content, con
 
 void fillVuzuzidLabel(labels::LabelLayout& layout, LabelContent& content) {
     const CopyLabelRecord& r = content.record();
-    setTexts(layout, {
-                         {"Linie1", joinedWithBlanks({r.afdeling, r.opstilling, r.delopstilling}, 2)},
-                         {"Stregkode", r.materialenr},
-                         {"Materialenr", r.materialenr},
-                         {"Faust", data::FormatFaust(r.faust)},
-                         {"DbfUge", content.dbfUgeText()},
-                         {"CC10", content.profile().bibnavn},
-                         {"Bibliografisk", content.titleText()},
-                     });
+    setCopyTexts(layout, content, CopyText::MaterialNumber | CopyText::Title);
+    setTexts(layout,
+             {
+                 {"Linie1", joinedWithBlanks(
+                                {r.location.afdeling, r.location.opstilling, r.location.delopstilling}, 2)},
+                 {"Faust", data::FormatFaust(r.faust)},
+                 {"DbfUge", content.dbfUgeText()},
+                 {"CC10", content.profile().bibnavn},
+             });
 }
 
 void fillVerorizLabel(labels::LabelLayout& layout, LabelContent& content) {
     const CopyLabelRecord& r = content.record();
     const QString title = content.titleText();
+    setCopyTexts(layout, content, CopyText::MaterialNumber | CopyText::Title);
     setTexts(layout, {
-                         {"Linie1", joinedWithBlanks({r.opstilling, r.delopstilling}, 3)},
-                         {"Stregkode", r.materialenr},
-                         {"Materialenr", r.materialenr},
+                         {"Linie1", joinedWithBlanks({r.location.opstilling, r.location.delopstilling}, 3)},
                          {"Skole", data::HashToLineBreak(content.profile().bibnavn)},
-                         {"Bibliografisk", title},
                      });
     // A long title pushes the bar code down and makes it smaller.
     const labels::LabelComponent& titleBox = layout.component(QStringLiteral("Bibliografisk"));
@@ -67,12 +63,11 @@ void fillVerorizLabel(labels::LabelLayout& layout, LabelContent& content) {
 
 void fillVuzuzidSchoolLabel(labels::LabelLayout& layout, LabelContent& content) {
     const CopyLabelRecord& r = content.record();
+    setCopyTexts(layout, content, CopyText::Faust | CopyText::Title);
     setTexts(layout, {
-                         {"Linie1", r.afdeling},
+                         {"Linie1", r.location.afdeling},
                          {"Stregkode", r.faust},
-                         {"Faust", r.faust},
                          {"Dato", labelDateText(LabelDate::YearDashMonth, content.today())},
-                         {"Bibliografisk", content.titleText()},
                      });
 }
 
@@ -80,41 +75,33 @@ void fillVevedavLabel(labels::LabelLayout& layout, LabelContent& content) {
     const CopyLabelRecord& r = content.record();
     const bool school =
         content.type() == QLatin1String("vevedav-sk") || content.type() == QLatin1String("rfid_vevedav-sk");
+    setCopyTexts(layout, content, CopyText::MaterialNumber | CopyText::Faust | CopyText::Title);
     setTexts(layout,
              {
-                 {"Linie1", school ? locationLine(r, 3)
-                                   : joinedWithBlanks({r.afdeling, r.opstilling, r.delopstilling}, 3)},
+                 {"Linie1",
+                  school ? locationLine(r, 3)
+                         : joinedWithBlanks(
+                               {r.location.afdeling, r.location.opstilling, r.location.delopstilling}, 3)},
                  {"lNavn2", school ? QStringLiteral("Skolebibliotekerne") : QStringLiteral("Bibliotekerne")},
-                 {"Stregkode", r.materialenr},
-                 {"Materialenr", r.materialenr},
-                 {"Faust", r.faust},
                  {"Dato", labelDateText(LabelDate::DaySlashes, content.today())},
-                 {"Bibliografisk", content.titleText()},
              });
 }
 
 void fillZavuzoLabel(labels::LabelLayout& layout, LabelContent& content) {
     const CopyLabelRecord& r = content.record();
-    setTexts(layout, {
-                         {"Linie1", locationLine(r, 3)},
-                         {"Stregkode", r.materialenr},
-                         {"Materialenr", r.materialenr},
-                         {"Faust", r.faust},
-                         {"Bibliografisk", content.titleText()},
-                     });
+    setCopyTexts(layout, content, CopyText::MaterialNumber | CopyText::Faust | CopyText::Title);
+    layout.setText(QStringLiteral("Linie1"), locationLine(r, 3));
 }
 
 void fillFifLabel(labels::LabelLayout& layout, LabelContent& content) {
     const CopyLabelRecord& r = content.record();
     layout.setFontSize(QStringLiteral("Materialenr"), 8);
     layout.setTop(QStringLiteral("Materialenr"), 33.9);
+    setCopyTexts(layout, content, CopyText::MaterialNumber | CopyText::Title);
     setTexts(layout, {
                          {"Linie1", QString()},
-                         {"Stregkode", r.materialenr},
-                         {"Materialenr", r.materialenr},
                          {"Filial", content.profile().bibnavn},
                          {"Linie2h", r.faust},
-                         {"Bibliografisk", content.titleText()},
                          {"Linie2", content.profile().ejerinfo_label},
                      });
 }
@@ -122,7 +109,7 @@ void fillFifLabel(labels::LabelLayout& layout, LabelContent& content) {
 void fillAarhusSchoolLabel(labels::LabelLayout& layout, LabelContent& content) {
     const CopyLabelRecord& r = content.record();
     // Only a whole material number is printed as a bar code; anything else stands large in plain text.
-    const bool whole = r.materialenr.size() == materialNumberLength;
+    const bool whole = r.materialenr.size() == data::MaterialNumber::length;
     layout.setFontSize(QStringLiteral("Materialenr"), whole ? 8 : 18);
     layout.setTop(QStringLiteral("Materialenr"), whole ? 33.9 : 29.6);
     // Centred where the bar code stands and as wide, so that a number printed large in its place shows
@@ -130,40 +117,39 @@ void fillAarhusSchoolLabel(labels::LabelLayout& layout, LabelContent& content) {
     const QRectF barcodePlace = layout.component(QStringLiteral("Stregkode")).box;
     layout.setLeft(QStringLiteral("Materialenr"), barcodePlace.left());
     layout.setWidth(QStringLiteral("Materialenr"), barcodePlace.width());
+    setCopyTexts(layout, content, CopyText::MaterialNumber | CopyText::Title);
     setTexts(layout,
              {
-                 {"Linie1", r.filial + r.afdeling},
+                 {"Linie1", r.location.filial + r.location.afdeling},
                  {"Stregkode", whole ? r.materialenr : QString()},
-                 {"Materialenr", r.materialenr},
                  {"Linie2", labelDateText(LabelDate::Year, content.today()) + QString(8, u' ') + r.faust},
-                 {"Bibliografisk", content.titleText()},
              });
 }
 
 void fillReviewLabel(labels::LabelLayout& layout, LabelContent& content) {
     const CopyLabelRecord& r = content.record();
+    setCopyTexts(layout, content, CopyText::MaterialNumber | CopyText::LibraryName | CopyText::Title);
     setTexts(layout, {
-                         {"Stregkode", r.materialenr},
-                         {"Materialenr", r.materialenr},
-                         {"Bibliografisk", content.titleText()},
-                         {"Afdeling", r.afdeling},
-                         {"Filial", r.filial},
-                         {"Opstilling", r.opstilling},
-                         {"Delopstilling", r.delopstilling},
+                         {"Afdeling", r.location.afdeling},
+                         {"Filial", r.location.filial},
+                         {"Opstilling", r.location.opstilling},
+                         {"Delopstilling", r.location.delopstilling},
                          {"MatSamling", r.k50},
-                         {"BibNavn", content.profile().bibnavn},
                      });
 }
 
 void fillGlosLabel(labels::LabelLayout& layout, LabelContent& content) {
     const CopyLabelRecord& r = content.record();
     layout.setLeft(QStringLiteral("Stregkode"), 8.5);
-    fillShelfPartsLabel(layout, content, {r.afdeling, r.opstilling, r.delopstilling, r.k50});
+    fillShelfPartsLabel(layout, content,
+                        {r.location.afdeling, r.location.opstilling, r.location.delopstilling, r.k50});
 }
 
 void fillBalkLabel(labels::LabelLayout& layout, LabelContent& content) {
     const CopyLabelRecord& r = content.record();
-    fillShelfPartsLabel(layout, content, {r.filial, r.afdeling, r.opstilling, r.delopstilling});
+    fillShelfPartsLabel(
+        layout, content,
+        {r.location.filial, r.location.afdeling, r.location.opstilling, r.location.delopstilling});
 }
 
 } // namespace etiketpost::engine

@@ -1,10 +1,12 @@
 #include "engine/LabelContent.h"
 
+#include "data/CatalogueFormats.h"
 #include "data/TDM.h"
 #include "data/TextHelpers.h"
 #include "data/TitleStore.h"
 #include "data/TitleTexts.h"
 #include "engine/DbfWeekText.h"
+#include "labels/render/TextBoxGeometry.h"
 
 namespace etiketpost::engine {
 
@@ -17,7 +19,7 @@ bool isYes(const QString& flag) {
 } // namespace
 
 LabelContent::LabelContent(data::TDM& dm, Station& station, const QString& type,
-                           const CopyLabelRecord& record, const CustomerLabelProfile& profile,
+                           const CopyLabelRecord& record, const data::CustomerLabelProfile& profile,
                            const LabelOptions& options, const QDate& today, bool useCustomerTitleInfo)
     : dm_(dm), station_(station), type_(type), record_(record), profile_(profile), options_(options),
       today_(today), useCustomerTitleInfo_(useCustomerTitleInfo) {}
@@ -48,7 +50,8 @@ QString LabelContent::dbfUgeText() {
 }
 
 int LabelContent::lastWrappedLine(const QString& text, const QFont& font, double widthMm) {
-    return station_.lastWrappedLine(text, font, widthMm);
+    station_.showMeasuredText(text, font, widthMm);
+    return labels::lastWrappedLine(text, font, widthMm);
 }
 
 } // namespace etiketpost::engine

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/CustomerLabelProfile.h"
 #include "data/TitleRow.h"
 #include "engine/CopyLabelRecord.h"
-#include "engine/CustomerLabelProfile.h"
 #include "engine/Station.h"
 
 #include <QDate>
@@ -22,12 +22,12 @@ namespace etiketpost::engine {
 class LabelContent {
 public:
     LabelContent(data::TDM& dm, Station& station, const QString& type, const CopyLabelRecord& record,
-                 const CustomerLabelProfile& profile, const LabelOptions& options, const QDate& today,
+                 const data::CustomerLabelProfile& profile, const LabelOptions& options, const QDate& today,
                  bool useCustomerTitleInfo);
 
     const QString& type() const { return type_; }
     const CopyLabelRecord& record() const { return record_; }
-    const CustomerLabelProfile& profile() const { return profile_; }
+    const data::CustomerLabelProfile& profile() const { return profile_; }
     const LabelOptions& options() const { return options_; }
     const QDate& today() const { return today_; }
 
@@ -41,7 +41,8 @@ public:
     QString dbfUgeText();
     // The copy's title row; its texts are empty when the title table has none.
     const data::TitleRow& title();
-    // The line the text's end falls on, wrapped in the font to the width on the measuring surface.
+    // The line the text's end falls on, wrapped in the font to the width as the screen shows it; the
+    // station's measuring surface shows the text so wrapped.
     int lastWrappedLine(const QString& text, const QFont& font, double widthMm);
 
 private:
@@ -49,7 +50,7 @@ private:
     Station& station_;
     QString type_;
     const CopyLabelRecord& record_;
-    const CustomerLabelProfile& profile_;
+    const data::CustomerLabelProfile& profile_;
     const LabelOptions& options_;
     QDate today_;
     bool useCustomerTitleInfo_;

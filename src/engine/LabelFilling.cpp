@@ -1,7 +1,7 @@
 #include "engine/LabelFilling.h"
 
 #include "engine/LabelContent.h"
-#include "labels/LabelLayout.h"
+#include "labels/layout/LabelLayout.h"
 
 namespace etiketpost::engine {
 
@@ -17,7 +17,8 @@ QString joinedWithBlanks(const QStringList& parts, int blanks) {
 }
 
 QString locationLine(const CopyLabelRecord& record, int blanks) {
-    return joinedWithBlanks({record.filial, record.afdeling, record.opstilling, record.delopstilling},
+    return joinedWithBlanks({record.location.filial, record.location.afdeling, record.location.opstilling,
+                             record.location.delopstilling},
                             blanks);
 }
 
@@ -44,15 +45,16 @@ void applyStandardOptions(labels::LabelLayout& layout, const LabelOptions& optio
     layout.setVisible(QStringLiteral("Linie"), options.streg);
 }
 
-void setCopyTexts(labels::LabelLayout& layout, LabelContent& content) {
+void setCopyTexts(labels::LabelLayout& layout, LabelContent& content, CopyTexts which) {
     const CopyLabelRecord& r = content.record();
-    setTexts(layout, {
-                         {"Stregkode", r.materialenr},
-                         {"Materialenr", r.materialenr},
-                         {"Faust", r.faust},
-                         {"BibNavn", content.profile().bibnavn},
-                         {"Bibliografisk", content.titleText()},
-                     });
+    if (which.testFlag(CopyText::MaterialNumber))
+        setTexts(layout, {{"Stregkode", r.materialenr}, {"Materialenr", r.materialenr}});
+    if (which.testFlag(CopyText::Faust))
+        layout.setText(QStringLiteral("Faust"), r.faust);
+    if (which.testFlag(CopyText::LibraryName))
+        layout.setText(QStringLiteral("BibNavn"), content.profile().bibnavn);
+    if (which.testFlag(CopyText::Title))
+        layout.setText(QStringLiteral("Bibliografisk"), content.titleText());
 }
 
 } // namespace etiketpost::engine

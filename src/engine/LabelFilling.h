@@ -3,6 +3,7 @@
 #include "engine/CopyLabelRecord.h"
 #include "engine/Station.h"
 
+#include <QFlags>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -34,8 +35,18 @@ void applyFirstLineSize(labels::LabelLayout& layout, const LabelOptions& options
 void applyTitleSize(labels::LabelLayout& layout, const LabelOptions& options);
 void applyStandardOptions(labels::LabelLayout& layout, const LabelOptions& options);
 
-// What most layouts print alike: the material number as bar code and as text, the faust number, the
-// library name and the title text.
-void setCopyTexts(labels::LabelLayout& layout, LabelContent& content);
+// What most layouts print alike; a layout that prints one of them its own way leaves it out.
+enum class CopyText {
+    MaterialNumber = 0x1, // as bar code (Stregkode) and as text (Materialenr)
+    Faust = 0x2,
+    LibraryName = 0x4, // BibNavn
+    Title = 0x8,       // Bibliografisk
+};
+Q_DECLARE_FLAGS(CopyTexts, CopyText)
+Q_DECLARE_OPERATORS_FOR_FLAGS(CopyTexts)
+inline constexpr CopyTexts everyCopyText{CopyText::MaterialNumber, CopyText::Faust, CopyText::LibraryName,
+                                         CopyText::Title};
+
+void setCopyTexts(labels::LabelLayout& layout, LabelContent& content, CopyTexts which = everyCopyText);
 
 } // namespace etiketpost::engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "labels/LabelPrintJob.h"
+#include "labels/print/LabelPrintJob.h"
 
 #include <QString>
 

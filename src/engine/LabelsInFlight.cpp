@@ -3,7 +3,7 @@
 #include "data/StationError.h"
 #include "engine/MaterialNumberAssignment.h"
 #include "engine/Operator.h"
-#include "labels/LabelError.h"
+#include "labels/layout/LabelError.h"
 
 #include <QStringList>
 #include <algorithm>

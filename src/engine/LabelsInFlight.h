@@ -4,7 +4,7 @@
 #include "engine/LabelFollowSettings.h"
 #include "engine/LabelInFlight.h"
 #include "engine/LabelJournal.h"
-#include "labels/PrintJobFollower.h"
+#include "labels/print/PrintJobFollower.h"
 
 #include <QObject>
 #include <QTimer>

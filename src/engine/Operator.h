@@ -22,6 +22,12 @@ public:
     virtual void pauseBetweenLabels() = 0;
     // The customer-number prompt: the text the operator typed, however the prompt was closed.
     virtual QString askCustomerNumber() = 0;
+    // Asked after each short pause while a tag is still in the reader's field, with how long the copy
+    // has waited. False when the operator gives the wait up (the station offers that once the wait has
+    // lasted a few seconds) or the station is closing; either gives the copy up.
+    virtual bool keepWaitingForEmptyField(qint64 waitedMs) = 0;
+    // The wait for an empty field is over, however it ended.
+    virtual void emptyFieldWaitOver() = 0;
 };
 
 } // namespace etiketpost::engine

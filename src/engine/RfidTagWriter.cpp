@@ -1,7 +1,7 @@
 #include "engine/RfidTagWriter.h"
 
 #include "data/Clock.h"
-#include "engine/CustomerLabelProfile.h"
+#include "data/CustomerLabelProfile.h"
 #include "engine/Operator.h"
 #include "engine/Station.h"
 #include "rfid/ReaderPlugin.h"
@@ -33,7 +33,7 @@ RfidTagWriter::RfidTagWriter(rfid::ReaderPlugin& reader, Operator& op, Station& 
                              const data::Clock& clock)
     : reader_(reader), operator_(op), station_(station), clock_(clock) {}
 
-bool RfidTagWriter::PrepareReader(const CustomerLabelProfile& profile) {
+bool RfidTagWriter::PrepareReader(const data::CustomerLabelProfile& profile) {
     if (!profile.rfid_bibnr.isEmpty()) {
         const int status = reader_.gl_setparam(QStringLiteral("LBN"), profile.rfid_bibnr);
         if (status != 0)
@@ -50,7 +50,7 @@ bool RfidTagWriter::PrepareReader(const CustomerLabelProfile& profile) {
 bool RfidTagWriter::waitForEmptyField() {
     QElapsedTimer waited;
     waited.start();
-    const auto over = qScopeGuard([this] { station_.emptyFieldWaitOver(); });
+    const auto over = qScopeGuard([this] { operator_.emptyFieldWaitOver(); });
     for (;;) {
         reader_.gl_tagcount();
         const int count = reader_.gl_tagcount();
@@ -63,7 +63,7 @@ bool RfidTagWriter::waitForEmptyField() {
             return true;
         }
         pauseKeepingWindowPainted();
-        if (!station_.keepWaitingForEmptyField(waited.elapsed()))
+        if (closing_ || !operator_.keepWaitingForEmptyField(waited.elapsed()))
             return false;
     }
 }

@@ -3,7 +3,7 @@
 #include "engine/LabelContent.h"
 #include "engine/LabelDates.h"
 #include "engine/LabelFilling.h"
-#include "labels/LabelLayout.h"
+#include "labels/layout/LabelLayout.h"
 
 #include <QList>
 #include <QStringList>
@@ -24,14 +24,15 @@ bool isOneOf(const QString& type, std::initializer_list<const char*> types) {
 }
 
 QString standardFirstLine(const QString& type, const CopyLabelRecord& r,
-                          const CustomerLabelProfile& profile) {
+                          const data::CustomerLabelProfile& profile) {
     if (isOneOf(type, {"1he", "1a"}))
-        return joinedWithBlanks({r.filial, r.afdeling, r.opstilling, r.k50, r.delopstilling},
-                                standardSeparator);
+        return joinedWithBlanks(
+            {r.location.filial, r.location.afdeling, r.location.opstilling, r.k50, r.location.delopstilling},
+            standardSeparator);
     if (type == QLatin1String("1gs"))
-        return joinedWithBlanks({r.opstilling, r.delopstilling}, standardSeparator);
+        return joinedWithBlanks({r.location.opstilling, r.location.delopstilling}, standardSeparator);
     if (type == QLatin1String("1fm"))
-        return r.opstilling + QStringLiteral(" / ") + r.delopstilling;
+        return r.location.opstilling + QStringLiteral(" / ") + r.location.delopstilling;
     if (type == QLatin1String("1hs"))
         return {};
     if (type == QLatin1String("1sv"))
@@ -206,12 +207,14 @@ void fillRichFirstLineLabel(labels::LabelLayout& layout, LabelContent& content) 
     layout.setBold(QStringLiteral("Bibliografisk"), ods);
 
     const QString separator(ods ? 2 : 5, u' ');
-    const QString base = r.filial + separator + r.afdeling + separator + r.opstilling + separator;
+    const QString base =
+        r.location.filial + separator + r.location.afdeling + separator + r.location.opstilling + separator;
     if (ods) {
-        layout.setRichText(QStringLiteral("Linie1"), richText(base + r.delopstilling, true));
+        layout.setRichText(QStringLiteral("Linie1"), richText(base + r.location.delopstilling, true));
         setTexts(layout, {{"Materialenr", r.faust}, {"TopRight", r.materialenr}});
     } else {
-        layout.setRichText(QStringLiteral("Linie1"), richText(base, false) + richText(r.delopstilling, true) +
+        layout.setRichText(QStringLiteral("Linie1"), richText(base, false) +
+                                                         richText(r.location.delopstilling, true) +
                                                          richText(separator + r.k50, false));
         setTexts(layout, {{"Materialenr", r.materialenr}, {"TopRight", QString()}});
     }

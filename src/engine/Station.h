@@ -31,15 +31,9 @@ public:
     virtual void showRemainingNumbers(const QString& text, bool red) = 0;
     // The "Husk klassemærke" note shown or hidden.
     virtual void setClassificationReminderVisible(bool visible) = 0;
-    // Wraps the text in the font to the width (millimetres) on the visible measuring surface, which
-    // keeps showing it, and returns the line of the text's end, counting from 0.
-    virtual int lastWrappedLine(const QString& text, const QFont& font, double widthMm) = 0;
-    // Asked after each short pause while a tag is still in the reader's field, with how long the copy
-    // has waited. False when the operator gives the wait up (the station offers that once the wait has
-    // lasted a few seconds) or the station is closing; either gives the copy up.
-    virtual bool keepWaitingForEmptyField(qint64 waitedMs) = 0;
-    // The wait for an empty field is over, however it ended.
-    virtual void emptyFieldWaitOver() = 0;
+    // The measuring surface shows the text in the font at the width (millimetres) it was just wrapped
+    // to, and keeps showing it.
+    virtual void showMeasuredText(const QString& text, const QFont& font, double widthMm) = 0;
 };
 
 } // namespace etiketpost::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
 #include <span>
 
@@ -19,7 +20,7 @@ struct ErpSpineCode {
     const char* code; // UTF-8
     ErpValue value;
     ErpTarget target;
-    const char* column; // for ErpTarget::Column
+    QLatin1StringView column; // for ErpTarget::Column
     // Title information gives way to the title table when "Brug altid Danbib" is on.
     bool titleInformation;
 };

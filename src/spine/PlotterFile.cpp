@@ -2,6 +2,7 @@
 
 #include "data/StationError.h"
 #include "data/TextHelpers.h"
+#include "data/Windows1252.h"
 
 #include <QFileInfo>
 #include <QStringEncoder>

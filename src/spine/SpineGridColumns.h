@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
 #include <span>
 
@@ -8,7 +9,7 @@ namespace etiketpost::spine {
 // One column of the spine job grid: the plotryg field it shows, its title and width in pixels
 // (0: the grid's default width). Titles are UTF-8.
 struct SpineGridColumn {
-    const char* field;
+    QLatin1StringView field;
     const char* title;
     int width;
     bool shown;

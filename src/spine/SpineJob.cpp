@@ -1,4 +1,5 @@
 #include "spine/SpineJob.h"
+#include "data/SpineJobColumns.h"
 
 #include <QSqlRecord>
 #include <QVariant>
@@ -6,6 +7,8 @@
 #include <utility>
 
 namespace etiketpost::spine {
+
+namespace column = data::spineJobColumn;
 
 namespace {
 
@@ -24,36 +27,40 @@ bool SpineJob::missesPlotterFields() const {
 }
 
 QString SpineJob::columnBreakingPlotterRecord() const {
-    const std::pair<const char*, const QString*> recordColumns[] = {
-        {"faust", &faust},         {"rygfarve", &rygfarve},       {"hojde", &hojde},
-        {"tykkelse", &tykkelse},   {"skriftfarve", &skriftfarve}, {"skriftstorelse", &skriftstorelse},
-        {"signatur", &signatur},   {"forfatter", &forfatter},     {"rygtekst", &rygtekst},
-        {"sortering", &sortering},
+    const std::pair<QLatin1StringView, const QString*> recordColumns[] = {
+        {column::faust, &faust},
+        {column::rygfarve, &rygfarve},
+        {column::hojde, &hojde},
+        {column::tykkelse, &tykkelse},
+        {column::skriftfarve, &skriftfarve},
+        {column::skriftstorelse, &skriftstorelse},
+        {column::signatur, &signatur},
+        {column::forfatter, &forfatter},
+        {column::rygtekst, &rygtekst},
+        {column::sortering, &sortering},
     };
     for (const auto& [column, text] : recordColumns)
         if (std::any_of(text->begin(), text->end(), breaksPlotterRecord))
-            return QString::fromLatin1(column);
+            return column;
     return {};
 }
 
 SpineJob spineJobFromRecord(const QSqlRecord& record) {
-    const auto text = [&record](const char* name) {
-        return record.value(QString::fromLatin1(name)).toString();
-    };
+    const auto text = [&record](QLatin1StringView name) { return record.value(name).toString(); };
     SpineJob job;
-    job.id = record.value(QStringLiteral("id")).toInt();
-    job.antal = record.value(QStringLiteral("antal")).toInt();
-    job.faust = text("faust");
-    job.rygfarve = text("rygfarve");
-    job.skriftfarve = text("skriftfarve");
-    job.hojde = text("hojde");
-    job.tykkelse = text("tykkelse");
-    job.skriftstorelse = text("skriftstorelse");
-    job.signatur = text("signatur");
-    job.forfatter = text("forfatter");
-    job.rygtekst = text("rygtekst");
-    job.labeltekst = text("labeltekst");
-    job.sortering = text("sortering");
+    job.id = record.value(column::id).toInt();
+    job.antal = record.value(column::antal).toInt();
+    job.faust = text(column::faust);
+    job.rygfarve = text(column::rygfarve);
+    job.skriftfarve = text(column::skriftfarve);
+    job.hojde = text(column::hojde);
+    job.tykkelse = text(column::tykkelse);
+    job.skriftstorelse = text(column::skriftstorelse);
+    job.signatur = text(column::signatur);
+    job.forfatter = text(column::forfatter);
+    job.rygtekst = text(column::rygtekst);
+    job.labeltekst = text(column::labeltekst);
+    job.sortering = text(column::sortering);
     return job;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/CatalogueTerms.h"
 #include "data/Clock.h"
+#include "data/SpineJobColumns.h"
 #include "data/TDM.h"
 #include "data/TextHelpers.h"
 #include "data/TitleStore.h"
@@ -13,6 +14,8 @@
 
 namespace etiketpost::spine {
 
+namespace column = data::spineJobColumn;
+
 namespace {
 
 const QString lineBreak = QStringLiteral("\r\n");
@@ -20,9 +23,9 @@ const QString lineBreak = QStringLiteral("\r\n");
 const QString noClassMark = QStringLiteral("Uden klassemærke");
 
 void setColour(QSqlRecord& job, const SpineColour& colour) {
-    setJobColumn(job, QStringLiteral("rygfarve"), colour.spineColour);
-    setJobColumn(job, QStringLiteral("skriftfarve"), colour.textColour);
-    setJobColumn(job, QStringLiteral("farvenavn"), colour.name);
+    setJobColumn(job, column::rygfarve, colour.spineColour);
+    setJobColumn(job, column::skriftfarve, colour.textColour);
+    setJobColumn(job, column::farvenavn, colour.name);
 }
 
 // The spine text: the author with given names first, ": " and the title; the title alone without an
@@ -62,19 +65,17 @@ int SpineJobEnrichment::AddSpineJob(const QString& series, const QString& scanne
                                     const SpineJobChoices& choices) {
     const QString key = data::TrimBlanks(scannedKey);
     QSqlRecord job = jobs_.emptyJob();
-    setJobColumn(job, QStringLiteral("faust"), key);
-    setJobColumn(job, QStringLiteral("dato"), clock_.now());
-    setJobColumn(job, QStringLiteral("serie"), series);
-    setJobColumn(job, QStringLiteral("antal"), count);
+    setJobColumn(job, column::faust, key);
+    setJobColumn(job, column::dato, clock_.now());
+    setJobColumn(job, column::serie, series);
+    setJobColumn(job, column::antal, count);
 
     const bool erpFilled = !choices.skipErp && fillFromErp(job, key, choices);
     if (choices.alwaysTitleTable || !erpFilled)
         fillFromTitleTable(job, key);
 
     const int row = jobs_.appendJob(job);
-    if (data::TrimBlanks(jobs_.text(row, QStringLiteral("rygtekst")) +
-                         jobs_.text(row, QStringLiteral("forfatter")))
-            .isEmpty())
+    if (data::TrimBlanks(jobs_.text(row, column::rygtekst) + jobs_.text(row, column::forfatter)).isEmpty())
         RefetchTitle(row);
     return row;
 }
@@ -88,7 +89,7 @@ bool SpineJobEnrichment::fillFromErp(QSqlRecord& job, const QString& key, const 
     LabelLines lines;
     for (const erp::ItemPreparationRow& row : rows) {
         if (!choices.alwaysTitleTable)
-            setJobColumn(job, QStringLiteral("faust"), row.faust);
+            setJobColumn(job, column::faust, row.faust);
         if (row.prepCode == QStringLiteral("PFARVE"))
             applyColour(job, row, choices);
         else if (row.prepCode == QStringLiteral("TYKKELSE"))
@@ -100,7 +101,7 @@ bool SpineJobEnrichment::fillFromErp(QSqlRecord& job, const QString& key, const 
             const QString value = code.value == ErpValue::Code ? row.valueCode : row.valueText;
             switch (code.target) {
             case ErpTarget::Column:
-                setJobColumn(job, QString::fromLatin1(code.column), value);
+                setJobColumn(job, code.column, value);
                 break;
             case ErpTarget::ShelvingLine:
                 lines.shelving = value;
@@ -114,7 +115,7 @@ bool SpineJobEnrichment::fillFromErp(QSqlRecord& job, const QString& key, const 
             }
         }
     }
-    setJobColumn(job, QStringLiteral("labeltekst"), lines.text());
+    setJobColumn(job, column::labeltekst, lines.text());
     return true;
 }
 
@@ -133,30 +134,30 @@ void SpineJobEnrichment::applyThickness(QSqlRecord& job, const erp::ItemPreparat
         erp_.printValue(row.valueCode, QStringLiteral("TYKKELSE"));
     if (!thickness)
         return;
-    setJobColumn(job, QStringLiteral("tykkelse"), thickness->bookBackWidth);
-    setJobColumn(job, QStringLiteral("skriftstorelse"), thickness->bookBackFont);
+    setJobColumn(job, column::tykkelse, thickness->bookBackWidth);
+    setJobColumn(job, column::skriftstorelse, thickness->bookBackFont);
 }
 
 void SpineJobEnrichment::fillFromTitleTable(QSqlRecord& job, const QString& key) {
     const std::optional<data::TitleRow> title = findTitle(key);
     if (!title)
         return;
-    setJobColumn(job, QStringLiteral("rygtekst"), spineTextOf(*title));
-    setJobColumn(job, QStringLiteral("faust"), title->faust);
-    setJobColumn(job, QStringLiteral("signatur"), title->dk5);
-    setJobColumn(job, QStringLiteral("labeltekst"), labelTextOf(*title));
+    setJobColumn(job, column::rygtekst, spineTextOf(*title));
+    setJobColumn(job, column::faust, title->faust);
+    setJobColumn(job, column::signatur, title->dk5);
+    setJobColumn(job, column::labeltekst, labelTextOf(*title));
 }
 
 void SpineJobEnrichment::RefetchTitle(int row) {
     if (row < 0 || row >= jobs_.rowCount())
         return;
-    const std::optional<data::TitleRow> title = findTitle(jobs_.text(row, QStringLiteral("faust")));
+    const std::optional<data::TitleRow> title = findTitle(jobs_.text(row, column::faust));
     if (!title)
         return;
-    QList<std::pair<QString, QVariant>> values{{QStringLiteral("rygtekst"), spineTextOf(*title)}};
-    if (jobs_.text(row, QStringLiteral("signatur")).isEmpty() && title->dk5 != noClassMark)
-        values.append({QStringLiteral("signatur"), title->dk5});
-    values.append({QStringLiteral("labeltekst"), labelTextOf(*title)});
+    QList<std::pair<QString, QVariant>> values{{column::rygtekst, spineTextOf(*title)}};
+    if (jobs_.text(row, column::signatur).isEmpty() && title->dk5 != noClassMark)
+        values.append({column::signatur, title->dk5});
+    values.append({column::labeltekst, labelTextOf(*title)});
     jobs_.saveJob(row, values);
 }
 

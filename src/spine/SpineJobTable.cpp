@@ -1,6 +1,7 @@
 #include "spine/SpineJobTable.h"
 
 #include "data/BoundQuery.h"
+#include "data/SpineJobColumns.h"
 #include "data/StationError.h"
 #include "spine/SpineColourTable.h"
 #include "spine/SpineJobUpdate.h"
@@ -10,6 +11,8 @@
 #include <QStringList>
 
 namespace etiketpost::spine {
+
+namespace column = data::spineJobColumn;
 
 namespace {
 
@@ -37,14 +40,14 @@ SpineJobTable::SpineJobTable(const QSqlDatabase& db, QObject* parent) : QSqlTabl
 
 void SpineJobTable::open() {
     setTable(QStringLiteral("plotryg"));
-    setSort(fieldIndex(QStringLiteral("id")), Qt::AscendingOrder);
+    setSort(fieldIndex(column::id), Qt::AscendingOrder);
     if (!select())
         throw data::DatabaseError(lastError().text());
 }
 
 void SpineJobTable::refresh() {
     post();
-    setSort(fieldIndex(QStringLiteral("id")), Qt::AscendingOrder);
+    setSort(fieldIndex(column::id), Qt::AscendingOrder);
     if (!select())
         throw data::DatabaseError(lastError().text());
 }
@@ -80,7 +83,7 @@ void SpineJobTable::readRefusedJobAgain(const QString& text) {
 bool SpineJobTable::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role == Qt::EditRole && index.isValid()) {
         const QSqlRecord shown = record(index.row());
-        const int id = shown.value(QStringLiteral("id")).toInt();
+        const int id = shown.value(column::id).toInt();
         if (!readBeforeEdit_.contains(id))
             readBeforeEdit_.insert(id, shown);
     }
@@ -123,9 +126,9 @@ int SpineJobTable::appendJob(const QSqlRecord& job) {
 }
 
 void SpineJobTable::giveColour(int row, const SpineColour& colour) {
-    saveJob(row, {{QStringLiteral("rygfarve"), colour.spineColour},
-                  {QStringLiteral("skriftfarve"), colour.textColour},
-                  {QStringLiteral("farvenavn"), colour.name}});
+    saveJob(row, {{column::rygfarve, colour.spineColour},
+                  {column::skriftfarve, colour.textColour},
+                  {column::farvenavn, colour.name}});
 }
 
 void SpineJobTable::deleteJob(int row) {
@@ -143,7 +146,7 @@ QList<int> SpineJobTable::jobIds() {
     while (canFetchMore())
         fetchMore();
     QList<int> ids;
-    const int idColumn = fieldIndex(QStringLiteral("id"));
+    const int idColumn = fieldIndex(column::id);
     for (int row = 0; row < rowCount(); ++row)
         ids << data(index(row, idColumn)).toInt();
     return ids;
@@ -170,16 +173,16 @@ int SpineJobTable::deleteJobs(const QList<int>& ids) {
 void SpineJobTable::tPlotRygBeforePost(QSqlRecord& job) const {
     const QVariant fontSize =
         data::firstValue(database(), QStringLiteral("SELECT skrift FROM plotskrift WHERE tykkelse = ?"),
-                         {job.value(QStringLiteral("tykkelse")).toString()});
+                         {job.value(column::tykkelse).toString()});
     if (fontSize.isValid())
-        setJobColumn(job, QStringLiteral("skriftstorelse"), fontSize.toString());
+        setJobColumn(job, column::skriftstorelse, fontSize.toString());
 
     const std::optional<SpineColour> colour =
-        SpineColourTable(database()).colour(job.value(QStringLiteral("farvenavn")).toString());
+        SpineColourTable(database()).colour(job.value(column::farvenavn).toString());
     if (!colour)
         return;
-    setJobColumn(job, QStringLiteral("rygfarve"), colour->spineColour);
-    setJobColumn(job, QStringLiteral("skriftfarve"), colour->textColour);
+    setJobColumn(job, column::rygfarve, colour->spineColour);
+    setJobColumn(job, column::skriftfarve, colour->textColour);
 }
 
 bool SpineJobTable::applySaveRule(QSqlRecord& job) {
@@ -208,7 +211,7 @@ void SpineJobTable::refuseTextTheTableCannotHold(const QSqlRecord& job) {
         const QString problem = limits_->problem(job.fieldName(column), job.value(column).toString());
         if (!problem.isEmpty())
             throw data::StationError(QStringLiteral("Linien med faust %1 kan ikke gemmes. %2")
-                                         .arg(job.value(QStringLiteral("faust")).toString(), problem));
+                                         .arg(job.value(column::faust).toString(), problem));
     }
 }
 
@@ -223,7 +226,7 @@ bool SpineJobTable::updateRowInTable(int row, const QSqlRecord& values) {
         return false;
     // A job changed past setData (setRecord) is known by its id alone.
     const QSqlRecord readAsId = primaryValues(row);
-    const int id = readAsId.value(QStringLiteral("id")).toInt();
+    const int id = readAsId.value(column::id).toInt();
     try {
         // A refused save keeps the job as read until the job is read again: the view submits a row it
         // leaves before the window does, and the window's save must be refused just the same.
@@ -233,9 +236,8 @@ bool SpineJobTable::updateRowInTable(int row, const QSqlRecord& values) {
             return true;
         }
         refusedSave_ = RefusedSave{row, id, update == SpineJobUpdate::DeletedElsewhere};
-        setLastError(
-            QSqlError(refusedSaveText(job.value(QStringLiteral("faust")).toString(), refusedSave_->deleted),
-                      QString(), QSqlError::StatementError));
+        setLastError(QSqlError(refusedSaveText(job.value(column::faust).toString(), refusedSave_->deleted),
+                               QString(), QSqlError::StatementError));
     } catch (const data::StationError& error) {
         setLastError(QSqlError(error.text(), QString(), QSqlError::StatementError));
     }

@@ -1,6 +1,7 @@
 #include "spine/SpineJobUpdate.h"
 
 #include "data/BoundQuery.h"
+#include "data/SpineJobColumns.h"
 
 #include <QSqlDriver>
 #include <QSqlField>
@@ -8,6 +9,8 @@
 #include <QStringList>
 
 namespace etiketpost::spine {
+
+namespace column = data::spineJobColumn;
 
 namespace {
 
@@ -65,7 +68,7 @@ SpineJobUpdate updateJobAsRead(const QSqlDatabase& db, const QSqlRecord& readAs,
     // changes none.
     const QVariant unchanged =
         data::firstValue(db, QStringLiteral("SELECT %1 FROM plotryg WHERE id = ?").arg(stored.condition),
-                         stored.values + QVariantList{readAs.value(QStringLiteral("id"))});
+                         stored.values + QVariantList{readAs.value(column::id)});
     if (!unchanged.isValid())
         return SpineJobUpdate::DeletedElsewhere;
     return unchanged.toBool() ? SpineJobUpdate::Saved : SpineJobUpdate::ChangedElsewhere;

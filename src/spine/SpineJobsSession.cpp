@@ -1,11 +1,14 @@
 #include "spine/SpineJobsSession.h"
 
+#include "data/SpineJobColumns.h"
 #include "data/TDM.h"
 #include "spine/SpineColourTable.h"
 #include "spine/SpineJobTable.h"
 #include "spine/SpineJobTexts.h"
 
 namespace etiketpost::spine {
+
+namespace column = data::spineJobColumn;
 
 SpineJobsSession::SpineJobsSession(data::TDM& dm, const erp::ErpSettings& erp, labels::LabelReports& reports,
                                    labels::LabelPrintTarget& printTarget, const data::Clock& clock,
@@ -66,9 +69,8 @@ void SpineJobsSession::colourJob(int row) {
 }
 
 void SpineJobsSession::makeLabelText(int row) {
-    jobs_->saveJob(
-        row, {{QStringLiteral("labeltekst"), jobLabelText(jobs_->text(row, QStringLiteral("forfatter")),
-                                                          jobs_->text(row, QStringLiteral("rygtekst")))}});
+    jobs_->saveJob(row, {{column::labeltekst, jobLabelText(jobs_->text(row, column::forfatter),
+                                                           jobs_->text(row, column::rygtekst))}});
 }
 
 void SpineJobsSession::refetchTitle(int row) {
@@ -95,8 +97,7 @@ QString SpineJobsSession::keptJobsMessage(int kept) {
 }
 
 int SpineJobsSession::characterCount(int row) const {
-    return spineCharacterCount(jobs_->text(row, QStringLiteral("forfatter")),
-                               jobs_->text(row, QStringLiteral("rygtekst")));
+    return spineCharacterCount(jobs_->text(row, column::forfatter), jobs_->text(row, column::rygtekst));
 }
 
 } // namespace etiketpost::spine

@@ -1,11 +1,11 @@
 #include "spine/SpineLabel.h"
 
-#include "data/TextHelpers.h"
+#include "data/CatalogueFormats.h"
 #include "data/TitleStore.h"
 #include "data/TitleTexts.h"
-#include "labels/LabelLayout.h"
-#include "labels/LabelPrintTarget.h"
-#include "labels/LabelReports.h"
+#include "labels/layout/LabelLayout.h"
+#include "labels/layout/LabelReports.h"
+#include "labels/print/LabelPrintTarget.h"
 
 namespace etiketpost::spine {
 

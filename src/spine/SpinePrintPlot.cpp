@@ -2,6 +2,7 @@
 
 #include "data/CatalogueTerms.h"
 #include "data/Clock.h"
+#include "data/SpineJobColumns.h"
 #include "data/StationError.h"
 #include "data/TDM.h"
 #include "data/TextHelpers.h"
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace etiketpost::spine {
+
+namespace column = data::spineJobColumn;
 
 namespace {
 
@@ -34,7 +37,7 @@ bool hasRow(QSqlTableModel& model, int row) {
 }
 
 int jobId(const QSqlTableModel& model, int row) {
-    return model.record(row).value(QStringLiteral("id")).toInt();
+    return model.record(row).value(column::id).toInt();
 }
 
 // Where the job stands after a save; a model that re-reads the whole table on save may have moved it
@@ -67,7 +70,7 @@ QString plotterFolder(data::TDM& dm) {
 // Clears the job's shelf mark and saves it through the model, so that the model's save rule runs;
 // returns the job's row afterwards.
 int clearShelfMark(QSqlTableModel& model, int row, const SpineJob& job) {
-    const QModelIndex cell = model.index(row, model.fieldIndex(QStringLiteral("signatur")));
+    const QModelIndex cell = model.index(row, model.fieldIndex(column::signatur));
     // An empty text, not NULL: the column takes no NULL.
     if (!model.setData(cell, QStringLiteral("")) || !model.submitAll())
         throwModelError(model);
@@ -114,7 +117,7 @@ SpinePrintPlotResult SpinePrintPlot::run(QSqlTableModel& model, const SpinePrint
     // An edit still open in the grid is saved before the table is read again, not thrown away.
     if (model.isDirty() && !model.submitAll())
         throwModelError(model);
-    model.setSort(model.fieldIndex(QStringLiteral("id")), Qt::AscendingOrder);
+    model.setSort(model.fieldIndex(column::id), Qt::AscendingOrder);
     if (!model.select())
         throwModelError(model);
 

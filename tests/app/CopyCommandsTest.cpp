@@ -22,7 +22,7 @@ using namespace etiketpost;
 
 namespace {
 
-QStringList listedIds(const app::CopyList& copies) {
+QStringList listedIds(const station::CopyList& copies) {
     QStringList ids;
     for (int row = 0; row < copies.size(); ++row)
         ids << copies.data(copies.index(row, 0)).toString();
@@ -31,7 +31,7 @@ QStringList listedIds(const app::CopyList& copies) {
 
 TEST(CopySearches, FillTheCopyListOrLeaveItWhenTheFieldIsEmpty) {
     StationRig rig;
-    const app::CopyList& copies = rig.window.copyList();
+    const station::CopyList& copies = rig.window.copyList();
     EXPECT_FALSE(copies.isOpen());
 
     rig.type(QStringLiteral("700002"));
@@ -121,7 +121,7 @@ TEST(MaterialNumberCommand, NumbersTheCurrentCopyWithoutPrintingOrCountingIt) {
     EXPECT_EQ(rig.copyState(7), "1000000007||unstamped");
     EXPECT_EQ(rig.copyState(6), "||unstamped") << "the cursor stays";
     EXPECT_TRUE(rig.printed.printed.empty());
-    const app::CopyList& copies = rig.window.copyList();
+    const station::CopyList& copies = rig.window.copyList();
     EXPECT_EQ(copies.data(copies.index(0, 2)).toString(), QStringLiteral("1000000007"));
 }
 

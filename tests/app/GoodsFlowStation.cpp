@@ -1,10 +1,10 @@
 #include "JournalFolder.h"
+#include "MainWindowParts.h"
 #include "StationFakes.h"
 #include "app/TfAutoModt.h"
 #include "data/TDM.h"
 #include "engine/CopyPreparationEngine.h"
-#include "labels/LabelReports.h"
-#include "labels/SystemLabelPrintTarget.h"
+#include "labels/print/SystemLabelPrintTarget.h"
 #include "rfid/ReaderPlugin.h"
 #include "ui/ErrorBox.h"
 
@@ -36,21 +36,23 @@ int main(int argc, char** argv) {
 
     data::TDM dm(settings);
     rfid::ReaderPlugin reader(QStringLiteral("tvplugin")); // never loaded: RFID labels are off
-    app::TfAutoModt window(dm, reader, app::CommandLineSwitches::parse({QStringLiteral("norfid")}));
     FakeOperator op;
     FakeClock clock(QDateTime::currentDateTime());
-    labels::LabelReports reports;
     labels::SystemLabelPrintTarget printSystem;
     JournalFolder journal;
     // A print system slower than two stations scanning is no fault here: nothing is told as overdue.
     constexpr int neverOverdueSeconds = 3600;
-    engine::CopyPreparationEngine engine(dm, op, window.station(), clock, reader, reports, printSystem,
-                                         journal.follow(neverOverdueSeconds));
+    station::StationConfig config;
+    config.labelFollow = journal.follow(neverOverdueSeconds);
+    labels::LabelReports reports;
+    MainWindowParts parts(dm, op, reports, printSystem, clock, reader,
+                          app::CommandLineSwitches::parse({QStringLiteral("norfid")}), config);
+    app::TfAutoModt& window = parts.window;
+    engine::CopyPreparationEngine& engine = parts.session.engine();
     QStringList errors;
     ui::ErrorBox::setPresenter([&errors](const QString& text) { errors << text; });
     dm.ConnectOrderDatabase(QString());
     window.findChild<QCheckBox*>(QStringLiteral("cbRfid"))->setChecked(false);
-    window.connectCommands(engine, op, app::MailFileSettings{});
 
     auto* scanField = window.findChild<QLineEdit*>(QStringLiteral("eStregkode"));
     auto* scanButton = window.findChild<QPushButton*>(QStringLiteral("bVMLabel"));

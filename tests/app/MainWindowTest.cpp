@@ -1,7 +1,10 @@
-#include "app/TfAutoModt.h"
+#include "CapturingPrintTarget.h"
+#include "MainWindowParts.h"
+#include "StationFakes.h"
 #include "data/OrderDatabaseSettings.h"
 #include "data/TDM.h"
 #include "rfid/ReaderPlugin.h"
+#include "ui/ErrorBox.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,6 +24,13 @@ namespace {
 // The window before start-up: what the operator's manual shows.
 class MainWindowTest : public ::testing::Test {
 protected:
+    // A command run before start-up fails on the closed connection; its error box would wait for an
+    // operator.
+    MainWindowTest() {
+        ui::ErrorBox::setPresenter([](const QString&) {});
+    }
+    ~MainWindowTest() override { ui::ErrorBox::setPresenter({}); }
+
     template <typename T> T* control(const char* name) {
         auto* found = window.findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
@@ -29,7 +39,12 @@ protected:
 
     data::TDM dm{data::OrderDatabaseSettings{}};
     rfid::ReaderPlugin reader{QStringLiteral("tvplugin")};
-    app::TfAutoModt window{dm, reader, app::CommandLineSwitches{}};
+    FakeOperator op;
+    CapturingPrintTarget printed;
+    FakeClock clock{QDateTime(QDate(2019, 5, 22), QTime(10, 0))};
+    labels::LabelReports reports;
+    MainWindowParts parts{dm, op, reports, printed, clock, reader, app::CommandLineSwitches{}};
+    app::TfAutoModt& window = parts.window;
 };
 
 TEST_F(MainWindowTest, ControlsCarryTheirNamesCaptionsAndDesignStates) {

@@ -1,9 +1,11 @@
+#include "CapturingPrintTarget.h"
+#include "MainWindowParts.h"
 #include "PrinterSettingsSandbox.h"
-#include "app/TfAutoModt.h"
+#include "StationFakes.h"
 #include "data/OrderDatabaseSettings.h"
 #include "data/TDM.h"
-#include "labels/PrinterMenuItems.h"
-#include "labels/StoredPrinterChoice.h"
+#include "labels/print/PrinterChoice.h"
+#include "labels/print/PrinterMenuItems.h"
 #include "labels/ui/TfPrintervalg.h"
 #include "rfid/ReaderPlugin.h"
 
@@ -25,9 +27,13 @@ TEST(PrinterMenu, EachItemOpensTheDialogForItsOwnLabelKind) {
     PrinterSettingsSandbox sandbox;
     data::TDM dm{data::OrderDatabaseSettings{}};
     rfid::ReaderPlugin reader{QStringLiteral("tvplugin")};
-    app::TfAutoModt window{dm, reader, app::CommandLineSwitches{}};
-    labels::TfPrintervalg dialog;
-    window.setPrinterDialog(&dialog);
+    FakeOperator op;
+    CapturingPrintTarget printed;
+    FakeClock clock{QDateTime::currentDateTime()};
+    labels::LabelReports reports;
+    MainWindowParts parts{dm, op, reports, printed, clock, reader, app::CommandLineSwitches{}};
+    app::TfAutoModt& window = parts.window;
+    labels::TfPrintervalg& dialog = parts.printerDialog;
 
     const QList<QAction*> actions = window.menuBar()->findChild<QMenu*>(QStringLiteral("Filer1"))->actions();
     const QList<labels::PrinterMenuItem>& items = labels::printerMenuItems();

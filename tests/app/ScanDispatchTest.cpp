@@ -1,3 +1,4 @@
+#include "ErpDemoDatabase.h"
 #include "StationRig.h"
 
 #include <QCheckBox>
@@ -26,7 +27,7 @@ TEST(ScanDispatch, AGoodsFlowLabelLabelsAsManyFreeCopiesAsItCoversAndOnlyOnce) {
     EXPECT_EQ(rig.copyState(1), "1000000007|I000000011|stamped");
     EXPECT_EQ(rig.copyState(2), "1000000015|I000000011|stamped");
     EXPECT_EQ(rig.copyState(3), "||unstamped");
-    const app::CopyList& copies = rig.window.copyList();
+    const station::CopyList& copies = rig.window.copyList();
     ASSERT_EQ(copies.size(), 2);
     EXPECT_EQ(copies.data(copies.index(1, 2)).toString(), QStringLiteral("1000000015"))
         << "the grid shows the numbers given";
@@ -129,15 +130,16 @@ TEST(ScanDispatch, ADatabaseErrorReachesTheErrorBoxAndTheStationStaysUsable) {
 }
 
 TEST(ScanDispatch, WorkNotesGoToTheImportAndOtherLengthsDoNothing) {
-    StationRig rig;
-    QStringList imported;
-    rig.window.setWorkNoteImport([&](const QString& scanned) { imported << scanned; });
+    // The ERP demo has none of these work notes: each import tells so.
+    ErpDemoDatabase erp;
+    StationRig rig{StationRigSetup{.erp = erp.settings()}};
     rig.scan(QStringLiteral("I000000011")); // fills the copy list, which the other lengths leave alone
     const int copiesListed = rig.window.copyList().size();
 
     for (const char* code : {"", "1234", "12345", "123456", "  1234567__", "12345678", "12345678901"})
         rig.scan(QString::fromLatin1(code));
-    EXPECT_EQ(imported, (QStringList{"12345", "123456", "  1234567__"}));
+    const QString noLabels = QStringLiteral("Ingen labels defineret for denne arbejdsseddel");
+    EXPECT_EQ(rig.op.messages, (QStringList{noLabels, noLabels, noLabels})) << "12345, 123456 and 1234567";
     EXPECT_EQ(rig.printed.printed.size(), 2u);
     EXPECT_EQ(rig.window.copyList().size(), copiesListed);
     EXPECT_TRUE(rig.errors.isEmpty()) << rig.errors.join(u'\n').toStdString();

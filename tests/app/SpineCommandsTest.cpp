@@ -18,8 +18,6 @@ namespace {
 // The main window with its spine window, which reads the ERP demo database.
 class SpineCommandsTest : public ::testing::Test {
 protected:
-    void SetUp() override { rig.window.setSpine(session, spine); }
-
     template <typename T> T* spineControl(const char* name) const {
         return spine.findChild<T*>(QString::fromLatin1(name));
     }
@@ -27,10 +25,10 @@ protected:
         return rig.db.sql(QStringLiteral("SELECT serie, faust, antal, rygtekst FROM plotryg ORDER BY id"));
     }
 
-    StationRig rig;
     ErpDemoDatabase erp;
-    spine::SpineJobsSession session{rig.dm, erp.settings(), rig.reports, rig.printed, rig.clock};
-    spine::TfAutoRyg spine{session};
+    StationRig rig{StationRigSetup{.erp = erp.settings()}};
+    spine::SpineJobsSession& session = rig.spineJobs;
+    spine::TfAutoRyg& spine = rig.spine;
 };
 
 TEST_F(SpineCommandsTest, DanRyglinierAddsASpineJobPerCopyOfTheSalesOrderAndShowsThem) {

@@ -1,9 +1,11 @@
+#include "MainWindowParts.h"
+#include "StationFakes.h"
 #include "TestOrderDatabase.h"
 #include "app/TfAutoModt.h"
 #include "data/SystemClock.h"
 #include "data/TDM.h"
-#include "labels/LabelReports.h"
-#include "labels/SystemLabelPrintTarget.h"
+#include "labels/layout/LabelReports.h"
+#include "labels/print/SystemLabelPrintTarget.h"
 #include "rfid/ReaderPlugin.h"
 #include "spine/SpineColour.h"
 #include "spine/SpineJobTable.h"
@@ -38,10 +40,9 @@ public:
     Station(data::OrderDatabaseSettings settings, const QStringList& arguments,
             const QString& plugin = simulatedReader)
         : dm((settings.host = productionHost, settings.testHost = testHost, settings)), reader(plugin),
-          main(dm, reader, app::CommandLineSwitches::parse(arguments)),
-          spineJobs(dm, erp::ErpSettings{}, reports, printTarget, clock), spine(spineJobs) {
+          parts(dm, op, reports, printTarget, clock, reader, app::CommandLineSwitches::parse(arguments)),
+          main(parts.window), spineJobs(parts.spineJobs) {
         qputenv("TVPLUGIN_SIM_DIR", readerFolder.path().toLocal8Bit());
-        main.setSpine(spineJobs, spine);
         ui::ErrorBox::setPresenter([this](const QString& text) { errors << text; });
     }
     ~Station() { ui::ErrorBox::setPresenter({}); }
@@ -79,13 +80,15 @@ public:
     QStringList errors;
     data::TDM dm;
     rfid::ReaderPlugin reader;
-    app::TfAutoModt main;
-    // The spine window's printing and clock, unused by start-up.
+    // The engine's and the spine window's operator, printing and clock, unused by start-up.
+    FakeOperator op;
     labels::LabelReports reports;
     labels::SystemLabelPrintTarget printTarget;
     data::SystemClock clock;
-    spine::SpineJobsSession spineJobs;
-    spine::TfAutoRyg spine;
+    MainWindowParts parts;
+    app::TfAutoModt& main;
+    spine::SpineJobsSession& spineJobs;
+    spine::TfAutoRyg& spine = parts.spineWindow;
 };
 
 class StartupTest : public ::testing::Test {

@@ -1,19 +1,25 @@
+#include "CapturingPrintTarget.h"
+#include "MainWindowParts.h"
+#include "StationFakes.h"
 #include "app/DialogOperator.h"
-#include "app/MainWindowStation.h"
 #include "app/QtDanishTexts.h"
-#include "app/TfAutoModt.h"
+#include "data/CustomerLabelProfile.h"
 #include "data/OrderDatabaseSettings.h"
 #include "data/TDM.h"
+#include "engine/RfidTagWriter.h"
+#include "labels/render/TextBoxGeometry.h"
 #include "rfid/ReaderPlugin.h"
 #include "ui/TfAlarm.h"
 #include "ui/TfSelectKunde.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -34,11 +40,16 @@ protected:
     }
 
     data::TDM dm{data::OrderDatabaseSettings{}};
-    rfid::ReaderPlugin reader{QStringLiteral("tvplugin")};
-    app::TfAutoModt window{dm, reader, app::CommandLineSwitches{}};
+    rfid::ReaderPlugin reader{QStringLiteral(ETIKETPOST_BIN_DIR "/tvplugin")};
     ui::TfAlarm alarm{nullptr, [] {}};
     ui::TfSelectKunde prompt;
-    app::DialogOperator op{window, alarm, prompt};
+    app::DialogOperator op{alarm, prompt};
+    CapturingPrintTarget printed;
+    FakeClock clock{QDateTime::currentDateTime()};
+    labels::LabelReports reports;
+    MainWindowParts parts{dm, op, reports, printed, clock, reader, app::CommandLineSwitches{}};
+    app::TfAutoModt& window = parts.window;
+    engine::Station& station = parts.session.displays();
 };
 
 TEST_F(StationAdapters, MessagesAndTheRetryQuestionAreModalBoxes) {
@@ -116,7 +127,6 @@ TEST_F(StationAdapters, AlarmAndCustomerPromptAreTheirDialogs) {
 }
 
 TEST_F(StationAdapters, TheWindowShowsWhatTheEngineReports) {
-    engine::Station& station = window.station();
     auto* remaining = window.findChild<QLabel*>(QStringLiteral("lTilbage"));
     station.showRemainingNumbers(QStringLiteral("999 numre tilbage"), true);
     EXPECT_EQ(remaining->text(), QStringLiteral("999 numre tilbage"));
@@ -136,45 +146,65 @@ TEST_F(StationAdapters, TheWindowShowsWhatTheEngineReports) {
     EXPECT_EQ(progress->toPlainText(), QStringLiteral("Søger i Navision....\nSvar fra Nav"));
 }
 
-TEST_F(StationAdapters, TheProgressMemoMeasuresWrappedTitlesAndKeepsShowingThem) {
-    engine::Station& station = window.station();
+TEST_F(StationAdapters, TheProgressMemoShowsWrappedTitlesAsMeasuredAndKeepsShowingThem) {
     const QFont font(QStringLiteral("Arial"), 10);
     const QString longTitle =
         QStringLiteral("Kristiansen-Møllergaard, Anne-Sofie\rEn meget lang titel om havet, "
                        "himlen og alle de små ting derimellem\rSerien om de store fortællinger");
-    EXPECT_EQ(station.lastWrappedLine(QStringLiteral("Solen"), font, 40), 0);
-    EXPECT_EQ(station.lastWrappedLine(QStringLiteral("Lind, Ole\rHavets sang"), font, 40), 1);
-    EXPECT_GE(station.lastWrappedLine(longTitle, font, 40), 5);
+    EXPECT_EQ(labels::lastWrappedLine(QStringLiteral("Solen"), font, 40), 0);
+    EXPECT_EQ(labels::lastWrappedLine(QStringLiteral("Lind, Ole\rHavets sang"), font, 40), 1);
+    EXPECT_GE(labels::lastWrappedLine(longTitle, font, 40), 5);
+    station.showMeasuredText(longTitle, font, 40);
 
     auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("TestMemo"));
     EXPECT_EQ(memo->toPlainText(), QString(longTitle).replace(QChar(13), u'\n'));
     EXPECT_EQ(memo->font(), font);
     EXPECT_EQ(memo->textCursor().selectedText().size(), longTitle.size());
+}
+
+TEST_F(StationAdapters, AClosingWindowStopsTheWaitForAnEmptyField) {
+    QTemporaryDir readerFolder;
+    qputenv("TVPLUGIN_SIM_DIR", QFile::encodeName(readerFolder.path()));
+    QFile field(readerFolder.filePath(QStringLiteral("field")));
+    ASSERT_TRUE(field.open(QIODevice::WriteOnly) && field.write("E0040100AABBCCDD\n") > 0);
+    field.close();
+
+    ASSERT_TRUE(reader.load());
+    data::CustomerLabelProfile customer;
+    customer.rfid_bibnr = QStringLiteral("715700");
+
     window.close();
-    EXPECT_FALSE(station.keepWaitingForEmptyField(0)) << "a closing window stops the wait for the field";
+    EXPECT_FALSE(parts.session.engine().tagWriter().PrepareReader(customer))
+        << "the copy gives up at once, without a box";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    qunsetenv("TVPLUGIN_SIM_DIR");
 }
 
 TEST_F(StationAdapters, AWaitForAnEmptyFieldOffersABoxThatGivesItUp) {
-    engine::Station& station = window.station();
-    const auto box = [this] { return window.findChild<QMessageBox*>(QStringLiteral("EmptyFieldWait")); };
-    EXPECT_TRUE(station.keepWaitingForEmptyField(500));
+    const auto box = [] {
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            if (shown->objectName() == QStringLiteral("EmptyFieldWait"))
+                return qobject_cast<QMessageBox*>(shown);
+        return static_cast<QMessageBox*>(nullptr);
+    };
+    EXPECT_TRUE(op.keepWaitingForEmptyField(500));
     EXPECT_EQ(box(), nullptr) << "a tag taken out at once needs no box";
 
-    EXPECT_TRUE(station.keepWaitingForEmptyField(3000));
+    EXPECT_TRUE(op.keepWaitingForEmptyField(3000));
     ASSERT_NE(box(), nullptr);
     EXPECT_TRUE(box()->isVisible());
     EXPECT_EQ(box()->text(), QStringLiteral("Fjern tag fra læsefeltet"));
     EXPECT_EQ(box()->windowModality(), Qt::ApplicationModal);
     QTest::keyClick(box(), Qt::Key_Escape);
-    EXPECT_FALSE(station.keepWaitingForEmptyField(3050)) << "Escape gives the copy up";
+    EXPECT_FALSE(op.keepWaitingForEmptyField(3050)) << "Escape gives the copy up";
 
-    station.emptyFieldWaitOver();
+    op.emptyFieldWaitOver();
     EXPECT_EQ(box(), nullptr);
-    EXPECT_TRUE(station.keepWaitingForEmptyField(0)) << "the next copy waits afresh";
-    EXPECT_TRUE(station.keepWaitingForEmptyField(4000));
+    EXPECT_TRUE(op.keepWaitingForEmptyField(0)) << "the next copy waits afresh";
+    EXPECT_TRUE(op.keepWaitingForEmptyField(4000));
     box()->buttons().value(0)->click();
-    EXPECT_FALSE(station.keepWaitingForEmptyField(4050)) << "so does Annuller";
-    station.emptyFieldWaitOver();
+    EXPECT_FALSE(op.keepWaitingForEmptyField(4050)) << "so does Annuller";
+    op.emptyFieldWaitOver();
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "app/StationConfig.h"
+#include "station/StationConfig.h"
 #include "app/StartupConfig.h"
 #include "ui/ErrorBox.h"
 
@@ -22,7 +22,8 @@ QString writeIni(const QTemporaryDir& dir, const QByteArray& text) {
 }
 
 TEST(StationConfigTest, MissingFileGivesTheDefaults) {
-    const app::StationConfig config = app::StationConfig::load(QStringLiteral("/nonexistent/etiketpost.ini"));
+    const station::StationConfig config =
+        station::StationConfig::load(QStringLiteral("/nonexistent/etiketpost.ini"));
     EXPECT_EQ(config.orderDatabase.port, 3306);
     EXPECT_EQ(config.orderDatabase.database, QStringLiteral("vks"));
     EXPECT_EQ(config.orderDatabase.user, QStringLiteral("registrering"));
@@ -36,19 +37,19 @@ TEST(StationConfigTest, MissingFileGivesTheDefaults) {
 
 TEST(StationConfigTest, KeysOfTheFileReplaceTheDefaults) {
     QTemporaryDir dir;
-    const app::StationConfig config =
-        app::StationConfig::load(writeIni(dir, "[OrderDatabase]\n"
-                                               "Host=ordre.vks.local\n"
-                                               "TestHost=ordretest.vks.local\n"
-                                               "Port=3307\n"
-                                               "Password=Ha,pk rum\n"
-                                               "ReadTimeout=20\n"
-                                               "LockWaitTimeout=3\n"
-                                               "[Rfid]\n"
-                                               "Plugin=/opt/reader/libtvplugin.so\n"
-                                               "[Mail]\n"
-                                               "InputFile=l:/post/mail.ind\n"
-                                               "OutputFolder=\"m:\\\\mail\\\\\"\n"));
+    const station::StationConfig config =
+        station::StationConfig::load(writeIni(dir, "[OrderDatabase]\n"
+                                                   "Host=ordre.vks.local\n"
+                                                   "TestHost=ordretest.vks.local\n"
+                                                   "Port=3307\n"
+                                                   "Password=Ha,pk rum\n"
+                                                   "ReadTimeout=20\n"
+                                                   "LockWaitTimeout=3\n"
+                                                   "[Rfid]\n"
+                                                   "Plugin=/opt/reader/libtvplugin.so\n"
+                                                   "[Mail]\n"
+                                                   "InputFile=l:/post/mail.ind\n"
+                                                   "OutputFolder=\"m:\\\\mail\\\\\"\n"));
     EXPECT_EQ(config.orderDatabase.host, QStringLiteral("ordre.vks.local"));
     EXPECT_EQ(config.orderDatabase.testHost, QStringLiteral("ordretest.vks.local"));
     EXPECT_EQ(config.orderDatabase.port, 3307);
@@ -150,7 +151,7 @@ TEST(StationConfigTest, AWholeFileOfGoodSettingsStartsAndNamesTheGroupsItLeavesO
     const QString path = writeIni(dir, "[OrderDatabase]\nPort=+3307\nReadTimeout=3600\nLockWaitTimeout=3599\n"
                                        "[Erp]\nPort=1\n");
     ui::ErrorBox::setPresenter([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
-    const std::optional<app::StationConfig> config = app::configForStart(path);
+    const std::optional<station::StationConfig> config = app::configForStart(path);
     ui::ErrorBox::setPresenter({});
     ASSERT_TRUE(config.has_value());
     EXPECT_EQ(config->orderDatabase.port, 3307);
@@ -162,15 +163,15 @@ TEST(StationConfigTest, AWholeFileOfGoodSettingsStartsAndNamesTheGroupsItLeavesO
 TEST(StationConfigTest, TheEnvironmentNamesTheFileElseOneBesideTheProgramElseTheSystemsFile) {
     const QByteArray saved = qgetenv("ETIKETPOST_CONFIG");
     qputenv("ETIKETPOST_CONFIG", "/etc/vks/station.ini");
-    EXPECT_EQ(app::StationConfig::path(), QStringLiteral("/etc/vks/station.ini"));
+    EXPECT_EQ(station::StationConfig::path(), QStringLiteral("/etc/vks/station.ini"));
     qunsetenv("ETIKETPOST_CONFIG");
     const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/etiketpost.ini");
     ASSERT_FALSE(QFile::exists(beside));
-    EXPECT_EQ(app::StationConfig::path(), QStringLiteral("/etc/etiketpost/etiketpost.ini"));
+    EXPECT_EQ(station::StationConfig::path(), QStringLiteral("/etc/etiketpost/etiketpost.ini"));
     QFile file(beside);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    EXPECT_EQ(app::StationConfig::path(), beside);
+    EXPECT_EQ(station::StationConfig::path(), beside);
     QFile::remove(beside);
     qputenv("ETIKETPOST_CONFIG", saved);
 }

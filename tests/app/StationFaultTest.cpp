@@ -1,13 +1,13 @@
+#include "EventWait.h"
 #include "OutputTools.h"
 #include "PrinterSettingsSandbox.h"
 #include "PrivateServices.h"
 #include "QStringPrinting.h"
 #include "StationRig.h"
-#include "EventWait.h"
 #include "WorkNoteImportRig.h"
 #include "data/OrderDatabaseConnection.h"
 #include "data/StationError.h"
-#include "labels/PrintServerTimeout.h"
+#include "labels/print/PrintServerTimeout.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -26,9 +26,13 @@ data::OrderDatabaseSettings settingsFor(const TestOrderDatabase& db, const Stati
     return settings;
 }
 
-} // namespace
-
-namespace {
+station::StationConfig configFor(const StationRigSetup& setup, const JournalFolder& journal) {
+    station::StationConfig config;
+    config.mailFiles = setup.mailFiles;
+    config.erp = setup.erp;
+    config.labelFollow = journal.follow(setup.jobTimeoutSeconds);
+    return config;
+}
 
 StationRigSetup withArguments(const QStringList& arguments) {
     StationRigSetup setup;
@@ -42,14 +46,14 @@ StationRig::StationRig(const QStringList& arguments) : StationRig(withArguments(
 
 StationRig::StationRig(const StationRigSetup& setup)
     : db({QStringLiteral("main-window-copies.sql")}, setup.serverSocket), dm(settingsFor(db, setup)),
-      window(dm, reader, app::CommandLineSwitches::parse(setup.arguments)),
-      engine(dm, op, window.station(), clock, reader, reports,
-             setup.printThroughPrintSystem ? static_cast<labels::LabelPrintTarget&>(printSystem) : printed,
-             journal.follow(setup.jobTimeoutSeconds)) {
+      parts(dm, op, reports,
+            setup.printThroughPrintSystem ? static_cast<labels::LabelPrintTarget&>(printSystem) : printed,
+            clock, reader, app::CommandLineSwitches::parse(setup.arguments), configFor(setup, journal)),
+      window(parts.window), engine(parts.session.engine()), spineJobs(parts.spineJobs),
+      spine(parts.spineWindow) {
     qputenv("TVPLUGIN_SIM_DIR", QFile::encodeName(readerFolder.path()));
     dm.ConnectOrderDatabase(db.settings().host);
     control<QCheckBox>("cbRfid")->setChecked(false);
-    window.connectCommands(engine, op, setup.mailFiles);
     ui::ErrorBox::setPresenter([this](const QString& text) { errors << text; });
 }
 

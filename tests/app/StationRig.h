@@ -2,13 +2,12 @@
 
 #include "CapturingPrintTarget.h"
 #include "JournalFolder.h"
+#include "MainWindowParts.h"
 #include "StationFakes.h"
 #include "TestOrderDatabase.h"
-#include "app/TfAutoModt.h"
 #include "data/TDM.h"
 #include "engine/CopyPreparationEngine.h"
-#include "labels/LabelReports.h"
-#include "labels/SystemLabelPrintTarget.h"
+#include "labels/print/SystemLabelPrintTarget.h"
 #include "rfid/ReaderPlugin.h"
 
 #include <QStringList>
@@ -26,12 +25,13 @@ public:
 
 // How a station rig differs from the plain one.
 struct StationRigSetup {
-    QStringList arguments;
-    QString serverSocket;                        // a server of the test's own instead of the test server
-    bool printThroughPrintSystem = false;        // labels to the print system instead of kept
-    etiketpost::app::MailFileSettings mailFiles; // the mail-file splitter's files
-    int timeoutSeconds = 0; // the order database's connect and lock-wait time-outs (reads may take three
-                            // times that); 0: the station's own
+    QStringList arguments{};
+    QString serverSocket{};               // a server of the test's own instead of the test server
+    bool printThroughPrintSystem = false; // labels to the print system instead of kept
+    etiketpost::station::MailFileSettings mailFiles{}; // the mail-file splitter's files
+    etiketpost::erp::ErpSettings erp{};                // the ERP of the spine jobs and the work-note import
+    int timeoutSeconds = 0;     // the order database's connect and lock-wait time-outs (reads may take three
+                                // times that); 0: the station's own
     int jobTimeoutSeconds = 20; // how long a label may wait in its queue before the operator is told
 };
 
@@ -63,13 +63,16 @@ public:
     etiketpost::data::TDM dm;
     QTemporaryDir readerFolder;
     etiketpost::rfid::ReaderPlugin reader{QStringLiteral(ETIKETPOST_BIN_DIR "/tvplugin")};
-    etiketpost::app::TfAutoModt window;
     CountingOperator op;
     FakeClock clock{QDateTime(QDate(2019, 5, 22), QTime(10, 0))};
-    etiketpost::labels::LabelReports reports;
     CapturingPrintTarget printed;
     etiketpost::labels::SystemLabelPrintTarget printSystem;
     JournalFolder journal;
-    etiketpost::engine::CopyPreparationEngine engine;
+    etiketpost::labels::LabelReports reports;
+    MainWindowParts parts;
+    etiketpost::app::TfAutoModt& window;
+    etiketpost::engine::CopyPreparationEngine& engine;
+    etiketpost::spine::SpineJobsSession& spineJobs;
+    etiketpost::spine::TfAutoRyg& spine;
     QStringList errors;
 };

@@ -1,6 +1,6 @@
 #include "SeriesLockProbe.h"
 #include "TestOrderDatabase.h"
-#include "data/TextHelpers.h"
+#include "data/MaterialNumber.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,4 +1,7 @@
 #include "data/TextHelpers.h"
+#include "data/CatalogueFormats.h"
+#include "data/MaterialNumber.h"
+#include "data/SqlEscaping.h"
 #include "data/StationError.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "TestOrderDatabase.h"
 #include "data/TDM.h"
 #include "engine/CopyPreparationEngine.h"
-#include "labels/LabelReports.h"
+#include "labels/layout/LabelReports.h"
 #include "rfid/ReaderPlugin.h"
 
 #include <QByteArray>
@@ -40,6 +40,6 @@ public:
     etiketpost::labels::LabelReports reports;
     CapturingPrintTarget printed;
     JournalFolder journal;
-    etiketpost::engine::CopyPreparationEngine engine{dm,      op,      station, clock,
-                                                     reader,  reports, printed, journal.follow()};
+    etiketpost::engine::CopyPreparationEngine engine{dm,     op,      station, clock,
+                                                     reader, reports, printed, journal.follow()};
 };

@@ -4,11 +4,11 @@
 #include "PrinterSettingsSandbox.h"
 #include "PrivateServices.h"
 #include "QStringPrinting.h"
-#include "labels/LabelError.h"
-#include "labels/PrinterList.h"
-#include "labels/PrinterMenuItems.h"
-#include "labels/StoredPrinterChoice.h"
-#include "labels/SystemLabelPrintTarget.h"
+#include "labels/layout/LabelError.h"
+#include "labels/print/PrinterChoice.h"
+#include "labels/print/PrinterList.h"
+#include "labels/print/PrinterMenuItems.h"
+#include "labels/print/SystemLabelPrintTarget.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>

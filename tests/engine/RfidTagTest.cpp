@@ -1,5 +1,5 @@
 #include "EngineRig.h"
-#include "labels/LabelError.h"
+#include "labels/layout/LabelError.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -46,19 +46,19 @@ TEST_F(RfidTags, ATagLeftInTheFieldHoldsTheLabelBackUntilItIsTakenOut) {
 
     EXPECT_GE(waited.elapsed(), 300);
     EXPECT_TRUE(rig.station.rfidLog.contains(QStringLiteral("Fjern tag fra læsefeltet")));
-    EXPECT_GT(rig.station.fieldWaits, 0);
+    EXPECT_GT(rig.op.fieldWaits, 0);
     ASSERT_EQ(rig.printed.printed.size(), 1u);
     EXPECT_TRUE(fieldEmptyWhenPrinted);
 }
 
 TEST_F(RfidTags, AStationClosingDuringTheWaitGivesTheCopyUp) {
     rig.putReaderFile("field", "E0040100AABBCCDD\n");
-    rig.station.fieldWaitLimit = 3;
+    rig.op.fieldWaitLimit = 3;
 
     rig.prepare(106);
 
-    EXPECT_EQ(rig.station.fieldWaits, 3);
-    EXPECT_EQ(rig.station.fieldWaitsOver, 1);
+    EXPECT_EQ(rig.op.fieldWaits, 3);
+    EXPECT_EQ(rig.op.fieldWaitsOver, 1);
     EXPECT_TRUE(rig.printed.printed.empty());
     EXPECT_EQ(rig.db.sql("SELECT klargjort IS NULL FROM eksemplar WHERE id = 106").trimmed(), "1")
         << "the copy given up is not counted";
@@ -72,7 +72,7 @@ TEST_F(RfidTags, AReaderThatCannotCountIsLoggedAndDoesNotHoldTheCopy) {
 
     EXPECT_TRUE(rig.station.rfidLog.contains(QStringLiteral("RFID optælling - status: -4")));
     EXPECT_FALSE(rig.station.rfidLog.contains(QStringLiteral("Fjern tag fra læsefeltet")));
-    EXPECT_EQ(rig.station.fieldWaits, 0);
+    EXPECT_EQ(rig.op.fieldWaits, 0);
     EXPECT_EQ(rig.printed.printed.size(), 1u);
 }
 

@@ -1,7 +1,7 @@
 #include "EngineRig.h"
 #include "OutputTools.h"
 #include "PrinterSettingsSandbox.h"
-#include "labels/SystemLabelPrintTarget.h"
+#include "labels/print/SystemLabelPrintTarget.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>

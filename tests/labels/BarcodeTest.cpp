@@ -1,7 +1,7 @@
 #include "OutputTools.h"
-#include "labels/LabelError.h"
-#include "labels/LabelOutput.h"
-#include "labels/LabelReports.h"
+#include "labels/layout/LabelError.h"
+#include "labels/layout/LabelReports.h"
+#include "labels/render/LabelOutput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "CapturingPrintTarget.h"
 
 #include "OutputTools.h"
-#include "labels/LabelOutput.h"
+#include "labels/render/LabelOutput.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "labels/LabelLayout.h"
-#include "labels/LabelPrintTarget.h"
+#include "labels/layout/LabelLayout.h"
+#include "labels/print/LabelPrintTarget.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -12,8 +12,9 @@
 class CapturingPrintTarget : public etiketpost::labels::LabelPrintTarget {
 public:
     // Keeps the label as a job that is out at once.
-    etiketpost::labels::LabelPrintJob print(etiketpost::labels::LabelLayout& layout,
-                                            const etiketpost::labels::BeforeDocumentSent& beforeSent = {}) override;
+    etiketpost::labels::LabelPrintJob
+    print(etiketpost::labels::LabelLayout& layout,
+          const etiketpost::labels::BeforeDocumentSent& beforeSent = {}) override;
 
     // Runs before a label is kept; it may throw a LabelError, as a printer that refuses the label does.
     std::function<void(const etiketpost::labels::LabelLayout&)> onPrint;

@@ -1,12 +1,12 @@
-#include "labels/LabelPrinter.h"
 #include "LabelSamples.h"
 #include "OutputTools.h"
 #include "PrinterLanguage.h"
 #include "PrinterSettingsSandbox.h"
-#include "labels/LabelError.h"
-#include "labels/LabelJob.h"
-#include "labels/LabelReports.h"
-#include "labels/StoredPrinterChoice.h"
+#include "labels/layout/LabelError.h"
+#include "labels/layout/LabelReports.h"
+#include "labels/print/LabelJob.h"
+#include "labels/print/PrinterChoice.h"
+#include "labels/print/SystemLabelPrintTarget.h"
 
 #include <QPageSize>
 #include <QPrinterInfo>
@@ -105,7 +105,7 @@ TEST_P(LabelPrinterQueue, PrinterGetsTheLabelsDotsWithEvenBars) {
     const SampleLabel sample = fillSampleLabel(layout, uniqueMaterialNumber());
 
     const int number = jobsReceived(queue) + 1;
-    EXPECT_EQ(labels::printLabel(layout).printer, queue);
+    EXPECT_EQ(labels::SystemLabelPrintTarget().print(layout).printer, queue);
     const QByteArray job = receivedJob(queue, number);
     ASSERT_FALSE(job.isEmpty()) << "the listening printer received no job";
     const QImage bitmap = c.queue.language == Language::Zpl ? zplGraphic(job) : eplGraphic(job);
@@ -187,7 +187,7 @@ TEST(LabelPrinterQueues, LabelWhoseBarcodeDoesNotReadBackReachesNoPrinter) {
         const int jobs = jobsEverSent(queue);
         const int received = jobsReceived(queue);
         try {
-            labels::printLabel(layout);
+            labels::SystemLabelPrintTarget().print(layout);
             ADD_FAILURE() << "printed";
         } catch (const labels::LabelError& e) {
             EXPECT_EQ(e.text(),

@@ -1,6 +1,6 @@
 #include "LabelSamples.h"
 
-#include "labels/LabelLayout.h"
+#include "labels/layout/LabelLayout.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
-#include "labels/LabelError.h"
-#include "labels/LabelReports.h"
-#include "labels/LayoutFile.h"
+#include "labels/layout/LabelError.h"
+#include "labels/layout/LabelReports.h"
+#include "labels/layout/LayoutFile.h"
 
 #include <gtest/gtest.h>
 

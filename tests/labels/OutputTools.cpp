@@ -1,7 +1,7 @@
 #include "OutputTools.h"
 
-#include "labels/LabelLayout.h"
-#include "labels/LabelOutput.h"
+#include "labels/layout/LabelLayout.h"
+#include "labels/render/LabelOutput.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

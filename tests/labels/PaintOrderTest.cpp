@@ -1,5 +1,5 @@
-#include "labels/LabelOutput.h"
-#include "labels/LayoutFile.h"
+#include "labels/layout/LayoutFile.h"
+#include "labels/render/LabelOutput.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "LabelSamples.h"
 #include "OutputTools.h"
 #include "PrinterSettingsSandbox.h"
-#include "labels/LabelError.h"
-#include "labels/LabelPrinter.h"
-#include "labels/LabelReports.h"
-#include "labels/StoredPrinterChoice.h"
+#include "labels/layout/LabelError.h"
+#include "labels/layout/LabelReports.h"
+#include "labels/print/PrinterChoice.h"
+#include "labels/print/SystemLabelPrintTarget.h"
 
 #include <QDir>
 #include <QPrinterInfo>
@@ -51,7 +51,7 @@ TEST_P(PrintJob, LabelReachesThePrinterOfItsKindOnItsPage) {
     if (layout.hasComponent(QStringLiteral("BibNavn")))
         layout.setTag(QStringLiteral("BibNavn"), c.bibNavnTag);
 
-    EXPECT_EQ(labels::printLabel(layout).printer, QString::fromLatin1(c.queue));
+    EXPECT_EQ(labels::SystemLabelPrintTarget().print(layout).printer, QString::fromLatin1(c.queue));
     const QByteArray pdf = printedLabel(QString::fromLatin1(c.queue), sample.barcode);
     ASSERT_FALSE(pdf.isEmpty()) << "no label with bar code " << sample.barcode.toStdString() << " from "
                                 << c.queue;
@@ -102,7 +102,7 @@ protected:
     // The operator's message of the error that stops the label.
     QString refusal(labels::LabelLayout& layout) {
         try {
-            labels::printLabel(layout);
+            labels::SystemLabelPrintTarget().print(layout);
         } catch (const labels::LabelError& e) {
             return e.text();
         }
@@ -114,10 +114,10 @@ TEST_F(PrintFailure, ChangedPrinterTakesTheNextLabel) {
     labels::LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
     store(QStringLiteral("EtiketpostPrinter"), QStringLiteral("Zebra-ZD420"));
     fillSampleLabel(layout, uniqueMaterialNumber());
-    EXPECT_EQ(labels::printLabel(layout).printer, QStringLiteral("Zebra-ZD420"));
+    EXPECT_EQ(labels::SystemLabelPrintTarget().print(layout).printer, QStringLiteral("Zebra-ZD420"));
     store(QStringLiteral("EtiketpostPrinter"), QStringLiteral("Godex-RT700i"));
     const SampleLabel second = fillSampleLabel(layout, uniqueMaterialNumber());
-    EXPECT_EQ(labels::printLabel(layout).printer, QStringLiteral("Godex-RT700i"));
+    EXPECT_EQ(labels::SystemLabelPrintTarget().print(layout).printer, QStringLiteral("Godex-RT700i"));
     EXPECT_FALSE(printedLabel(QStringLiteral("Godex-RT700i"), second.barcode).isEmpty());
 }
 
@@ -179,7 +179,8 @@ TEST_F(PrintFailure, LabelWhoseBarcodeDoesNotReadBackStartsNoJob) {
 
         layout.setTop(cover, box.top());
         layout.setHeight(cover, box.height());
-        EXPECT_EQ(labels::printLabel(layout).printer, queue) << "the mended layout prints";
+        EXPECT_EQ(labels::SystemLabelPrintTarget().print(layout).printer, queue)
+            << "the mended layout prints";
         EXPECT_FALSE(printedLabel(queue, sample.barcode).isEmpty());
     }
 }
@@ -219,7 +220,7 @@ TEST_F(PrintJob, TheStandardLabelTakesTheFirstTrayWhereThePrinterHasTrays) {
         store(QStringLiteral("EtiketpostPrinter"), QString::fromLatin1(c.queue));
         labels::LabelLayout& layout = reports.layout(QString::fromLatin1(c.layout));
         const SampleLabel sample = fillSampleLabel(layout, uniqueMaterialNumber());
-        EXPECT_EQ(labels::printLabel(layout).printer, QString::fromLatin1(c.queue));
+        EXPECT_EQ(labels::SystemLabelPrintTarget().print(layout).printer, QString::fromLatin1(c.queue));
         EXPECT_EQ(paperSourceOfNewestJob(c.queue), QByteArray(c.tray));
         EXPECT_FALSE(printedLabel(QString::fromLatin1(c.queue), sample.barcode).isEmpty()) << "printed";
     }
@@ -233,7 +234,8 @@ TEST_F(PrintFailure, APrintSystemThatIsNotThereIsNamedAsSuch) {
     labels::LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
     const QString message = refusal(layout);
     cupsSetServer(server.constData());
-    EXPECT_EQ(message, QStringLiteral("Printsystemet %1 svarer ikke. Etiketten er ikke udskrevet.").arg(missing));
+    EXPECT_EQ(message,
+              QStringLiteral("Printsystemet %1 svarer ikke. Etiketten er ikke udskrevet.").arg(missing));
 }
 
 } // namespace

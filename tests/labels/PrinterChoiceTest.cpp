@@ -1,7 +1,7 @@
+#include "labels/print/PrinterChoice.h"
 #include "PrinterSettingsSandbox.h"
-#include "labels/BeforePrint.h"
-#include "labels/LabelReports.h"
-#include "labels/StoredPrinterChoice.h"
+#include "labels/layout/LabelReports.h"
+#include "labels/print/BeforePrint.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -98,10 +98,10 @@ TEST_F(BeforePrint, EachLayoutTakesThePrinterOfItsLabelKind) {
         labels::LabelLayout& layout = reports.layout(QString::fromLatin1(route.layout));
         if (layout.hasComponent(QStringLiteral("BibNavn")))
             layout.setTag(QStringLiteral("BibNavn"), route.bibNavnTag);
-        const labels::PrinterTarget target =
+        const labels::PrinterChoice choice =
             labels::runBeforePrint(layout, printers, QStringLiteral("Godex RT700i"));
         const QString expected = QString::fromLatin1(route.printer);
-        EXPECT_EQ(target.printerName, expected) << route.layout << " tag " << route.bibNavnTag;
+        EXPECT_EQ(choice.printerName, expected) << route.layout << " tag " << route.bibNavnTag;
         EXPECT_EQ(layout.fontOf(layout.component(stregkode)).family(), labels::barcodeFontFor(expected))
             << route.layout;
     }
@@ -122,20 +122,20 @@ TEST_F(BeforePrint, NothingStoredMeansTheDefaultPrinter) {
     QSettings(QStringLiteral("VKS"), QStringLiteral("Labelprint"))
         .remove(QStringLiteral("EtiketpostPrinter"));
     labels::LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
-    const labels::PrinterTarget target =
+    const labels::PrinterChoice choice =
         labels::runBeforePrint(layout, printers, QStringLiteral("Zebra ZD420"));
-    EXPECT_EQ(target.index, -1);
-    EXPECT_EQ(target.printerName, QStringLiteral("Zebra ZD420"));
+    EXPECT_EQ(choice.index, -1);
+    EXPECT_EQ(choice.printerName, QStringLiteral("Zebra ZD420"));
     EXPECT_EQ(layout.fontOf(layout.component(stregkode)).family(), QStringLiteral("Zebra-code39"));
 }
 
 TEST_F(BeforePrint, PositionBeyondTheListNamesNoPrinterAndKeepsTheFont) {
     ASSERT_TRUE(labels::storePrinterPosition(QStringLiteral("EtiketpostPrinter"), 5));
     labels::LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
-    const labels::PrinterTarget target =
+    const labels::PrinterChoice choice =
         labels::runBeforePrint(layout, printers, QStringLiteral("Zebra ZD420"));
-    EXPECT_EQ(target.index, 5);
-    EXPECT_TRUE(target.printerName.isEmpty());
+    EXPECT_EQ(choice.index, 5);
+    EXPECT_TRUE(choice.printerName.isEmpty());
     EXPECT_EQ(layout.fontOf(layout.component(stregkode)).family(), QStringLiteral("Godex-code39"));
 }
 

@@ -1,6 +1,6 @@
 #include "PrinterSettingsSandbox.h"
-#include "labels/PrinterMenuItems.h"
-#include "labels/StoredPrinterChoice.h"
+#include "labels/print/PrinterChoice.h"
+#include "labels/print/PrinterMenuItems.h"
 #include "labels/ui/TfPrintervalg.h"
 
 #include <QApplication>

@@ -3,11 +3,11 @@
 #include "PrinterSettingsSandbox.h"
 #include "PrivateServices.h"
 #include "ToolRun.h"
-#include "labels/CupsLabelFormat.h"
-#include "labels/LabelError.h"
-#include "labels/LabelPrinter.h"
-#include "labels/LabelReports.h"
-#include "labels/StoredPrinterChoice.h"
+#include "labels/layout/LabelError.h"
+#include "labels/layout/LabelReports.h"
+#include "labels/print/CupsLabelFormat.h"
+#include "labels/print/PrinterChoice.h"
+#include "labels/print/SystemLabelPrintTarget.h"
 
 #include <QFileInfo>
 #include <QPrinterInfo>
@@ -43,7 +43,7 @@ protected:
                 static_cast<int>(QPrinterInfo::availablePrinterNames().indexOf(queue))))
             return QStringLiteral("not stored");
         try {
-            labels::printLabel(layout);
+            labels::SystemLabelPrintTarget().print(layout);
         } catch (const labels::LabelError& e) {
             return e.text();
         }

@@ -1,10 +1,10 @@
 #include "LabelSamples.h"
 #include "OutputTools.h"
-#include "labels/BarcodeGeometry.h"
-#include "labels/BarcodeReadBack.h"
-#include "labels/LabelError.h"
-#include "labels/LabelOutput.h"
-#include "labels/LabelReports.h"
+#include "labels/layout/LabelError.h"
+#include "labels/layout/LabelReports.h"
+#include "labels/render/BarcodeGeometry.h"
+#include "labels/render/BarcodeReadBack.h"
+#include "labels/render/LabelOutput.h"
 
 #include <QPainter>
 #include <QTransform>

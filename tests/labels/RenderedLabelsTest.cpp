@@ -1,7 +1,7 @@
 #include "LabelSamples.h"
 #include "OutputTools.h"
-#include "labels/LabelOutput.h"
-#include "labels/LabelReports.h"
+#include "labels/layout/LabelReports.h"
+#include "labels/render/LabelOutput.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "OutputTools.h"
-#include "labels/LabelOutput.h"
-#include "labels/LayoutFile.h"
+#include "labels/layout/LayoutFile.h"
+#include "labels/render/LabelOutput.h"
 
 #include <QRegularExpression>
 #include <functional>

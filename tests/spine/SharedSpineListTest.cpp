@@ -3,7 +3,7 @@
 #include "StationFakes.h"
 #include "TestOrderDatabase.h"
 #include "data/TDM.h"
-#include "labels/LabelReports.h"
+#include "labels/layout/LabelReports.h"
 #include "spine/SpineJobTable.h"
 #include "spine/SpineJobsSession.h"
 #include "spine/ui/TfAutoRyg.h"

@@ -2,7 +2,7 @@
 #include "OutputTools.h"
 #include "PrinterSettingsSandbox.h"
 #include "SpineOutputRig.h"
-#include "labels/SystemLabelPrintTarget.h"
+#include "labels/print/SystemLabelPrintTarget.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>

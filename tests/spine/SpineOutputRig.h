@@ -4,7 +4,7 @@
 #include "TestOrderDatabase.h"
 #include "data/Clock.h"
 #include "data/TDM.h"
-#include "labels/LabelReports.h"
+#include "labels/layout/LabelReports.h"
 #include "spine/SpinePrintPlot.h"
 
 #include <QByteArray>

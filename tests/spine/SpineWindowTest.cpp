@@ -4,7 +4,7 @@
 #include "StationFakes.h"
 #include "TestOrderDatabase.h"
 #include "data/TDM.h"
-#include "labels/LabelReports.h"
+#include "labels/layout/LabelReports.h"
 #include "spine/SpineColourTable.h"
 #include "spine/SpineJobTable.h"
 #include "spine/SpineJobsSession.h"

@@ -1,7 +1,7 @@
 #include "labels/ui/TfPrintervalg.h"
 
-#include "labels/PrinterList.h"
-#include "labels/StoredPrinterChoice.h"
+#include "labels/print/PrinterChoice.h"
+#include "labels/print/PrinterList.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

@@ -1,5 +1,6 @@
 #include "spine/ui/TfAutoRyg.h"
 
+#include "data/SpineJobColumns.h"
 #include "spine/SpineGridColumns.h"
 #include "spine/SpineJobTable.h"
 #include "spine/SpineJobsSession.h"
@@ -15,6 +16,8 @@
 #include <QTimer>
 
 namespace etiketpost::spine {
+
+namespace column = data::spineJobColumn;
 
 namespace {
 
@@ -124,8 +127,8 @@ void TfAutoRyg::showJobTable() {
     applyGridColumns();
     SpineJobTable& table = jobs_.jobs();
     memoMapper_->clearMapping();
-    memoMapper_->addMapping(form_->DBMemo1, table.fieldIndex(QStringLiteral("signatur")), "fieldText");
-    memoMapper_->addMapping(form_->DBMemo2, table.fieldIndex(QStringLiteral("labeltekst")), "fieldText");
+    memoMapper_->addMapping(form_->DBMemo1, table.fieldIndex(column::signatur), "fieldText");
+    memoMapper_->addMapping(form_->DBMemo2, table.fieldIndex(column::labeltekst), "fieldText");
     goToRow(0);
 }
 
@@ -137,7 +140,7 @@ void TfAutoRyg::applyGridColumns() {
         grid->setColumnHidden(column, true);
     int position = 0;
     for (const SpineGridColumn& shown : spineGridColumns()) {
-        const int column = table.fieldIndex(QString::fromLatin1(shown.field));
+        const int column = table.fieldIndex(shown.field);
         table.setHeaderData(column, Qt::Horizontal, QString::fromUtf8(shown.title));
         header->moveSection(header->visualIndex(column), position++);
         grid->setColumnHidden(column, !shown.shown);
@@ -145,7 +148,7 @@ void TfAutoRyg::applyGridColumns() {
             grid->setColumnWidth(column, shown.width);
     }
     // The font size follows the thickness when the job is saved; nobody types it.
-    grid->setItemDelegateForColumn(table.fieldIndex(QStringLiteral("skriftstorelse")), derivedColumn_);
+    grid->setItemDelegateForColumn(table.fieldIndex(column::skriftstorelse), derivedColumn_);
 }
 
 void TfAutoRyg::FillColours() {
@@ -177,15 +180,15 @@ int TfAutoRyg::currentRow() const {
     return row < jobs_.jobs().rowCount() ? row : -1;
 }
 
-void TfAutoRyg::goToRow(int row, const char* column) {
+void TfAutoRyg::goToRow(int row, QLatin1StringView column) {
     const SpineJobTable& table = jobs_.jobs();
     if (row < 0 || row >= table.rowCount()) {
         form_->DBGrid1->setCurrentIndex({});
         memoMapper_->setCurrentIndex(-1);
         return;
     }
-    const int field = column ? table.fieldIndex(QString::fromLatin1(column))
-                             : form_->DBGrid1->horizontalHeader()->logicalIndexAt(0);
+    const int field =
+        !column.isEmpty() ? table.fieldIndex(column) : form_->DBGrid1->horizontalHeader()->logicalIndexAt(0);
     form_->DBGrid1->setCurrentIndex(table.index(row, field));
     memoMapper_->setCurrentIndex(row);
 }
@@ -203,13 +206,13 @@ void TfAutoRyg::bAddRygClick() {
     jobs_.addJob(jobs_.series(), fields.key, jobCount(fields.count));
     jobs_.refresh();
     const int row = jobs_.jobs().rowCount() - 1;
-    const QString height = jobs_.jobs().text(row, QStringLiteral("hojde"));
+    const QString height = jobs_.jobs().text(row, column::hojde);
     if (height != QStringLiteral("0") && !height.isEmpty()) {
         goToRow(row);
         focusKeyField();
     } else {
         // The ERP gave no height: the operator types it next.
-        goToRow(row, "hojde");
+        goToRow(row, column::hojde);
         form_->DBGrid1->setFocus();
     }
 }

@@ -64,7 +64,7 @@ private:
     // Runs a command; its error is shown with its own text.
     void reporting(const std::function<void()>& command);
     int currentRow() const;
-    void goToRow(int row, const char* column = nullptr);
+    void goToRow(int row, QLatin1StringView column = {});
 
     void bAddRygClick();
     void bOpdaterClick();

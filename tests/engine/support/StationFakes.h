@@ -27,6 +27,9 @@ public:
     }
     void pauseBetweenLabels() override { ++pauses; }
     QString askCustomerNumber() override { return customerNumber; }
+    // Gives up after fieldWaitLimit pauses, so that a test fails instead of waiting for good.
+    bool keepWaitingForEmptyField(qint64) override { return ++fieldWaits < fieldWaitLimit; }
+    void emptyFieldWaitOver() override { ++fieldWaitsOver; }
 
     QStringList messages;
     QStringList retryQuestions;
@@ -37,10 +40,12 @@ public:
     QStringList alarms;
     int pauses = 0;
     QString customerNumber;
+    int fieldWaits = 0;
+    int fieldWaitLimit = 400;
+    int fieldWaitsOver = 0;
 };
 
-// The station's displays as plain values. The measuring surface wraps for real, in the font and width
-// it is given, as the main window's memo does.
+// The station's displays as plain values.
 class FakeStation : public etiketpost::engine::Station {
 public:
     etiketpost::engine::LabelOptions labelOptions() const override { return options; }
@@ -52,10 +57,11 @@ public:
         remainingRed = red;
     }
     void setClassificationReminderVisible(bool visible) override { reminderVisible = visible; }
-    int lastWrappedLine(const QString& text, const QFont& font, double widthMm) override;
-    // Gives up after fieldWaitLimit pauses, so that a test fails instead of waiting for good.
-    bool keepWaitingForEmptyField(qint64 waitedMs) override;
-    void emptyFieldWaitOver() override { ++fieldWaitsOver; }
+    void showMeasuredText(const QString& text, const QFont& font, double widthMm) override {
+        measuredText = text;
+        measuredFont = font;
+        measuredWidthMm = widthMm;
+    }
 
     etiketpost::engine::LabelOptions options;
     QStringList rfidLog;
@@ -67,10 +73,6 @@ public:
     QString measuredText;
     QFont measuredFont;
     double measuredWidthMm = 0;
-
-    int fieldWaits = 0;
-    int fieldWaitLimit = 400;
-    int fieldWaitsOver = 0;
 };
 
 // Stands on a chosen moment and lets time pass from there as it really passes.

@@ -1,0 +1,103 @@
+#include "check/ErpCheck.h"
+
+#include "data/BoundQuery.h"
+#include "data/StationError.h"
+#include "erp/ErpConnection.h"
+#include "erp/ErpStatements.h"
+#include "erp/OdbcConnectionString.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+namespace etiketpost::check {
+
+namespace {
+
+const QString connectionSubject = QStringLiteral("ERP-forbindelse");
+const QString queriesSubject = QStringLiteral("ERP-forespørgsler");
+
+struct ErpQueryProbe {
+    QString name;
+    QString statement;
+    QVariantList values; // values no row has, so the query answers at once with nothing
+};
+
+// Where the connection goes, named by its driver, server and database only: never the user's
+// password, whichever way the settings give it.
+QString erpDescription(const erp::ErpSettings& settings) {
+    if (settings.connectionString.isEmpty())
+        return erp::erpServerConnectionString(settings);
+    QStringList parts;
+    for (const QString& key : {QStringLiteral("DSN"), QStringLiteral("Driver"), QStringLiteral("Server"),
+                               QStringLiteral("Database")}) {
+        const QString value = erp::odbcAttribute(settings.connectionString, key);
+        if (!value.isEmpty())
+            parts << key + u'=' + erp::odbcValue(value);
+    }
+    return parts.join(u';');
+}
+
+QList<ErpQueryProbe> probes(const erp::ErpStatements& statements) {
+    const QString none;
+    return {
+        {QStringLiteral("varens klargøring efter faust"), statements.itemPreparationByFaust(), {none}},
+        {QStringLiteral("varens klargøring efter ISBN"), statements.itemPreparationByIsbn(), {none}},
+        {QStringLiteral("printværdi"), statements.printValue(), {none, none}},
+        {QStringLiteral("arbejdssedlens antal"), statements.workNoteQuantity(), {none}},
+        {QStringLiteral("arbejdssedlens vare"), statements.workNoteItems(), {none}},
+        {QStringLiteral("arbejdssedlens eksemplarer"),
+         statements.workNoteCopies(),
+         {none, QStringLiteral("O%")}},
+        {QStringLiteral("kundens klargøring"), statements.customerPreparation(), {none, 1}},
+    };
+}
+
+} // namespace
+
+QList<CheckLine> checkErp(const erp::ErpSettings& settings) {
+    if (const auto missing = missingSqlDriver(connectionSubject, QStringLiteral("QODBC"),
+                                              QStringLiteral("ODBC"), QStringLiteral("libqt6sql6-odbc")))
+        return {*missing};
+    QList<CheckLine> lines;
+    erp::ErpConnection connection(settings);
+    QSqlDatabase db;
+    try {
+        db = connection.database();
+    } catch (const data::DatabaseError& error) {
+        lines << checkFailed(
+            connectionSubject,
+            QStringLiteral("%1 kan ikke åbnes: %2 Ret [Erp] i konfigurationen, og se at ODBC-"
+                           "driveren står i /etc/odbcinst.ini.")
+                .arg(erpDescription(settings), asSentence(error.text())));
+        return lines;
+    }
+    lines << checkPassed(connectionSubject, erpDescription(settings));
+    const erp::ErpStatements statements(settings.schema, settings.companyPrefix);
+    QStringList failures;
+    for (const ErpQueryProbe& probe : probes(statements)) {
+        try {
+            data::runBound(db, probe.statement, probe.values).finish();
+        } catch (const data::DatabaseError& error) {
+            if (failures.isEmpty())
+                failures
+                    << QStringLiteral("\"%1\" svarer ikke: %2").arg(probe.name, asSentence(error.text()));
+            else
+                failures << probe.name;
+        }
+    }
+    if (failures.size() > 1)
+        failures[0] += QStringLiteral(" Heller ikke: ") + failures.mid(1).join(QStringLiteral(", ")) + u'.';
+    if (!failures.isEmpty())
+        lines << checkFailed(
+            queriesSubject,
+            QStringLiteral("forespørgslen %1 Ret Schema og CompanyPrefix under [Erp], eller giv "
+                           "ERP-brugeren ret til at læse tabellerne.")
+                .arg(failures.first()));
+    else
+        lines << checkPassed(queriesSubject,
+                             QStringLiteral("de seks forespørgsler svarer (skema \"%1\", firma \"%2\")")
+                                 .arg(settings.schema, settings.companyPrefix));
+    return lines;
+}
+
+} // namespace etiketpost::check

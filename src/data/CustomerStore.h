@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/CustomerLabelProfile.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+namespace etiketpost::data {
+
+// Reads the customer table (kunder): what the station needs of a customer to label its copies. Errors
+// throw DatabaseError with the server's text.
+class CustomerStore {
+public:
+    explicit CustomerStore(const QSqlDatabase& db) : db_(db) {}
+
+    // The customer's label settings; empty values throughout for a customer without a row.
+    CustomerLabelProfile labelProfile(const QString& kundenr) const;
+    // The customer's label type, or nothing when the customer is unknown or has none.
+    std::optional<QString> labelType(const QString& kundenr) const;
+
+private:
+    QSqlDatabase db_;
+};
+
+} // namespace etiketpost::data

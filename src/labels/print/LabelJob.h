@@ -1,0 +1,26 @@
+#pragma once
+
+#include "labels/print/LabelPrintJob.h"
+
+#include <QString>
+
+namespace etiketpost::labels {
+
+class LabelLayout;
+
+// Hands the label, as the layout now stands, to the print system as one job of its own on the named
+// printer, under the layout's job title, on the layout's page and orientation. Raises a LabelError
+// naming the printer when the job does not reach it: a printer that is gone, one that cannot print,
+// or the print system refusing the job. Under CUPS through libcups, elsewhere through Qt's printer.
+// Returns the print system's job id, to follow the job by, or 0 where there is none (Qt's printer);
+// `beforeSent` runs with the job before its document is sent.
+int submitLabelJob(const QString& printerName, const LabelLayout& layout,
+                   const BeforeDocumentSent& beforeSent);
+
+// The same through Qt's printer, the way labels go to the Windows spooler. Built everywhere, so that
+// the code Windows runs is compiled and tested on the print system at hand. The spooler gives no job
+// id: `beforeSent` runs with id 0 before the label is drawn.
+void submitLabelJobThroughQtPrinter(const QString& printerName, const LabelLayout& layout,
+                                    const BeforeDocumentSent& beforeSent = {});
+
+} // namespace etiketpost::labels

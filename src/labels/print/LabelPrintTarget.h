@@ -1,0 +1,18 @@
+#pragma once
+
+#include "labels/print/LabelPrintJob.h"
+
+namespace etiketpost::labels {
+
+class LabelLayout;
+
+// Where a filled label goes. The station hands it to the print system; tests keep what was printed.
+class LabelPrintTarget {
+public:
+    virtual ~LabelPrintTarget() = default;
+    // Prints one label as the layout now stands and returns the job it became; a label that cannot be
+    // printed raises a LabelError. `beforeSent` runs between the job's making and its document.
+    virtual LabelPrintJob print(LabelLayout& layout, const BeforeDocumentSent& beforeSent = {}) = 0;
+};
+
+} // namespace etiketpost::labels

@@ -1,0 +1,32 @@
+#include "labels/print/PrintJobFollower.h"
+
+#include "labels/print/PrintJobStatus.h"
+#include "labels/print/PrintJobWatch.h"
+
+namespace etiketpost::labels {
+
+PrintJobFollower::PrintJobFollower(int overdueSeconds, QObject* parent)
+    : QObject(parent), watch_(new PrintJobWatch(*this, overdueSeconds)) {
+    thread_.setObjectName(QStringLiteral("print-job-follower"));
+    watch_->moveToThread(&thread_);
+    connect(&thread_, &QThread::finished, watch_, &QObject::deleteLater);
+    thread_.start();
+}
+
+PrintJobFollower::~PrintJobFollower() {
+    thread_.quit();
+    thread_.wait();
+}
+
+void PrintJobFollower::follow(const LabelPrintJob& job) {
+    QMetaObject::invokeMethod(
+        watch_, [watch = watch_, job] { watch->follow(job); }, Qt::QueuedConnection);
+}
+
+void PrintJobFollower::cancel(const LabelPrintJob& job) {
+    QMetaObject::invokeMethod(
+        watch_, [watch = watch_, job] { watch->forget(job); }, Qt::QueuedConnection);
+    cancelPrintJob(job);
+}
+
+} // namespace etiketpost::labels

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "labels/print/LabelPrintJob.h"
+
+#include <QList>
+#include <QObject>
+#include <QThread>
+
+namespace etiketpost::labels {
+
+class PrintJobWatch;
+
+// How a followed job ended.
+struct EndedPrintJob {
+    LabelPrintJob job;
+    bool completed = false; // the printer took the whole label; else the job was cancelled or aborted
+    QString reason;         // why a job failed, in the operator's words and the print system's
+};
+
+// Follows label jobs in the print system from a thread of its own, so that the operator never waits on
+// it, and tells on the thread that made it how each ended, and which have waited too long and why.
+class PrintJobFollower : public QObject {
+    Q_OBJECT
+public:
+    // A job still waiting after `overdueSeconds` is told once as overdue.
+    explicit PrintJobFollower(int overdueSeconds, QObject* parent = nullptr);
+    ~PrintJobFollower() override;
+
+    void follow(const LabelPrintJob& job);
+    // The job is followed no further and the print system is asked to cancel it.
+    void cancel(const LabelPrintJob& job);
+
+signals:
+    // The jobs that ended since the last look, together.
+    void jobsEnded(const QList<etiketpost::labels::EndedPrintJob>& ended);
+    // Jobs that have waited longer than the time-out, each with its printer's reason where it has one.
+    void jobsOverdue(const QList<etiketpost::labels::EndedPrintJob>& waiting);
+
+private:
+    QThread thread_;
+    PrintJobWatch* watch_; // lives on thread_
+};
+
+} // namespace etiketpost::labels

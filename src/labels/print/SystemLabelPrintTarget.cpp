@@ -1,0 +1,22 @@
+#include "labels/print/SystemLabelPrintTarget.h"
+
+#include "labels/layout/LabelError.h"
+#include "labels/layout/LabelLayout.h"
+#include "labels/print/BeforePrint.h"
+#include "labels/print/LabelJob.h"
+#include "labels/print/PrinterList.h"
+#include "labels/render/BarcodeGeometry.h"
+
+namespace etiketpost::labels {
+
+LabelPrintJob SystemLabelPrintTarget::print(LabelLayout& layout, const BeforeDocumentSent& beforeSent) {
+    const PrinterList printers = currentPrinterList();
+    const PrinterChoice choice = runBeforePrint(layout, printers.names, printers.defaultName);
+    if (const QString problem = printerChoiceProblem(choice, printers.names); !problem.isEmpty())
+        throw labelNotPrinted(problem);
+    placeBarcodes(layout); // a bar code that cannot print stops the label before its job starts
+
+    return {choice.printerName, submitLabelJob(choice.printerName, layout, beforeSent)};
+}
+
+} // namespace etiketpost::labels

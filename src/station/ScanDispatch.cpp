@@ -1,0 +1,108 @@
+#include "station/ScanDispatch.h"
+
+#include "data/CopyStore.h"
+#include "data/MaterialNumber.h"
+#include "data/TDM.h"
+#include "data/TextHelpers.h"
+#include "data/TitleStore.h"
+#include "data/TitleTexts.h"
+#include "engine/CopyPreparationEngine.h"
+#include "engine/Operator.h"
+#include "station/CopyCommands.h"
+#include "station/CopyList.h"
+#include "station/OptionBoxes.h"
+#include "station/WorkNoteImport.h"
+
+#include <QScopeGuard>
+
+namespace etiketpost::station {
+
+namespace {
+
+constexpr qsizetype shortestWorkNote = 5;
+constexpr qsizetype longestWorkNote = 7;
+// A catalogued title has at least a title of this length.
+constexpr qsizetype shortestCataloguedTitle = 3;
+
+} // namespace
+
+ScanDispatch::ScanDispatch(data::TDM& dm, engine::CopyPreparationEngine& engine, engine::Operator& op,
+                           CopyList& copies, CopyCommands& commands, WorkNoteImport& workNotes,
+                           const OptionBoxes& boxes, bool showLookupStatement)
+    : dm_(dm), engine_(engine), operator_(op), copies_(copies), commands_(commands), workNotes_(workNotes),
+      boxes_(boxes), showLookupStatement_(showLookupStatement) {}
+
+void ScanDispatch::dispatchScan(const QString& scanned) {
+    using data::MaterialNumber::Kind;
+    const QString code = data::TrimBlanks(scanned);
+    // The material-number search and the work-note import get the scan as it stands, not the cleaned
+    // code.
+    switch (data::MaterialNumber::kindOf(code)) {
+    case Kind::GoodsFlowLabel:
+        labelGoodsFlowCopies(code);
+        break;
+    case Kind::Whole:
+        findAndReprintMaterialNumber(scanned);
+        break;
+    case Kind::WithoutCheckDigit: {
+        const QString completed = data::MaterialNumber::completed(code);
+        emit scanCompleted(completed);
+        findAndReprintMaterialNumber(completed);
+        break;
+    }
+    case Kind::Other:
+        if (code.size() >= shortestWorkNote && code.size() <= longestWorkNote)
+            workNotes_.importWorkNote(scanned, boxes_.command.useCustomerTitleInfo);
+        break;
+    }
+}
+
+void ScanDispatch::findAndReprintMaterialNumber(const QString& materialNumber) {
+    commands_.searchMaterialNumber(materialNumber);
+    commands_.labelCurrentCopyAgain();
+}
+
+void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
+    if (showLookupStatement_)
+        operator_.showMessage(data::CopyStore::goodsFlowLookupStatement() + QStringLiteral("\n? = ") + code);
+    data::GoodsFlowCopies found =
+        data::CopyStore(dm_.connection()).goodsFlowCopies(code, dm_.settings().lockWaitTimeoutSeconds);
+    if (!found.label)
+        return;
+    if (found.heldElsewhere()) {
+        operator_.showMessage(
+            QStringLiteral("Denne VM label behandles på en anden station. Prøv igen om lidt."));
+        return;
+    }
+    // The turn on the label lasts while its labels wait in a queue, however the scan ends.
+    const auto keepTurn =
+        qScopeGuard([&] { engine_.labelsInFlight().keepTurn(code, std::move(found.turn)); });
+    copies_.fill(found.toLabel);
+    if (copies_.isEmpty()) {
+        operator_.showMessage(
+            found.claimed > 0
+                ? QStringLiteral("Der er allerede udskrevet etiketter til dette materiale.")
+                : QStringLiteral("Ingen eksemplardata fundet. Måske ikke etiketpost materiale ??"));
+        return;
+    }
+    const data::TitleRow title =
+        data::TitleStore(dm_.connection()).byFaust(copies_.value(QStringLiteral("faust")));
+    const QString titleText =
+        data::titleLabelText(title, {.shelfMark = true, .volumePart = boxes_.command.bindtal});
+    if (titleText.size() < shortestCataloguedTitle) {
+        operator_.showMessage(QStringLiteral("Denne titel er endnu ikke katalogiseret"));
+        return;
+    }
+
+    for (copies_.first(); !copies_.atEnd();) {
+        copies_.showMaterialNumber(engine_
+                                       .PrepareCopy(copies_.value(QStringLiteral("id")), code,
+                                                    boxes_.command.useCustomerTitleInfo, QString())
+                                       .materialNumber);
+        copies_.next();
+        if (boxes_.command.pauseBetweenLabels && !copies_.atEnd())
+            operator_.pauseBetweenLabels();
+    }
+}
+
+} // namespace etiketpost::station

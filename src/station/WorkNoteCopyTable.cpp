@@ -1,0 +1,51 @@
+#include "station/WorkNoteCopyTable.h"
+
+#include "data/StationError.h"
+
+namespace etiketpost::station {
+
+namespace {
+
+data::NewCopy copyRow(const WorkNoteCopy& copy) {
+    return {copy.workNote,
+            copy.position,
+            copy.erp.materialNo,
+            copy.materialNumber,
+            {copy.erp.collectionCode10, copy.erp.collectionCode20, copy.erp.collectionCode30,
+             copy.erp.collectionCode40},
+            copy.erp.faust,
+            copy.erp.sellToCustomerNo,
+            copy.branchText,
+            copy.labelType};
+}
+
+} // namespace
+
+std::optional<QString> WorkNoteCopyTable::labelType(const QString& customerNo) {
+    return customers_.labelType(customerNo);
+}
+
+QHash<QString, QString> WorkNoteCopyTable::earlierNumbers(const QString& workNote) {
+    return copies_.earlierNumbers(workNote);
+}
+
+QString WorkNoteCopyTable::problem(const WorkNoteCopy& copy) {
+    return copies_.problem(copyRow(copy));
+}
+
+QStringList WorkNoteCopyTable::replaceWorkNote(const QString& workNote, const QList<WorkNoteCopy>& copies) {
+    QList<data::NewCopy> rows;
+    for (const WorkNoteCopy& copy : copies)
+        rows << copyRow(copy);
+    try {
+        return copies_.replaceOrderCopies(workNote, rows);
+    } catch (const data::DatabaseError& error) {
+        if (!error.isLockWaitTimeout())
+            throw;
+        throw data::StationError(QStringLiteral("Eksemplarerne på arbejdsseddel %1 behandles på en anden "
+                                                "station. Intet er ændret. Prøv igen om lidt.")
+                                     .arg(workNote));
+    }
+}
+
+} // namespace etiketpost::station

@@ -1,0 +1,98 @@
+#include "station/WorkNoteImport.h"
+
+#include "data/StationError.h"
+#include "data/TDM.h"
+#include "data/TextHelpers.h"
+#include "engine/CopyPreparationEngine.h"
+#include "engine/Operator.h"
+#include "engine/Station.h"
+#include "erp/ErpQueries.h"
+
+namespace etiketpost::station {
+
+WorkNoteImport::WorkNoteImport(data::TDM& dm, erp::ErpQueries& erp, engine::CopyPreparationEngine& engine,
+                               engine::Operator& op, engine::Station& station)
+    : dm_(dm), erp_(erp), engine_(engine), operator_(op), station_(station) {}
+
+void WorkNoteImport::importWorkNote(const QString& scanFieldText, bool useCustomerTitleInfo) {
+    const QString workNote = data::TrimBlanks(scanFieldText);
+    station_.setProgressText(QStringLiteral("Søger i Navision...."));
+    station_.appendProgressLine(erp_.statements().workNoteCopies());
+    const QList<erp::WorkNoteCopyRow> rows = erp_.workNoteCopies(workNote);
+    station_.appendProgressLine(QStringLiteral("Svar fra Nav"));
+    station_.appendProgressLine(QString::number(rows.size()) + QStringLiteral(" poster funder"));
+
+    if (rows.isEmpty()) {
+        operator_.showMessage(QStringLiteral("Ingen labels defineret for denne arbejdsseddel"));
+    } else {
+        WorkNoteCopyTable table(dm_.connection());
+        const std::optional<QList<WorkNoteCopy>> copies = readCopies(table, workNote, rows);
+        if (!copies) {
+            station_.appendProgressLine(QStringLiteral("Intet er ændret."));
+        } else {
+            const QStringList ids = table.replaceWorkNote(workNote, *copies);
+            if (copies->isEmpty())
+                operator_.showMessage(QStringLiteral("Ingen labels defineret for denne arbejdsseddel"));
+            for (qsizetype i = 0; i < copies->size(); ++i) {
+                const WorkNoteCopy& copy = copies->at(i);
+                station_.appendProgressLine(QStringLiteral("Udskriver eksemplar nr: ") +
+                                            QString::number(copy.position) + QStringLiteral("  Materiale: ") +
+                                            copy.materialNumber + QStringLiteral("   Kunde: ") +
+                                            copy.erp.sellToCustomerNo);
+                engine_.PrepareCopy(ids[i], copy.materialNumber, useCustomerTitleInfo,
+                                    copy.erp.sellToCustomerNo);
+            }
+        }
+    }
+    station_.appendProgressLine(QStringLiteral("Lukker Nav forespørgsel."));
+    station_.appendProgressLine(QStringLiteral("Færdig."));
+}
+
+std::optional<QList<WorkNoteCopy>> WorkNoteImport::readCopies(WorkNoteCopyTable& table,
+                                                              const QString& workNote,
+                                                              const QList<erp::WorkNoteCopyRow>& rows) {
+    const QHash<QString, QString> earlierNumbers = table.earlierNumbers(workNote);
+    QList<WorkNoteCopy> copies;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const erp::WorkNoteCopyRow& row = rows[i];
+        const int position = static_cast<int>(i) + 1;
+        station_.appendProgressLine(QStringLiteral("Hit: ") + QString::number(position) +
+                                    QStringLiteral(" Kunde: ") + row.sellToCustomerNo);
+        const std::optional<QString> labelType = table.labelType(row.sellToCustomerNo);
+        if (!labelType)
+            continue;
+        station_.appendProgressLine(QStringLiteral("Labeltype fundet"));
+        WorkNoteCopy copy{workNote, position, row, row.barCode, branchText(row.sellToCustomerNo), *labelType};
+        if (copy.materialNumber.isEmpty())
+            copy.materialNumber = earlierNumbers.value(row.materialNo);
+        const QString problem = table.problem(copy);
+        if (!problem.isEmpty())
+            throw data::StationError(QStringLiteral("Arbejdsseddel %1 kan ikke indlæses. Række %2: %3")
+                                         .arg(workNote)
+                                         .arg(position)
+                                         .arg(problem));
+        copies << copy;
+    }
+    // Numbers are taken only for a work note that can be stored whole.
+    for (WorkNoteCopy& copy : copies) {
+        if (!copy.materialNumber.isEmpty())
+            continue;
+        const data::TakenNumber taken = dm_.TakeMaterialNumber(QString());
+        if (!taken.taken()) {
+            operator_.showMessage(taken.message());
+            return std::nullopt;
+        }
+        copy.materialNumber = taken.number;
+    }
+    return copies;
+}
+
+QString WorkNoteImport::branchText(const QString& customerNo) {
+    QString branch;
+    for (const erp::CustomerPreparationRow& setup : erp_.customerPreparation(customerNo))
+        if (setup.prepCode == QLatin1String("ETIKETFILIAL1"))
+            branch = setup.valueText;
+    return branch;
+}
+
+} // namespace etiketpost::station

@@ -1,0 +1,231 @@
+#include "WorkNoteImportRig.h"
+#include "data/MaterialNumber.h"
+#include "data/OrderDatabaseConnection.h"
+#include "data/StationError.h"
+
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace etiketpost;
+
+namespace {
+
+const QString noLabels = QStringLiteral("Ingen labels defineret for denne arbejdsseddel");
+const QString noNumber = QStringLiteral("Kan ikke tildele materialenummer. Måske ikke flere ledige numre ?");
+
+// The first number of the shared series in work-note-customers.sql.
+QString firstSharedNumber() {
+    return QStringLiteral("100000000") + data::MaterialCheckDigit(QStringLiteral("100000000"));
+}
+
+QString untouchedCopies(const WorkNoteImportRig& rig) {
+    return rig.db.sql(
+        QStringLiteral("SELECT id, ordrenr, materialenr, filial FROM eksemplar WHERE id IN (500, 501)"));
+}
+
+// AS20417: customer 1002 (two branch rows), 3001 without a label type, 2008 with an empty bar code.
+TEST(WorkNoteImportTest, CreatesAndLabelsTheCopiesOfCustomersWithALabelType) {
+    WorkNoteImportRig rig;
+    const QString before = untouchedCopies(rig);
+    rig.importWorkNote(QStringLiteral("  AS20417  "));
+
+    const QString number = firstSharedNumber();
+    EXPECT_EQ(
+        rig.copyRows(QStringLiteral("ordrenr = 'AS20417'")),
+        QStringLiteral(
+            "AS20417\t1\tEX-0045104\t3965120032\tNORD\tBØRN\tSKØN\t\t29067890\t1002\tGåsebæk Syd\t1\t\t1\n"
+            "AS20417\t3\tEX-0045106\t%1\tHØJB\tSKOLE\tFAG\tNATUR\t29078901\t2008\tHøjbjerg Skole\t1\t\t1\n")
+            .arg(number));
+    EXPECT_EQ(rig.station.progress,
+              QStringList({QStringLiteral("Søger i Navision...."), rig.erp.statements().workNoteCopies(),
+                           QStringLiteral("Svar fra Nav"), QStringLiteral("3 poster funder"),
+                           QStringLiteral("Hit: 1 Kunde: 1002"), QStringLiteral("Labeltype fundet"),
+                           QStringLiteral("Hit: 2 Kunde: 3001"), QStringLiteral("Hit: 3 Kunde: 2008"),
+                           QStringLiteral("Labeltype fundet"),
+                           QStringLiteral("Udskriver eksemplar nr: 1  Materiale: 3965120032   Kunde: 1002"),
+                           QStringLiteral("Udskriver eksemplar nr: 3  Materiale: ") + number +
+                               QStringLiteral("   Kunde: 2008"),
+                           QStringLiteral("Lukker Nav forespørgsel."), QStringLiteral("Færdig.")}));
+    const QStringList labels = rig.printedLabels();
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_TRUE(labels[0].startsWith(u"NORD") && labels[0].endsWith(u"|3965120032"))
+        << labels[0].toStdString();
+    EXPECT_TRUE(labels[1].startsWith(u"HØJB") && labels[1].endsWith(u'|' + number))
+        << labels[1].toStdString();
+    EXPECT_TRUE(rig.op.messages.isEmpty()) << rig.op.messages.join(u'\n').toStdString();
+    EXPECT_EQ(untouchedCopies(rig), before);
+}
+
+TEST(WorkNoteImportTest, ImportingAgainReplacesTheWorkNotesCopiesAndACopyKeepsItsNumber) {
+    WorkNoteImportRig rig;
+    rig.db.sql(QStringLiteral("INSERT INTO eksemplar (ordrenr, ordrelinie, materialenr, klargjort) "
+                              "VALUES ('AS20417', 7, '3965100000', NOW())"));
+    rig.importWorkNote(QStringLiteral("AS20417"));
+    rig.importWorkNote(QStringLiteral("AS20417"));
+
+    // The copy without an ERP bar code is found again by its ERP copy number and keeps the number
+    // its first label carries; the series moved once.
+    EXPECT_EQ(
+        rig.db.sql(QStringLiteral(
+            "SELECT ordrelinie, copynr, materialenr FROM eksemplar WHERE ordrenr = 'AS20417' ORDER BY id")),
+        QStringLiteral("1\tEX-0045104\t3965120032\n3\tEX-0045106\t%1\n").arg(firstSharedNumber()));
+    EXPECT_EQ(rig.db.sql(QStringLiteral("SELECT naeste FROM sekvensnr WHERE name = ''")),
+              QStringLiteral("100000001\n"));
+    EXPECT_EQ(rig.printedLabels().mid(2), rig.printedLabels().mid(0, 2));
+    EXPECT_EQ(rig.printed.printed.size(), 4u);
+    EXPECT_EQ(rig.db.sql(QStringLiteral("SELECT COUNT(*) FROM eksemplar WHERE id IN (500, 501)")),
+              QStringLiteral("2\n"));
+}
+
+// An error before the rows are stored changes nothing: not the earlier import, not the series.
+TEST(WorkNoteImportTest, AnErrorAtTheSecondRowLeavesTheEarlierImportAsItWas) {
+    struct FailureCase {
+        const char* what;
+        QStringList erpFixtures;
+        QString workNote;
+        QString erpSetup;
+        QString orderDatabaseSetup;
+        QString expectedError;
+    };
+    const FailureCase cases[] = {
+        {"Greek letters from the ERP",
+         {QStringLiteral("greek-work-note.sql")},
+         QStringLiteral("20888"),
+         {},
+         {},
+         QStringLiteral(
+             "Arbejdsseddel 20888 kan ikke indlæses. Række 2: Feltet materialenr har tegnet \"α\", "
+             "som databasen ikke kan gemme.")},
+        {"a text longer than its column",
+         {},
+         QStringLiteral("AS20417"),
+         QStringLiteral("UPDATE \"QX PROD$QX Copy Detail Line\" SET \"Collection Code 10\" = "
+                        "'%1' WHERE \"Material No_\" = 'EX-0045106'")
+             .arg(QString(60, u'x')),
+         {},
+         QStringLiteral("Arbejdsseddel AS20417 kan ikke indlæses. Række 3: Feltet filial har 60 tegn; "
+                        "der er kun plads til 50.")},
+        {"the server refusing the second insert",
+         {},
+         QStringLiteral("AS20417"),
+         {},
+         QStringLiteral("CREATE TRIGGER second_refused BEFORE INSERT ON eksemplar FOR EACH ROW "
+                        "IF NEW.ordrelinie = 3 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'anden raekke "
+                        "afvist'; END IF"),
+         QStringLiteral("anden raekke afvist")},
+    };
+    for (const FailureCase& c : cases) {
+        WorkNoteImportRig rig(c.erpFixtures);
+        rig.db.sql(QStringLiteral("INSERT INTO eksemplar (ordrenr, ordrelinie, copynr, materialenr) VALUES "
+                                  "('%1', 1, 'EX-OLD1', '3965100001'), ('%1', 2, 'EX-OLD2', '3965100002')")
+                       .arg(c.workNote));
+        if (!c.erpSetup.isEmpty())
+            rig.erpDemo.sql(c.erpSetup);
+        if (!c.orderDatabaseSetup.isEmpty())
+            rig.db.sql(QStringLiteral("DELIMITER //\n") + c.orderDatabaseSetup + QStringLiteral(" //\n"));
+        const QString before = rig.copyRows(QStringLiteral("1"));
+        try {
+            rig.importWorkNote(c.workNote);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const data::StationError& e) {
+            EXPECT_TRUE(e.text().contains(c.expectedError)) << c.what << ": " << e.text().toStdString();
+        }
+        EXPECT_EQ(rig.copyRows(QStringLiteral("1")), before) << c.what;
+        EXPECT_TRUE(rig.printed.printed.empty()) << c.what;
+    }
+}
+
+// Another session holds a copy row of the work note (BEGIN; SELECT ... FOR UPDATE). The import ends in
+// the station's own words once its lock wait is over, before the read time-out could take the wait
+// for a lost connection, and changes nothing: not the rows, not the series, no label.
+TEST(WorkNoteImportTest, ACopyRowLockedElsewhereEndsTheImportInTheStationsWordsAndChangesNothing) {
+    WorkNoteImportRig rig;
+    rig.importWorkNote(QStringLiteral("AS20417"));
+    const QString rowsBefore = rig.copyRows(QStringLiteral("1"));
+    const QString seriesBefore = rig.db.sql(QStringLiteral("SELECT naeste FROM sekvensnr"));
+    const size_t labelsBefore = rig.printed.printed.size();
+
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("row-holder"));
+    data::openOrderDatabase(holder, rig.db.settings());
+    QSqlQuery hold(holder);
+    ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN")));
+    ASSERT_TRUE(hold.exec(QStringLiteral("SELECT id FROM eksemplar WHERE ordrenr = 'AS20417' ORDER BY id "
+                                         "DESC LIMIT 1 FOR UPDATE")));
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        rig.importWorkNote(QStringLiteral("AS20417"));
+        ADD_FAILURE() << "the import went on through a row another session holds";
+    } catch (const data::StationError& error) {
+        EXPECT_EQ(error.text(), QStringLiteral("Eksemplarerne på arbejdsseddel AS20417 behandles på en anden "
+                                               "station. Intet er ændret. Prøv igen om lidt."));
+    }
+    RecordProperty("millisecondsUntilTheMessage", static_cast<int>(waited.elapsed()));
+    hold.exec(QStringLiteral("ROLLBACK"));
+    hold = QSqlQuery();
+    holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("row-holder"));
+
+    EXPECT_EQ(rig.copyRows(QStringLiteral("1")), rowsBefore);
+    EXPECT_EQ(rig.db.sql(QStringLiteral("SELECT naeste FROM sekvensnr")), seriesBefore);
+    EXPECT_EQ(rig.printed.printed.size(), labelsBefore);
+    // The station's own connection is not lost: the next import goes through.
+    rig.importWorkNote(QStringLiteral("AS20417"));
+    EXPECT_EQ(rig.printed.printed.size(), 2 * labelsBefore);
+}
+
+TEST(WorkNoteImportTest, AWorkNoteWithoutCopiesToPrepareDeletesNothing) {
+    for (const char* workNote : {"77777", "10460", ""}) { // unknown; standing orders only; empty scan
+        WorkNoteImportRig rig;
+        rig.db.sql(QStringLiteral("UPDATE eksemplar SET ordrenr = '%1' WHERE id = 500")
+                       .arg(QString::fromUtf8(workNote)));
+        const QString before = untouchedCopies(rig);
+        rig.importWorkNote(QString::fromUtf8(workNote));
+
+        EXPECT_EQ(rig.station.progress.value(3), QStringLiteral("0 poster funder")) << workNote;
+        EXPECT_EQ(rig.station.progress.mid(4),
+                  QStringList({QStringLiteral("Lukker Nav forespørgsel."), QStringLiteral("Færdig.")}))
+            << workNote;
+        EXPECT_EQ(rig.op.messages, QStringList{noLabels}) << workNote;
+        EXPECT_EQ(untouchedCopies(rig), before) << workNote;
+        EXPECT_TRUE(rig.printed.printed.empty()) << workNote;
+    }
+}
+
+// No label without a number: with the shared series used up, the work note is not imported at all.
+TEST(WorkNoteImportTest, WithoutNumbersForItsCopiesTheWorkNoteIsLeftAsItWas) {
+    WorkNoteImportRig rig({QStringLiteral("numberless-work-note.sql")});
+    rig.db.sql(QStringLiteral("UPDATE sekvensnr SET naeste = slut"));
+    rig.db.sql(QStringLiteral("INSERT INTO eksemplar (ordrenr, ordrelinie, copynr, materialenr) "
+                              "VALUES ('20999', 1, 'EX-N1', '')"));
+    const QString before = rig.copyRows(QStringLiteral("1"));
+    rig.importWorkNote(QStringLiteral("20999"));
+
+    EXPECT_EQ(rig.copyRows(QStringLiteral("1")), before);
+    EXPECT_TRUE(rig.printed.printed.empty());
+    EXPECT_EQ(rig.op.messages, QStringList{noNumber});
+    EXPECT_EQ(rig.station.progress.mid(4),
+              QStringList({QStringLiteral("Hit: 1 Kunde: 1001"), QStringLiteral("Labeltype fundet"),
+                           QStringLiteral("Hit: 2 Kunde: 1001"), QStringLiteral("Labeltype fundet"),
+                           QStringLiteral("Intet er ændret."), QStringLiteral("Lukker Nav forespørgsel."),
+                           QStringLiteral("Færdig.")}));
+}
+
+TEST(WorkNoteImportTest, QuotesAndSemicolonsInValuesChangeNoStatement) {
+    WorkNoteImportRig rig({QStringLiteral("quoted-work-note.sql")});
+    const QString before = untouchedCopies(rig);
+    rig.importWorkNote(QStringLiteral(" 1'; \"2 "));
+
+    EXPECT_EQ(
+        rig.copyRows(QStringLiteral("copynr = 'EX-Q1'")),
+        QStringLiteral(
+            "1'; \"2\t1\tEX-Q1\t3965129999\tCITAT\t\t\t\t29045678\tK'1;--\tCitat; \"filial\"\t1\t\t1\n"));
+    EXPECT_EQ(rig.printed.printed.size(), 1u);
+    EXPECT_TRUE(rig.op.messages.isEmpty()) << rig.op.messages.join(u'\n').toStdString();
+    EXPECT_EQ(untouchedCopies(rig), before);
+    EXPECT_EQ(rig.db.sql(QStringLiteral("SELECT COUNT(*) FROM kunder")), QStringLiteral("5\n"));
+}
+
+} // namespace
