@@ -1,5 +1,6 @@
 #include "app/DialogOperator.h"
 
+#include "app/OperatorTexts.h"
 #include "ui/TfAlarm.h"
 #include "ui/TfSelectKunde.h"
 
@@ -8,17 +9,12 @@
 
 namespace etiketpost::app {
 
-namespace {
-
-const QString messageCaption = QStringLiteral("Etiketpost");
-
-} // namespace
-
 DialogOperator::DialogOperator(ui::TfAlarm& alarm, ui::TfSelectKunde& customerPrompt)
     : alarm_(alarm), customerPrompt_(customerPrompt) {}
 
 void DialogOperator::showMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, messageCaption, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, texts::messageCaption, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 
@@ -30,7 +26,7 @@ bool DialogOperator::askRetry(const QString& caption, const QString& text) {
 }
 
 bool DialogOperator::askYesNo(const QString& text) {
-    QMessageBox box(QMessageBox::Question, messageCaption, text, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::Question, texts::messageCaption, text, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -41,7 +37,7 @@ void DialogOperator::showAlarm(const QString& text, bool sound) {
 }
 
 void DialogOperator::pauseBetweenLabels() {
-    showMessage(QStringLiteral("Flere etiketter - tryk ENTER for at udskrive næste"));
+    showMessage(texts::pauseBetweenLabels);
 }
 
 QString DialogOperator::askCustomerNumber() {

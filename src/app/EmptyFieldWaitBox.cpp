@@ -1,5 +1,7 @@
 #include "app/EmptyFieldWaitBox.h"
 
+#include "app/OperatorTexts.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,14 +21,12 @@ EmptyFieldWaitBox::~EmptyFieldWaitBox() = default;
 
 bool EmptyFieldWaitBox::keepWaiting(qint64 waitedMs) {
     if (!box_ && waitedMs >= boxAfterMs) {
-        box_ = std::make_unique<QMessageBox>(QMessageBox::Information, QStringLiteral("Etiketpost"),
-                                             QStringLiteral("Fjern tag fra læsefeltet"),
-                                             QMessageBox::NoButton, QApplication::activeWindow());
+        box_ =
+            std::make_unique<QMessageBox>(QMessageBox::Information, texts::messageCaption, texts::removeTag,
+                                          QMessageBox::NoButton, QApplication::activeWindow());
         box_->setObjectName(QStringLiteral("EmptyFieldWait"));
-        box_->setInformativeText(
-            QStringLiteral("Etiketten udskrives, når læsefeltet er tomt. Tryk Annuller "
-                           "for at opgive dette eksemplar; det tælles ikke som klargjort."));
-        box_->setEscapeButton(box_->addButton(QStringLiteral("Annuller"), QMessageBox::RejectRole));
+        box_->setInformativeText(texts::emptyFieldWait);
+        box_->setEscapeButton(box_->addButton(texts::giveUp, QMessageBox::RejectRole));
         box_->setWindowModality(Qt::ApplicationModal);
         QObject::connect(box_.get(), &QMessageBox::finished, box_.get(), [this] { givenUp_ = true; });
         box_->show();

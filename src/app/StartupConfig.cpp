@@ -1,5 +1,6 @@
 #include "app/StartupConfig.h"
 
+#include "app/OperatorTexts.h"
 #include "ui/ErrorBox.h"
 
 #include <QStringList>
@@ -10,7 +11,7 @@ std::optional<station::StationConfig> configForStart(const QString& path) {
     station::StationConfig config = station::StationConfig::load(path);
     if (config.problems.isEmpty())
         return config;
-    QStringList text{QStringLiteral("Etiketpost kan ikke starte, før konfigurationen er rettet:")};
+    QStringList text{texts::cannotStart};
     for (const data::SettingProblem& problem : config.problems)
         text << problem.text;
     ui::ErrorBox::show(text.join(u'\n'));

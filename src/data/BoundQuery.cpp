@@ -1,5 +1,6 @@
 #include "data/BoundQuery.h"
 
+#include "data/OperatorTexts.h"
 #include "data/OrderDatabaseConnection.h"
 #include "data/StatementWait.h"
 #include "data/StationError.h"
@@ -19,8 +20,7 @@ bool isLookUp(const QString& statement) {
     if (isConnectionLost(error))
         QSqlDatabase(db).close();
     const QString text = error.text().trimmed();
-    throw DatabaseError(text.isEmpty() ? QStringLiteral("Ordredatabasen svarer ikke.") : text,
-                        error.nativeErrorCode());
+    throw DatabaseError(text.isEmpty() ? texts::orderDatabaseSilent : text, error.nativeErrorCode());
 }
 
 QSqlQuery prepared(const QSqlDatabase& db, const QString& statement) {

@@ -1,6 +1,7 @@
 #include "data/CopyStore.h"
 
 #include "data/BoundQuery.h"
+#include "data/OperatorTexts.h"
 #include "data/StationError.h"
 
 namespace etiketpost::data {
@@ -28,8 +29,7 @@ template <typename Write> auto whileCopyIsFree(const QString& copyId, Write writ
     } catch (const DatabaseError& error) {
         if (!error.isLockWaitTimeout())
             throw;
-        throw StationError(
-            QStringLiteral("Eksemplar %1 behandles på en anden station. Prøv igen om lidt.").arg(copyId));
+        throw StationError(texts::copyHeldElsewhere.arg(copyId));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "data/IniFile.h"
 
+#include "data/OperatorTexts.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -19,10 +21,9 @@ QString unreadableFile(const QString& path) {
     if (!file.exists())
         return {};
     if (file.isDir())
-        return QStringLiteral("%1 er en mappe, ikke en fil. Peg på konfigurationsfilen selv.").arg(path);
+        return texts::configIsFolder.arg(path);
     if (!file.isReadable())
-        return QStringLiteral("%1 kan ikke læses af denne bruger. Giv stationens bruger ret til at læse den.")
-            .arg(path);
+        return texts::configUnreadable.arg(path);
     return {};
 }
 
@@ -75,11 +76,10 @@ int IniFile::number(const QString& key, int fallback, int minimum, int maximum) 
     if (isWholeNumber && fits && value >= minimum && value <= maximum)
         return static_cast<int>(value);
     const QString group = key.section(u'/', 0, 0);
-    problems_ << SettingProblem{group, QStringLiteral("%1: [%2] %3=%4 %5. Skriv et helt tal fra %6 til %7.")
-                                           .arg(path_, group, key.section(u'/', 1), written,
-                                                isWholeNumber ? QStringLiteral("er uden for det tilladte")
-                                                              : QStringLiteral("er ikke et helt tal"),
-                                                QString::number(minimum), QString::number(maximum))};
+    problems_ << SettingProblem{
+        group, texts::settingNotANumber.arg(path_, group, key.section(u'/', 1), written,
+                                            isWholeNumber ? texts::numberOutOfRange : texts::notAWholeNumber,
+                                            QString::number(minimum), QString::number(maximum))};
     return fallback;
 }
 

@@ -3,6 +3,7 @@
 #include "data/BoundQuery.h"
 #include "data/CatalogueTerms.h"
 #include "data/CopyStore.h"
+#include "data/OperatorTexts.h"
 #include "data/OrderDatabaseConnection.h"
 #include "data/StationError.h"
 
@@ -77,7 +78,7 @@ qint64 TDM::RemainingNumbers() {
 }
 
 QString remainingNumbersText(qint64 remaining) {
-    return QString::number(remaining) + QStringLiteral(" numre tilbage");
+    return texts::numbersLeft.arg(remaining);
 }
 
 bool TDM::GetSetting(const QString& name, QString& value) {

@@ -1,5 +1,7 @@
 #include "data/TakenNumber.h"
 
+#include "data/OperatorTexts.h"
+
 namespace etiketpost::data {
 
 QString TakenNumber::message() const {
@@ -7,13 +9,11 @@ QString TakenNumber::message() const {
     case Failure::None:
         return {};
     case Failure::UsedUp:
-        return QStringLiteral("Kan ikke tildele materialenummer. Måske ikke flere ledige numre ?");
+        return texts::numbersUsedUp;
     case Failure::LockTimeout:
-        return QStringLiteral(
-            "Kan ikke tildele materialenummer: nummerserien er optaget af en anden station. "
-            "Prøv igen om lidt.");
+        return texts::seriesHeldElsewhere;
     case Failure::ServerError:
-        return QStringLiteral("Kan ikke tildele materialenummer: ") + serverText;
+        return texts::numberNotTaken.arg(serverText);
     }
     return {};
 }

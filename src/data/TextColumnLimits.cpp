@@ -1,6 +1,7 @@
 #include "data/TextColumnLimits.h"
 
 #include "data/BoundQuery.h"
+#include "data/OperatorTexts.h"
 #include "data/Windows1252.h"
 
 namespace etiketpost::data {
@@ -19,14 +20,10 @@ TextColumnLimits::TextColumnLimits(const QSqlDatabase& db, const QString& table)
 QString TextColumnLimits::problem(const QString& column, const QString& text) const {
     const QString character = firstCharacterOutsideWindows1252(text);
     if (!character.isEmpty())
-        return QStringLiteral("Feltet %1 har tegnet \"%2\", som databasen ikke kan gemme.")
-            .arg(column, character);
+        return texts::columnCannotHoldCharacter.arg(column, character);
     const qint64 longest = longest_.value(column.toLower(), -1);
     if (longest >= 0 && text.size() > longest)
-        return QStringLiteral("Feltet %1 har %2 tegn; der er kun plads til %3.")
-            .arg(column)
-            .arg(text.size())
-            .arg(longest);
+        return texts::columnTooShort.arg(column, QString::number(text.size()), QString::number(longest));
     return {};
 }
 

@@ -5,13 +5,12 @@
 #include "engine/CopyLabelRecord.h"
 #include "engine/LabelContent.h"
 #include "engine/Operator.h"
+#include "engine/OperatorTexts.h"
 #include "engine/Station.h"
 
 namespace etiketpost::engine {
 
 namespace {
-
-const QString alarmText = QStringLiteral("Bemærk - skal have ekstra klassemærke monteret.");
 
 bool isDorir(const QString& type) {
     return type == QLatin1String("1dorir") || type == QLatin1String("rfid_1dorir");
@@ -33,7 +32,7 @@ void runClassificationReminders(LabelContent& content, Operator& op, Station& st
         isDorir(content.type()) && (book || school) && hasClassificationMark(data::titleDk5(content.title()));
 
     if (marked && (book || record.copyRows > 1))
-        op.showAlarm(alarmText, true);
+        op.showAlarm(texts::classificationReminder, true);
     station.setClassificationReminderVisible(false);
     if (marked)
         station.setClassificationReminderVisible(true);

@@ -10,6 +10,7 @@
 #include "engine/LabelContent.h"
 #include "engine/LabelRules.h"
 #include "engine/Operator.h"
+#include "engine/OperatorTexts.h"
 #include "labels/layout/LabelReports.h"
 #include "labels/print/LabelPrintTarget.h"
 
@@ -18,13 +19,6 @@ namespace etiketpost::engine {
 namespace {
 
 constexpr int tagMinimumMs = 2000;
-
-const char* const labelStillWaiting =
-    "Etiketten til materialenummer %1 venter stadig på printeren %2. Vil du "
-    "annullere den og udskrive etiketten igen?";
-const char* const tagNotWritten =
-    "Etiketten til materialenummer %1 er udskrevet, men chippen er ikke skrevet. "
-    "Vil du udskrive etiketten igen? Vælg Nej for kun at skrive chippen.";
 
 } // namespace
 
@@ -54,8 +48,7 @@ PreparedCopy CopyPreparationEngine::PrepareCopy(const QString& copyId, const QSt
     const LabelOptions options = station_.labelOptions();
     const QString type = effectiveLabelType(profile.labeltype, options);
     if (type.isEmpty()) {
-        operator_.showMessage(QStringLiteral("Der er ikke angivet på denne kunde. Kundenummer: ") +
-                              record->kundenr);
+        operator_.showMessage(texts::noLabelType.arg(record->kundenr));
         return prepared;
     }
     if (!labelWanted(*record, findLabelRule(type), profile, options))
@@ -64,7 +57,7 @@ PreparedCopy CopyPreparationEngine::PrepareCopy(const QString& copyId, const QSt
         return prepared;
     prepared.labelled = PrintCopyLabel(type, *record, profile, options, useCustomerTitleInfo, scannedCode);
     if (!prepared.labelled)
-        operator_.showMessage(QStringLiteral("Ukendt labeltype: ") + type);
+        operator_.showMessage(texts::unknownLabelType.arg(type));
     numbers_.ShowRemainingNumbers();
     return prepared;
 }
@@ -101,14 +94,13 @@ bool CopyPreparationEngine::labelWanted(const CopyLabelRecord& record, const Lab
     if (!label)
         return true;
     if (!label->out) {
-        if (!operator_.askYesNo(
-                QString::fromUtf8(labelStillWaiting).arg(label->materialNumber, label->job.printer)))
+        if (!operator_.askYesNo(texts::labelStillWaiting.arg(label->materialNumber, label->job.printer)))
             return false;
         inFlight_.cancel(record.id);
         return true;
     }
     if (!label->tagMissing() || !options.rfid || !rule || !rule->writesTag ||
-        operator_.askYesNo(QString::fromUtf8(tagNotWritten).arg(label->materialNumber)))
+        operator_.askYesNo(texts::tagNotWritten.arg(label->materialNumber)))
         return true;
     if (tags_.PrepareReader(profile))
         writeTag(record);

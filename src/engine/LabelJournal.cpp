@@ -1,6 +1,7 @@
 #include "engine/LabelJournal.h"
 
 #include "data/StationError.h"
+#include "engine/OperatorTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,10 +127,8 @@ void LabelJournal::write(const std::vector<LabelInFlight>& labels, Sync sync) co
 #endif
     const QString reason = file.errorString();
     if (!written || !file.commit())
-        throw data::StationError(
-            QStringLiteral("Stationens journal over etiketter i printerkøen, %1, kan ikke "
-                           "skrives: %2.")
-                .arg(QDir::toNativeSeparators(path_), written ? file.errorString() : reason));
+        throw data::StationError(texts::journalNotWritten.arg(QDir::toNativeSeparators(path_),
+                                                              written ? file.errorString() : reason));
     if (sync == Sync::ToDisk)
         syncFolderOf(path_);
 }

@@ -1,5 +1,7 @@
 #include "engine/LabelsInFlight.h"
 
+#include "engine/OperatorTexts.h"
+
 #include "data/StationError.h"
 #include "engine/MaterialNumberAssignment.h"
 #include "engine/Operator.h"
@@ -16,20 +18,12 @@ namespace {
 constexpr int stampRetryMs = 2000;
 
 struct NoticeText {
-    const char* one;
-    const char* several;
+    const QString& one;
+    const QString& several;
 };
 
-const NoticeText failedText{
-    "Etiketten til materialenummer %1 blev ikke udskrevet på printeren %2%3. Scan den igen, når printeren "
-    "virker.",
-    "Etiketterne til materialenumrene %1 blev ikke udskrevet på printeren %2%3. Scan dem igen, når printeren "
-    "virker."};
-const NoticeText overdueText{
-    "Etiketten til materialenummer %1 er endnu ikke udskrevet på printeren %2%3. Bogen tælles som "
-    "klargjort, når etiketten er udskrevet.",
-    "Etiketterne til materialenumrene %1 er endnu ikke udskrevet på printeren %2%3. Bøgerne tælles som "
-    "klargjort, når etiketterne er udskrevet."};
+const NoticeText failedText{texts::labelNotPrinted, texts::labelsNotPrinted};
+const NoticeText overdueText{texts::labelOverdue, texts::labelsOverdue};
 
 } // namespace
 
@@ -230,7 +224,7 @@ void LabelsInFlight::tellOperator() {
                 }
             }
             const QString reason = first.reason.isEmpty() ? QString() : QStringLiteral(": ") + first.reason;
-            operator_.showMessage(QString::fromUtf8(numbers.size() == 1 ? text.one : text.several)
+            operator_.showMessage((numbers.size() == 1 ? text.one : text.several)
                                       .arg(numbers.join(QStringLiteral(", ")), first.printer, reason));
         }
     };

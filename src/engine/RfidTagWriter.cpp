@@ -3,6 +3,7 @@
 #include "data/Clock.h"
 #include "data/CustomerLabelProfile.h"
 #include "engine/Operator.h"
+#include "engine/OperatorTexts.h"
 #include "engine/Station.h"
 #include "rfid/ReaderPlugin.h"
 
@@ -39,11 +40,10 @@ bool RfidTagWriter::PrepareReader(const data::CustomerLabelProfile& profile) {
         if (status != 0)
             station_.appendRfidLog(QStringLiteral("SetParm: ") + QString::number(status));
     } else {
-        operator_.showMessage(
-            QStringLiteral("Mangler biblioteksnummer på denne kunde. Chippen må IKKE bruges"));
+        operator_.showMessage(texts::noLibraryNumber);
     }
     if (reader_.gl_tagcount() > 0)
-        station_.appendRfidLog(QStringLiteral("Fjern tag fra læsefeltet"));
+        station_.appendRfidLog(texts::removeTag);
     return waitForEmptyField();
 }
 
@@ -59,7 +59,7 @@ bool RfidTagWriter::waitForEmptyField() {
         // A reader that cannot count would keep the copy waiting for good; its fault is logged and the
         // write that follows is judged by its own status.
         if (count < 0) {
-            station_.appendRfidLog(QStringLiteral("RFID optælling - status: ") + QString::number(count));
+            station_.appendRfidLog(texts::tagCountStatus.arg(count));
             return true;
         }
         pauseKeepingWindowPainted();
@@ -79,11 +79,10 @@ int RfidTagWriter::WriteTagVerified(const QString& data, int minimumMs) {
         const int status = reader_.gl_writetags(data);
         // Across midnight the difference wraps round to a very large number of milliseconds.
         const quint32 elapsed = msecsSinceMidnight() - start;
-        station_.appendRfidLog(QStringLiteral("RFID skrevet - status: %1  Tid: %2").arg(status).arg(elapsed));
+        station_.appendRfidLog(texts::tagWritten.arg(status).arg(elapsed));
         if (status == 0 && qint64(elapsed) >= minimum)
             return status;
-        if (!operator_.askRetry(QStringLiteral("Fejl ved skrivning"),
-                                QStringLiteral("Materialenummer IKKE skrevet korrekt i chip. Prøv igen ?")))
+        if (!operator_.askRetry(texts::tagWriteFailedCaption, texts::tagWriteFailed))
             return status;
         minimum = retryMinimumMs;
     }

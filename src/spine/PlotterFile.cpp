@@ -3,6 +3,7 @@
 #include "data/StationError.h"
 #include "data/TextHelpers.h"
 #include "data/Windows1252.h"
+#include "spine/OperatorTexts.h"
 
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -37,9 +38,7 @@ QByteArray windows1252(const SpineJob& job, const QString& line) {
     QByteArray bytes = encoder.encode(line);
     if (encoder.hasError())
         throw data::StationError(
-            QStringLiteral("Linien med faust %1 har tegnet \"%2\", som plotteren ikke kan få. "
-                           "Ret linien og prøv igen.")
-                .arg(job.faust, data::firstCharacterOutsideWindows1252(line)));
+            texts::plotterCannotTakeCharacter.arg(job.faust, data::firstCharacterOutsideWindows1252(line)));
     return bytes;
 }
 
@@ -59,16 +58,16 @@ QString numberedPath(const QString& path, int number) {
 }
 
 [[noreturn]] void throwNotWritten(const QString& path, const QString& reason) {
-    throw data::StationError(QStringLiteral("Plotterfilen %1 kunne ikke skrives: %2").arg(path, reason));
+    throw data::StationError(texts::plotterFileNotWritten.arg(path, reason));
 }
 
 // The system's reason, in the station's words where the operator can do something about it.
 QString reasonOf(int error) {
     switch (error) {
     case ENOSPC:
-        return QStringLiteral("disken er fuld");
+        return texts::diskFull;
     case EFBIG:
-        return QStringLiteral("filen er større, end systemet tillader (grænsen for filers størrelse)");
+        return texts::fileSizeLimit;
     default:
         return qt_error_string(error);
     }

@@ -9,6 +9,7 @@
 #include "data/TitleTexts.h"
 #include "erp/ErpQueries.h"
 #include "spine/ErpSpineCodes.h"
+#include "spine/OperatorTexts.h"
 #include "spine/SpineColourTable.h"
 #include "spine/SpineJobTable.h"
 
@@ -20,8 +21,6 @@ namespace {
 
 const QString lineBreak = QStringLiteral("\r\n");
 // A title whose shelf mark says so keeps a shelf mark that is already there.
-const QString noClassMark = QStringLiteral("Uden klassemærke");
-
 void setColour(QSqlRecord& job, const SpineColour& colour) {
     setJobColumn(job, column::rygfarve, colour.spineColour);
     setJobColumn(job, column::skriftfarve, colour.textColour);
@@ -155,7 +154,7 @@ void SpineJobEnrichment::RefetchTitle(int row) {
     if (!title)
         return;
     QList<std::pair<QString, QVariant>> values{{column::rygtekst, spineTextOf(*title)}};
-    if (jobs_.text(row, column::signatur).isEmpty() && title->dk5 != noClassMark)
+    if (jobs_.text(row, column::signatur).isEmpty() && title->dk5 != texts::noClassMark)
         values.append({column::signatur, title->dk5});
     values.append({column::labeltekst, labelTextOf(*title)});
     jobs_.saveJob(row, values);

@@ -3,6 +3,7 @@
 #include "data/BoundQuery.h"
 #include "data/SpineJobColumns.h"
 #include "data/StationError.h"
+#include "spine/OperatorTexts.h"
 #include "spine/SpineColourTable.h"
 #include "spine/SpineJobUpdate.h"
 
@@ -18,12 +19,8 @@ namespace {
 
 QString refusedSaveText(const QString& faust, bool deleted) {
     if (deleted)
-        return QStringLiteral(
-                   "Linien med faust %1 er slettet fra en anden station. Din rettelse er ikke gemt.")
-            .arg(faust);
-    return QStringLiteral("Linien med faust %1 er ændret fra en anden station, efter at den blev læst her. "
-                          "Din rettelse er ikke gemt; linien er læst igen.")
-        .arg(faust);
+        return texts::editOfDeletedJob.arg(faust);
+    return texts::editOfChangedJob.arg(faust);
 }
 
 } // namespace
@@ -210,8 +207,7 @@ void SpineJobTable::refuseTextTheTableCannotHold(const QSqlRecord& job) {
             continue;
         const QString problem = limits_->problem(job.fieldName(column), job.value(column).toString());
         if (!problem.isEmpty())
-            throw data::StationError(QStringLiteral("Linien med faust %1 kan ikke gemmes. %2")
-                                         .arg(job.value(column::faust).toString(), problem));
+            throw data::StationError(texts::jobNotSaved.arg(job.value(column::faust).toString(), problem));
     }
 }
 

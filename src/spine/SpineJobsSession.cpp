@@ -2,6 +2,7 @@
 
 #include "data/SpineJobColumns.h"
 #include "data/TDM.h"
+#include "spine/OperatorTexts.h"
 #include "spine/SpineColourTable.h"
 #include "spine/SpineJobTable.h"
 #include "spine/SpineJobTexts.h"
@@ -91,9 +92,8 @@ int SpineJobsSession::deleteJobs(const QList<int>& ids) {
 
 QString SpineJobsSession::keptJobsMessage(int kept) {
     if (kept == 1)
-        return QStringLiteral("Der er kommet 1 ny linie til, siden listen blev læst. Den er ikke slettet.");
-    return QStringLiteral("Der er kommet %1 nye linier til, siden listen blev læst. De er ikke slettet.")
-        .arg(kept);
+        return texts::oneJobKept;
+    return texts::jobsKept.arg(kept);
 }
 
 int SpineJobsSession::characterCount(int row) const {

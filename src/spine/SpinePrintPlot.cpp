@@ -7,6 +7,7 @@
 #include "data/TDM.h"
 #include "data/TextHelpers.h"
 #include "data/TitleStore.h"
+#include "spine/OperatorTexts.h"
 #include "spine/PlotterFile.h"
 #include "spine/SpineJob.h"
 #include "spine/SpineLabel.h"
@@ -76,9 +77,7 @@ int clearShelfMark(QSqlTableModel& model, int row, const SpineJob& job) {
         throwModelError(model);
     const int savedRow = rowOfJob(model, row, job.id);
     if (savedRow < 0)
-        throw data::StationError(QStringLiteral("Linien med faust %1 er slettet fra en anden station. "
-                                                "Tryk Opdater og prøv igen.")
-                                     .arg(job.faust));
+        throw data::StationError(texts::jobDeletedElsewhereBeforePlot.arg(job.faust));
     return savedRow;
 }
 
@@ -86,20 +85,14 @@ int clearShelfMark(QSqlTableModel& model, int row, const SpineJob& job) {
 QString faultOf(const SpineJob& job, const SpinePrintPlotOptions& options) {
     if (options.sendToPlotter) {
         if (job.missesPlotterFields())
-            return SpinePrintPlot::faultyJobMessage();
+            return texts::faultyJob;
         const QString column = job.columnBreakingPlotterRecord();
         if (!column.isEmpty())
-            return QStringLiteral("Feltet %1 i linien med faust %2 har et tegn, som plotteren ikke kan få "
-                                  "(; eller linjeskift). Ret og prøv igen.")
-                .arg(column, job.faust);
+            return texts::jobBreaksPlotterRecord.arg(column, job.faust);
     }
     if ((options.sendToPlotter || options.printLabels) && job.antal > maxSpineJobCopies)
-        return QStringLiteral(
-                   "Antal i linien med faust %1 er %2, men der kan højst laves %3 eksemplarer af en "
-                   "linie. Ret og prøv igen.")
-            .arg(job.faust)
-            .arg(job.antal)
-            .arg(maxSpineJobCopies);
+        return texts::tooManyCopies.arg(job.faust, QString::number(job.antal),
+                                        QString::number(maxSpineJobCopies));
     return {};
 }
 
@@ -108,10 +101,6 @@ QString faultOf(const SpineJob& job, const SpinePrintPlotOptions& options) {
 SpinePrintPlot::SpinePrintPlot(data::TDM& dm, labels::LabelReports& reports,
                                labels::LabelPrintTarget& printTarget, const data::Clock& clock)
     : dm_(dm), reports_(reports), printTarget_(printTarget), clock_(clock) {}
-
-QString SpinePrintPlot::faultyJobMessage() {
-    return QStringLiteral("Der er noget galt med en af linierne. Ret og prøv igen.");
-}
 
 SpinePrintPlotResult SpinePrintPlot::run(QSqlTableModel& model, const SpinePrintPlotOptions& options) {
     // An edit still open in the grid is saved before the table is read again, not thrown away.

@@ -56,9 +56,6 @@ public:
     // (DatabaseError, LabelError) with its own text and ends the run there: what was done stays done.
     SpinePrintPlotResult run(QSqlTableModel& jobs, const SpinePrintPlotOptions& options);
 
-    // The message for a job that misses a field the plotter needs.
-    static QString faultyJobMessage();
-
 private:
     data::TDM& dm_;
     labels::LabelReports& reports_;

@@ -10,6 +10,7 @@
 #include "engine/Operator.h"
 #include "spine/SpineJobsSession.h"
 #include "station/CopyList.h"
+#include "station/OperatorTexts.h"
 #include "station/OptionBoxes.h"
 
 namespace etiketpost::station {
@@ -76,8 +77,7 @@ void CopyCommands::numberCurrentCopy() {
 }
 
 void CopyCommands::tellNumbersLeft() {
-    operator_.showMessage(QStringLiteral("Der er stadig ") + QString::number(dm_.RemainingNumbers()) +
-                          QStringLiteral(" numrer tilbage i serien"));
+    operator_.showMessage(texts::numbersLeft.arg(dm_.RemainingNumbers()));
 }
 
 void CopyCommands::showBibliographicRecord(const QString& scanned) {

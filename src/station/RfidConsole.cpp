@@ -3,6 +3,7 @@
 #include "engine/RfidTagWriter.h"
 #include "engine/Station.h"
 #include "rfid/ReaderPlugin.h"
+#include "station/OperatorTexts.h"
 #include "station/ReaderStartup.h"
 
 namespace etiketpost::station {
@@ -23,19 +24,19 @@ void RfidConsole::load() {
 
 void RfidConsole::startReader() {
     load();
-    station_.appendRfidLog(QStringLiteral("RFID Init: ") + QString::number(reader_.gl_initreader()));
+    station_.appendRfidLog(texts::readerInit.arg(reader_.gl_initreader()));
 }
 
 void RfidConsole::writeTag(const QString& data) {
     load();
     const int status = tags_.WriteTagVerified(data, consoleWriteMinimumMs);
-    station_.appendRfidLog(QStringLiteral("RFID Write: ") + QString::number(status));
+    station_.appendRfidLog(texts::tagWriteStatus.arg(status));
 }
 
 void RfidConsole::readTagsBack() {
     load();
-    station_.appendRfidLog(QString::number(reader_.gl_tagcount()) + QStringLiteral(" Tags fundet"));
-    station_.appendRfidLog(QStringLiteral("RFID Read: ") + ReadAllTags());
+    station_.appendRfidLog(texts::tagsFound.arg(reader_.gl_tagcount()));
+    station_.appendRfidLog(texts::tagsRead.arg(ReadAllTags()));
 }
 
 void RfidConsole::countTags() {

@@ -10,6 +10,7 @@
 #include "engine/Operator.h"
 #include "station/CopyCommands.h"
 #include "station/CopyList.h"
+#include "station/OperatorTexts.h"
 #include "station/OptionBoxes.h"
 #include "station/WorkNoteImport.h"
 
@@ -70,8 +71,7 @@ void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
     if (!found.label)
         return;
     if (found.heldElsewhere()) {
-        operator_.showMessage(
-            QStringLiteral("Denne VM label behandles på en anden station. Prøv igen om lidt."));
+        operator_.showMessage(texts::goodsFlowLabelHeldElsewhere);
         return;
     }
     // The turn on the label lasts while its labels wait in a queue, however the scan ends.
@@ -79,10 +79,7 @@ void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
         qScopeGuard([&] { engine_.labelsInFlight().keepTurn(code, std::move(found.turn)); });
     copies_.fill(found.toLabel);
     if (copies_.isEmpty()) {
-        operator_.showMessage(
-            found.claimed > 0
-                ? QStringLiteral("Der er allerede udskrevet etiketter til dette materiale.")
-                : QStringLiteral("Ingen eksemplardata fundet. Måske ikke etiketpost materiale ??"));
+        operator_.showMessage(found.claimed > 0 ? texts::labelsAlreadyPrinted : texts::noCopyData);
         return;
     }
     const data::TitleRow title =
@@ -90,7 +87,7 @@ void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
     const QString titleText =
         data::titleLabelText(title, {.shelfMark = true, .volumePart = boxes_.command.bindtal});
     if (titleText.size() < shortestCataloguedTitle) {
-        operator_.showMessage(QStringLiteral("Denne titel er endnu ikke katalogiseret"));
+        operator_.showMessage(texts::titleNotCatalogued);
         return;
     }
 

@@ -3,6 +3,7 @@
 #include "data/ConfigFilePath.h"
 #include "data/IniFile.h"
 #include "data/OrderDatabaseIni.h"
+#include "station/OperatorTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,14 +30,9 @@ std::optional<data::SettingProblem> lockWaitOutlastingRead(const data::OrderData
     if (db.lockWaitTimeoutSeconds < db.readTimeoutSeconds)
         return std::nullopt;
     return data::SettingProblem{
-        orderDatabaseGroup,
-        QStringLiteral(
-            "%1: [OrderDatabase] LockWaitTimeout=%2 skal være mindre end ReadTimeout=%3, så "
-            "ventetiden på en lås ender, før forbindelsen opgives. Skriv et helt tal fra 1 til %4.")
-            .arg(path)
-            .arg(db.lockWaitTimeoutSeconds)
-            .arg(db.readTimeoutSeconds)
-            .arg(db.readTimeoutSeconds - 1)};
+        orderDatabaseGroup, texts::lockWaitOutlastsRead.arg(path, QString::number(db.lockWaitTimeoutSeconds),
+                                                            QString::number(db.readTimeoutSeconds),
+                                                            QString::number(db.readTimeoutSeconds - 1))};
 }
 
 } // namespace
@@ -74,11 +70,8 @@ StationConfig StationConfig::load(const QString& iniPath) {
     if (!file.isFile() || !file.isReadable())
         return config;
     if (!ini.hasGroup(orderDatabaseGroup))
-        config.problems << data::SettingProblem{
-            orderDatabaseGroup,
-            QStringLiteral("%1 har ingen gruppe [OrderDatabase], så ordredatabasens standardværdier ville "
-                           "blive brugt. Tilføj [OrderDatabase] med Host, User og Password.")
-                .arg(iniPath)};
+        config.problems << data::SettingProblem{orderDatabaseGroup,
+                                                texts::orderDatabaseGroupMissing.arg(iniPath)};
     else if (!config.misread(orderDatabaseGroup))
         if (const auto problem = lockWaitOutlastingRead(config.orderDatabase, iniPath))
             config.problems << *problem;

@@ -1,6 +1,7 @@
 #include "station/WorkNoteCopyTable.h"
 
 #include "data/StationError.h"
+#include "station/OperatorTexts.h"
 
 namespace etiketpost::station {
 
@@ -42,9 +43,7 @@ QStringList WorkNoteCopyTable::replaceWorkNote(const QString& workNote, const QL
     } catch (const data::DatabaseError& error) {
         if (!error.isLockWaitTimeout())
             throw;
-        throw data::StationError(QStringLiteral("Eksemplarerne på arbejdsseddel %1 behandles på en anden "
-                                                "station. Intet er ændret. Prøv igen om lidt.")
-                                     .arg(workNote));
+        throw data::StationError(texts::workNoteCopiesHeldElsewhere.arg(workNote));
     }
 }
 

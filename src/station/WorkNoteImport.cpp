@@ -7,6 +7,7 @@
 #include "engine/Operator.h"
 #include "engine/Station.h"
 #include "erp/ErpQueries.h"
+#include "station/OperatorTexts.h"
 
 namespace etiketpost::station {
 
@@ -16,36 +17,34 @@ WorkNoteImport::WorkNoteImport(data::TDM& dm, erp::ErpQueries& erp, engine::Copy
 
 void WorkNoteImport::importWorkNote(const QString& scanFieldText, bool useCustomerTitleInfo) {
     const QString workNote = data::TrimBlanks(scanFieldText);
-    station_.setProgressText(QStringLiteral("Søger i Navision...."));
+    station_.setProgressText(texts::searchingErp);
     station_.appendProgressLine(erp_.statements().workNoteCopies());
     const QList<erp::WorkNoteCopyRow> rows = erp_.workNoteCopies(workNote);
-    station_.appendProgressLine(QStringLiteral("Svar fra Nav"));
-    station_.appendProgressLine(QString::number(rows.size()) + QStringLiteral(" poster funder"));
+    station_.appendProgressLine(texts::erpAnswered);
+    station_.appendProgressLine(texts::erpRowsFound.arg(rows.size()));
 
     if (rows.isEmpty()) {
-        operator_.showMessage(QStringLiteral("Ingen labels defineret for denne arbejdsseddel"));
+        operator_.showMessage(texts::noLabelsForWorkNote);
     } else {
         WorkNoteCopyTable table(dm_.connection());
         const std::optional<QList<WorkNoteCopy>> copies = readCopies(table, workNote, rows);
         if (!copies) {
-            station_.appendProgressLine(QStringLiteral("Intet er ændret."));
+            station_.appendProgressLine(texts::nothingChanged);
         } else {
             const QStringList ids = table.replaceWorkNote(workNote, *copies);
             if (copies->isEmpty())
-                operator_.showMessage(QStringLiteral("Ingen labels defineret for denne arbejdsseddel"));
+                operator_.showMessage(texts::noLabelsForWorkNote);
             for (qsizetype i = 0; i < copies->size(); ++i) {
                 const WorkNoteCopy& copy = copies->at(i);
-                station_.appendProgressLine(QStringLiteral("Udskriver eksemplar nr: ") +
-                                            QString::number(copy.position) + QStringLiteral("  Materiale: ") +
-                                            copy.materialNumber + QStringLiteral("   Kunde: ") +
-                                            copy.erp.sellToCustomerNo);
+                station_.appendProgressLine(texts::printingWorkNoteCopy.arg(
+                    QString::number(copy.position), copy.materialNumber, copy.erp.sellToCustomerNo));
                 engine_.PrepareCopy(ids[i], copy.materialNumber, useCustomerTitleInfo,
                                     copy.erp.sellToCustomerNo);
             }
         }
     }
-    station_.appendProgressLine(QStringLiteral("Lukker Nav forespørgsel."));
-    station_.appendProgressLine(QStringLiteral("Færdig."));
+    station_.appendProgressLine(texts::closingErpQuery);
+    station_.appendProgressLine(texts::workNoteDone);
 }
 
 std::optional<QList<WorkNoteCopy>> WorkNoteImport::readCopies(WorkNoteCopyTable& table,
@@ -56,21 +55,18 @@ std::optional<QList<WorkNoteCopy>> WorkNoteImport::readCopies(WorkNoteCopyTable&
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const erp::WorkNoteCopyRow& row = rows[i];
         const int position = static_cast<int>(i) + 1;
-        station_.appendProgressLine(QStringLiteral("Hit: ") + QString::number(position) +
-                                    QStringLiteral(" Kunde: ") + row.sellToCustomerNo);
+        station_.appendProgressLine(texts::erpRowHit.arg(QString::number(position), row.sellToCustomerNo));
         const std::optional<QString> labelType = table.labelType(row.sellToCustomerNo);
         if (!labelType)
             continue;
-        station_.appendProgressLine(QStringLiteral("Labeltype fundet"));
+        station_.appendProgressLine(texts::labelTypeFound);
         WorkNoteCopy copy{workNote, position, row, row.barCode, branchText(row.sellToCustomerNo), *labelType};
         if (copy.materialNumber.isEmpty())
             copy.materialNumber = earlierNumbers.value(row.materialNo);
         const QString problem = table.problem(copy);
         if (!problem.isEmpty())
-            throw data::StationError(QStringLiteral("Arbejdsseddel %1 kan ikke indlæses. Række %2: %3")
-                                         .arg(workNote)
-                                         .arg(position)
-                                         .arg(problem));
+            throw data::StationError(
+                texts::workNoteRowRefused.arg(workNote, QString::number(position), problem));
         copies << copy;
     }
     // Numbers are taken only for a work note that can be stored whole.

@@ -1,5 +1,6 @@
 #include "ErpDemoDatabase.h"
 #include "StationRig.h"
+#include "station/OperatorTexts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,9 +14,9 @@ using namespace etiketpost;
 
 namespace {
 
-const QString alreadyPrinted = QStringLiteral("Der er allerede udskrevet etiketter til dette materiale.");
-const QString noCopies = QStringLiteral("Ingen eksemplardata fundet. Måske ikke etiketpost materiale ??");
-const QString notCatalogued = QStringLiteral("Denne titel er endnu ikke katalogiseret");
+const QString alreadyPrinted = station::texts::labelsAlreadyPrinted;
+const QString noCopies = station::texts::noCopyData;
+const QString notCatalogued = station::texts::titleNotCatalogued;
 
 TEST(ScanDispatch, AGoodsFlowLabelLabelsAsManyFreeCopiesAsItCoversAndOnlyOnce) {
     StationRig rig;
@@ -138,7 +139,7 @@ TEST(ScanDispatch, WorkNotesGoToTheImportAndOtherLengthsDoNothing) {
 
     for (const char* code : {"", "1234", "12345", "123456", "  1234567__", "12345678", "12345678901"})
         rig.scan(QString::fromLatin1(code));
-    const QString noLabels = QStringLiteral("Ingen labels defineret for denne arbejdsseddel");
+    const QString noLabels = station::texts::noLabelsForWorkNote;
     EXPECT_EQ(rig.op.messages, (QStringList{noLabels, noLabels, noLabels})) << "12345, 123456 and 1234567";
     EXPECT_EQ(rig.printed.printed.size(), 2u);
     EXPECT_EQ(rig.window.copyList().size(), copiesListed);

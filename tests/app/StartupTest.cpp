@@ -11,6 +11,7 @@
 #include "spine/SpineJobTable.h"
 #include "spine/SpineJobsSession.h"
 #include "spine/ui/TfAutoRyg.h"
+#include "station/OperatorTexts.h"
 #include "ui/ErrorBox.h"
 #include "ui/RadioGroup.h"
 
@@ -116,7 +117,7 @@ struct StartupCase {
     QStringList rfidLog;
 };
 
-const QStringList readerReady = {QStringLiteral("RFID Init: 0"), QStringLiteral("RFID klar")};
+const QStringList readerReady = {QStringLiteral("RFID Init: 0"), station::texts::readerReady};
 
 const StartupCase startupCases[] = {
     {"NoArguments", {}, {}, productionHost, false, true, readerReady},

@@ -2,13 +2,16 @@
 #include "MainWindowParts.h"
 #include "StationFakes.h"
 #include "app/DialogOperator.h"
+#include "app/OperatorTexts.h"
 #include "app/QtDanishTexts.h"
 #include "data/CustomerLabelProfile.h"
 #include "data/OrderDatabaseSettings.h"
 #include "data/TDM.h"
+#include "engine/OperatorTexts.h"
 #include "engine/RfidTagWriter.h"
 #include "labels/render/TextBoxGeometry.h"
 #include "rfid/ReaderPlugin.h"
+#include "station/OperatorTexts.h"
 #include "ui/TfAlarm.h"
 #include "ui/TfSelectKunde.h"
 
@@ -66,11 +69,11 @@ TEST_F(StationAdapters, MessagesAndTheRetryQuestionAreModalBoxes) {
 
     for (const auto answer : {QMessageBox::Retry, QMessageBox::Cancel}) {
         const bool retry = whileModal(
-            [&] { return op.askRetry(QStringLiteral("Fejl ved skrivning"), QStringLiteral("Prøv igen ?")); },
+            [&] { return op.askRetry(engine::texts::tagWriteFailedCaption, QStringLiteral("Prøv igen ?")); },
             [&](QWidget* modal) {
                 auto* box = qobject_cast<QMessageBox*>(modal);
                 ASSERT_NE(box, nullptr);
-                EXPECT_EQ(box->windowTitle(), QStringLiteral("Fejl ved skrivning"));
+                EXPECT_EQ(box->windowTitle(), engine::texts::tagWriteFailedCaption);
                 EXPECT_EQ(box->standardButtons(), QMessageBox::Retry | QMessageBox::Cancel);
                 box->button(answer)->click();
             });
@@ -84,10 +87,7 @@ TEST_F(StationAdapters, TheReadersQuestionHasDanishButtons) {
         << "qtbase_da is missing: install qt6-translations-l10n";
     QStringList buttons;
     whileModal(
-        [&] {
-            return op.askRetry(QStringLiteral("Fejl ved skrivning"),
-                               QStringLiteral("Materialenummer IKKE skrevet korrekt i chip. Prøv igen ?"));
-        },
+        [&] { return op.askRetry(engine::texts::tagWriteFailedCaption, engine::texts::tagWriteFailed); },
         [&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
@@ -104,7 +104,7 @@ TEST_F(StationAdapters, ThePauseClosesWithEnter) {
                    text = qobject_cast<QMessageBox*>(modal)->text();
                    QTest::keyClick(modal, Qt::Key_Return);
                });
-    EXPECT_EQ(text, QStringLiteral("Flere etiketter - tryk ENTER for at udskrive næste"));
+    EXPECT_EQ(text, app::texts::pauseBetweenLabels);
 }
 
 TEST_F(StationAdapters, AlarmAndCustomerPromptAreTheirDialogs) {
@@ -137,11 +137,11 @@ TEST_F(StationAdapters, TheWindowShowsWhatTheEngineReports) {
     station.setClassificationReminderVisible(true);
     EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("Husk"))->isHidden());
 
-    station.appendRfidLog(QStringLiteral("RFID klar"));
+    station.appendRfidLog(station::texts::readerReady);
     EXPECT_EQ(window.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText(),
-              QStringLiteral("RFID klar"));
-    station.setProgressText(QStringLiteral("Søger i Navision...."));
-    station.appendProgressLine(QStringLiteral("Svar fra Nav"));
+              station::texts::readerReady);
+    station.setProgressText(station::texts::searchingErp);
+    station.appendProgressLine(station::texts::erpAnswered);
     auto* progress = window.findChild<QPlainTextEdit*>(QStringLiteral("TestMemo"));
     EXPECT_EQ(progress->toPlainText(), QStringLiteral("Søger i Navision....\nSvar fra Nav"));
 }
@@ -193,7 +193,7 @@ TEST_F(StationAdapters, AWaitForAnEmptyFieldOffersABoxThatGivesItUp) {
     EXPECT_TRUE(op.keepWaitingForEmptyField(3000));
     ASSERT_NE(box(), nullptr);
     EXPECT_TRUE(box()->isVisible());
-    EXPECT_EQ(box()->text(), QStringLiteral("Fjern tag fra læsefeltet"));
+    EXPECT_EQ(box()->text(), app::texts::removeTag);
     EXPECT_EQ(box()->windowModality(), Qt::ApplicationModal);
     QTest::keyClick(box(), Qt::Key_Escape);
     EXPECT_FALSE(op.keepWaitingForEmptyField(3050)) << "Escape gives the copy up";

@@ -5,9 +5,11 @@
 #include "QStringPrinting.h"
 #include "StationRig.h"
 #include "WorkNoteImportRig.h"
+#include "data/OperatorTexts.h"
 #include "data/OrderDatabaseConnection.h"
 #include "data/StationError.h"
 #include "labels/print/PrintServerTimeout.h"
+#include "station/OperatorTexts.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,7 +32,7 @@ const QString goodsFlowCode = QStringLiteral("I000000011"); // two of order line
 const QString defaultQueue = QStringLiteral("Godex-G500");
 const QString firstNumber = QStringLiteral("1000000007");
 const QString secondNumber = QStringLiteral("1000000015");
-const QString alreadyPrinted = QStringLiteral("Der er allerede udskrevet etiketter til dette materiale.");
+const QString alreadyPrinted = station::texts::labelsAlreadyPrinted;
 constexpr int shortTimeoutSeconds = 2;
 
 // The servers every test here shares, started once for the program.
@@ -228,9 +230,7 @@ TEST_F(StationUnderFault, ASeriesLockHeldByAnotherStationGivesNoLabelAndItsOwnMe
     const int before = labelsOut();
     rig->scan(goodsFlowCode);
 
-    EXPECT_EQ(rig->op.messages.value(0),
-              QStringLiteral("Kan ikke tildele materialenummer: nummerserien er optaget af en anden station. "
-                             "Prøv igen om lidt."));
+    EXPECT_EQ(rig->op.messages.value(0), data::texts::seriesHeldElsewhere);
     EXPECT_EQ(rig->copyState(1), "||unstamped");
     EXPECT_EQ(rig->copyState(2), "||unstamped");
     EXPECT_EQ(labelsOut(), before) << "no label without a number";

@@ -4,7 +4,9 @@
 #include "PrinterSettingsSandbox.h"
 #include "PrivateServices.h"
 #include "QStringPrinting.h"
+#include "engine/OperatorTexts.h"
 #include "labels/layout/LabelError.h"
+#include "labels/print/OperatorTexts.h"
 #include "labels/print/PrinterChoice.h"
 #include "labels/print/PrinterList.h"
 #include "labels/print/PrinterMenuItems.h"
@@ -37,6 +39,14 @@ public:
 
 OwnPrintSystem& printer() {
     return *FollowServices::printSystem;
+}
+
+// A notice about labels on a printer as the engine words it, cut where the print system's reason goes.
+std::pair<QString, QString> noticeAroundReason(const QString& notice, const QString& number,
+                                               const QString& printer) {
+    const QString cut = QStringLiteral("\u0001");
+    const QStringList parts = notice.arg(number, printer, cut).split(cut);
+    return {parts.value(0), parts.value(1)};
 }
 
 // A box whose middle is the print system's reason, which varies with the moment it was asked.
@@ -114,11 +124,10 @@ TEST_F(LabelFollowing, ACancelledJobLeavesTheCopyUncountedUntilARescanPrintsIt) 
     scan();
     printer().cancelAll();
     ASSERT_TRUE(waitFor([&] { return !rig.op.messages.isEmpty(); }));
+    const auto [toldBefore, toldAfter] =
+        noticeAroundReason(engine::texts::labelNotPrinted, number(), labelQueue);
     expectToldBetween(rig.op.messages.value(0),
-                      QStringLiteral("Etiketten til materialenummer %1 blev ikke udskrevet på printeren %2: "
-                                     "udskriften blev annulleret")
-                          .arg(number(), labelQueue),
-                      QStringLiteral(". Scan den igen, når printeren virker."));
+                      toldBefore + QStringLiteral(": ") + labels::texts::jobCancelled, toldAfter);
     EXPECT_FALSE(counted());
 
     printer().switchOn(labelQueue);
@@ -134,11 +143,8 @@ TEST_F(LabelFollowing, ALabelThatWaitsIsToldWithItsPrintersReasonAndCountsOnceIt
     printer().switchOff(labelQueue);
     scan();
     ASSERT_TRUE(waitFor([&] { return toldThat(QStringLiteral("er endnu ikke udskrevet")); }));
-    expectToldBetween(
-        rig.op.messages.value(0),
-        QStringLiteral("Etiketten til materialenummer %1 er endnu ikke udskrevet på printeren %2: ")
-            .arg(number(), labelQueue),
-        QStringLiteral(". Bogen tælles som klargjort, når etiketten er udskrevet."));
+    const auto [before, after] = noticeAroundReason(engine::texts::labelOverdue, number(), labelQueue);
+    expectToldBetween(rig.op.messages.value(0), before + QStringLiteral(": "), after);
     EXPECT_FALSE(counted());
 
     printer().switchOn(labelQueue);
@@ -151,8 +157,8 @@ TEST_F(LabelFollowing, AJobAbortedInThePrintSystemIsToldAndLeavesTheCopyUncounte
     scan();
     ASSERT_TRUE(waitFor([&] { return toldThat(QStringLiteral("blev ikke udskrevet")); }));
     EXPECT_TRUE(rig.op.messages.last().startsWith(
-        QStringLiteral("Etiketten til materialenummer %1 blev ikke udskrevet på printeren %2: ")
-            .arg(number(), unreachableQueue)))
+        noticeAroundReason(engine::texts::labelNotPrinted, number(), unreachableQueue).first +
+        QStringLiteral(": ")))
         << rig.op.messages.last().toStdString();
     EXPECT_FALSE(counted());
 }
@@ -163,11 +169,7 @@ TEST_F(LabelFollowing, ARescanWhileTheLabelWaitsPrintsNoSecondLabelUnlessTheOper
     rig.op.yes = false;
     scan();
     ASSERT_EQ(rig.op.yesNoQuestions.size(), 1);
-    EXPECT_EQ(
-        rig.op.yesNoQuestions[0],
-        QStringLiteral("Etiketten til materialenummer %1 venter stadig på printeren %2. Vil du annullere den "
-                       "og udskrive etiketten igen?")
-            .arg(number(), labelQueue));
+    EXPECT_EQ(rig.op.yesNoQuestions[0], engine::texts::labelStillWaiting.arg(number(), labelQueue));
     EXPECT_EQ(jobsWaiting(), 1);
 
     rig.op.yes = true;
@@ -228,11 +230,7 @@ TEST_F(LabelFollowing, AnRfidLabelWhoseTagIsGivenUpStaysUncountedAndARescanWrite
     rig.op.yes = false; // the tag only
     scan();
     ASSERT_EQ(rig.op.yesNoQuestions.size(), 1);
-    EXPECT_EQ(
-        rig.op.yesNoQuestions[0],
-        QStringLiteral("Etiketten til materialenummer %1 er udskrevet, men chippen er ikke skrevet. Vil du "
-                       "udskrive etiketten igen? Vælg Nej for kun at skrive chippen.")
-            .arg(number()));
+    EXPECT_EQ(rig.op.yesNoQuestions[0], engine::texts::tagNotWritten.arg(number()));
     EXPECT_TRUE(counted());
     printer().waitUntilIdle();
     EXPECT_EQ(labelsOut(), out) << "no second label";

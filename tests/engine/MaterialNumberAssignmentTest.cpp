@@ -1,6 +1,7 @@
 #include "engine/MaterialNumberAssignment.h"
 #include "StationFakes.h"
 #include "TestOrderDatabase.h"
+#include "data/OperatorTexts.h"
 #include "data/StationError.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,7 @@ using namespace etiketpost;
 
 namespace {
 
-const QString noNumbersLeft =
-    QStringLiteral("Kan ikke tildele materialenummer. Måske ikke flere ledige numre ?");
+const QString noNumbersLeft = data::texts::numbersUsedUp;
 
 class MaterialNumbers : public ::testing::Test {
 protected:

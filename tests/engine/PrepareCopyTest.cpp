@@ -1,4 +1,5 @@
 #include "EngineRig.h"
+#include "engine/OperatorTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST_F(PrepareCopy, AnUnknownTypeIsToldAfterTheRemindersAndTheCopyKeepsItsNumber
     rig.station.remainingText.clear();
     rig.prepare(111);
 
-    EXPECT_EQ(rig.op.messages.last(), QStringLiteral("Ukendt labeltype: rfid_vuzuzid"));
+    EXPECT_EQ(rig.op.messages.last(), engine::texts::unknownLabelType.arg(QStringLiteral("rfid_vuzuzid")));
     EXPECT_FALSE(rig.station.reminderVisible) << "the reminders ran";
     EXPECT_EQ(rig.station.remainingText, QStringLiteral("4999 numre tilbage"));
     EXPECT_EQ(rig.printed.printed.size(), 1u);
@@ -58,8 +59,7 @@ TEST_F(PrepareCopy, WithoutLabelTypeNothingIsPrintedAndTheNumbersLeftStayAsShown
     rig.station.options.rfid = true;
     rig.prepare(121);
 
-    EXPECT_EQ(rig.op.messages,
-              QStringList{QStringLiteral("Der er ikke angivet på denne kunde. Kundenummer: KNONE")});
+    EXPECT_EQ(rig.op.messages, QStringList{engine::texts::noLabelType.arg(QStringLiteral("KNONE"))});
     EXPECT_TRUE(rig.printed.printed.empty());
     EXPECT_TRUE(rig.readerLog().isEmpty()) << "no reader call for a copy without label";
     EXPECT_TRUE(rig.station.remainingText.isEmpty());

@@ -1,4 +1,5 @@
 #include "EngineRig.h"
+#include "engine/OperatorTexts.h"
 #include "labels/layout/LabelError.h"
 
 #include <QElapsedTimer>
@@ -45,7 +46,7 @@ TEST_F(RfidTags, ATagLeftInTheFieldHoldsTheLabelBackUntilItIsTakenOut) {
     rig.prepare(106);
 
     EXPECT_GE(waited.elapsed(), 300);
-    EXPECT_TRUE(rig.station.rfidLog.contains(QStringLiteral("Fjern tag fra læsefeltet")));
+    EXPECT_TRUE(rig.station.rfidLog.contains(engine::texts::removeTag));
     EXPECT_GT(rig.op.fieldWaits, 0);
     ASSERT_EQ(rig.printed.printed.size(), 1u);
     EXPECT_TRUE(fieldEmptyWhenPrinted);
@@ -71,7 +72,7 @@ TEST_F(RfidTags, AReaderThatCannotCountIsLoggedAndDoesNotHoldTheCopy) {
     rig.prepare(106);
 
     EXPECT_TRUE(rig.station.rfidLog.contains(QStringLiteral("RFID optælling - status: -4")));
-    EXPECT_FALSE(rig.station.rfidLog.contains(QStringLiteral("Fjern tag fra læsefeltet")));
+    EXPECT_FALSE(rig.station.rfidLog.contains(engine::texts::removeTag));
     EXPECT_EQ(rig.op.fieldWaits, 0);
     EXPECT_EQ(rig.printed.printed.size(), 1u);
 }
@@ -98,8 +99,7 @@ TEST_F(RfidTags, ACustomerWithoutLibraryNumberIsToldAndTheTagIsStillWritten) {
     rig.prepare(106);
     rig.prepare(141);
 
-    EXPECT_EQ(rig.op.messages,
-              QStringList{QStringLiteral("Mangler biblioteksnummer på denne kunde. Chippen må IKKE bruges")});
+    EXPECT_EQ(rig.op.messages, QStringList{engine::texts::noLibraryNumber});
     EXPECT_EQ(rig.readerLogOf("gl_setparam").size(), 1);
     EXPECT_EQ(rig.readerLogOf("gl_writetags").value(1), "gl_writetags\t5000014110\t1\t0\tLBN=7110\t0")
         << "with the library number the reader was given last";

@@ -2,6 +2,7 @@
 #include "SpineOutputRig.h"
 #include "ToolRun.h"
 #include "data/StationError.h"
+#include "spine/OperatorTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -199,14 +200,12 @@ TEST(PlotterFile, AFullDiskOrTheFileSizeLimitIsNamedAndLeavesNoFile) {
     };
     {
         const TinyDisk disk;
-        expectRefused(disk.path(), QStringLiteral("disken er fuld"));
+        expectRefused(disk.path(), spine::texts::diskFull);
     }
     {
         QTemporaryDir folder;
         const FileSizeLimit limit;
-        expectRefused(
-            folder.path(),
-            QStringLiteral("filen er større, end systemet tillader (grænsen for filers størrelse)"));
+        expectRefused(folder.path(), spine::texts::fileSizeLimit);
     }
 }
 

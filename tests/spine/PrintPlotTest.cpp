@@ -1,4 +1,5 @@
 #include "SpineOutputRig.h"
+#include "spine/OperatorTexts.h"
 
 #include <QSqlRecord>
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ TEST(PrintPlot, StopsAtTheFirstFaultyJobBeforeAnythingGoesOut) {
     EXPECT_FALSE(result.succeeded());
     EXPECT_EQ(result.faultyRow, 1);
     EXPECT_EQ(rig.jobs.record(result.faultyRow).value(QStringLiteral("id")).toInt(), 2);
-    EXPECT_EQ(result.message, QStringLiteral("Der er noget galt med en af linierne. Ret og prøv igen."));
+    EXPECT_EQ(result.message, spine::texts::faultyJob);
     EXPECT_TRUE(rig.plotFolderFiles().isEmpty());
     EXPECT_TRUE(rig.printed.printed.empty());
     // The walk cleared the shelf marks up to the faulty job and stopped there.
@@ -111,9 +112,8 @@ TEST(PrintPlot, AnAntalAboveTheBoundIsFaultyWheneverTheJobWouldGoOut) {
         if (c.faulty) {
             EXPECT_EQ(result.faultyRow, 0) << c.antal;
             EXPECT_EQ(result.message,
-                      QStringLiteral("Antal i linien med faust 12345678 er %1, men der kan højst "
-                                     "laves 999 eksemplarer af en linie. Ret og prøv igen.")
-                          .arg(c.antal));
+                      spine::texts::tooManyCopies.arg(QStringLiteral("12345678"), QString::number(c.antal),
+                                                      QStringLiteral("999")));
             EXPECT_EQ(rig.plotFolderFiles(), filesBefore) << c.antal;
             continue;
         }

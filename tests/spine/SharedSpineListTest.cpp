@@ -4,6 +4,7 @@
 #include "TestOrderDatabase.h"
 #include "data/TDM.h"
 #include "labels/layout/LabelReports.h"
+#include "spine/OperatorTexts.h"
 #include "spine/SpineJobTable.h"
 #include "spine/SpineJobsSession.h"
 #include "spine/ui/TfAutoRyg.h"
@@ -107,8 +108,7 @@ TEST_F(SharedSpineList, SletEfterPrintPlotDeletesExactlyTheJobsItPrinted) {
 
     EXPECT_EQ(a.printed.printed.size(), 4u);
     EXPECT_EQ(stored("faust, serie"), QStringLiteral("29099999\tSO-B\n"));
-    EXPECT_EQ(messages, QStringList{QStringLiteral(
-                            "Der er kommet 1 ny linie til, siden listen blev læst. Den er ikke slettet.")});
+    EXPECT_EQ(messages, QStringList{spine::texts::oneJobKept});
     ASSERT_EQ(shownAtA().rowCount(), 1);
     EXPECT_EQ(shownAtA(0, "faust"), QStringLiteral("29099999"));
 }
@@ -143,9 +143,7 @@ TEST_F(SharedSpineList, AGridEditIsNotSavedOverAnotherStationsChangeOrDeletion) 
         b.jobs.refresh();
         b.jobs.jobs().saveJob(row, {{QString::fromLatin1(column), QString::fromUtf8(value)}});
     };
-    const QString changed = QStringLiteral(
-        "Linien med faust 11111111 er ændret fra en anden station, efter at den blev læst her. Din "
-        "rettelse er ikke gemt; linien er læst igen.");
+    const QString changed = spine::texts::editOfChangedJob.arg(QStringLiteral("11111111"));
     const struct {
         const char* what;
         std::function<void()> atB;
@@ -163,8 +161,7 @@ TEST_F(SharedSpineList, AGridEditIsNotSavedOverAnotherStationsChangeOrDeletion) 
              b.jobs.refresh();
              b.jobs.jobs().deleteJob(0);
          },
-         QStringLiteral(
-             "Linien med faust 11111111 er slettet fra en anden station. Din rettelse er ikke gemt."),
+         spine::texts::editOfDeletedJob.arg(QStringLiteral("11111111")),
          QStringLiteral("22222222\tAnden\t\n")},
         {"B saves another job", [&] { saveAtB(1, "rygtekst", "Bs tekst"); }, QString(),
          QStringLiteral("11111111\tAs tekst\tHolm\n22222222\tBs tekst\t\n")},

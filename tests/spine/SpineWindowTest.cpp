@@ -5,6 +5,7 @@
 #include "TestOrderDatabase.h"
 #include "data/TDM.h"
 #include "labels/layout/LabelReports.h"
+#include "spine/OperatorTexts.h"
 #include "spine/SpineColourTable.h"
 #include "spine/SpineJobTable.h"
 #include "spine/SpineJobsSession.h"
@@ -396,8 +397,7 @@ TEST_F(SpineWindowTest, PrintPlotStopsAtTheFirstFaultyJobAndMakesItCurrent) {
     showJobs();
     control<QCheckBox>("cbSletEfter")->setChecked(true);
     click("bPlot");
-    EXPECT_EQ(messages,
-              QStringList{QStringLiteral("Der er noget galt med en af linierne. Ret og prøv igen.")});
+    EXPECT_EQ(messages, QStringList{spine::texts::faultyJob});
     EXPECT_EQ(grid()->currentIndex().row(), 1);
     EXPECT_EQ(db.sql(QStringLiteral("SELECT COUNT(*) FROM plotryg")), QStringLiteral("2\n"));
     EXPECT_TRUE(control<QPushButton>("bPlot")->isEnabled());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/StationError.h"
+#include "labels/layout/OperatorTexts.h"
 
 namespace etiketpost::labels {
 
@@ -12,7 +13,7 @@ public:
 
 // The error of a label that did not reach the printer: the reason, then that it is not printed.
 inline LabelError labelNotPrinted(const QString& reason) {
-    return LabelError(reason + QStringLiteral(" Etiketten er ikke udskrevet."));
+    return LabelError(texts::labelNotPrinted.arg(reason));
 }
 
 // An outside text (the print system's) as a reason inside the station's own sentence: without its full

@@ -1,6 +1,7 @@
 #include "labels/layout/LabelLayout.h"
 
 #include "labels/layout/LabelError.h"
+#include "labels/layout/OperatorTexts.h"
 
 #include <QPageSize>
 #include <QRegularExpression>
@@ -47,7 +48,7 @@ const LabelComponent& LabelLayout::component(const QString& name) const {
     for (const LabelComponent& c : d_.components)
         if (c.name == name)
             return c;
-    throw LabelError(QStringLiteral("Etiketten %1 har intet felt %2").arg(d_.className, name));
+    throw LabelError(texts::noSuchComponent.arg(d_.className, name));
 }
 
 LabelComponent& LabelLayout::component(const QString& name) {

@@ -3,6 +3,7 @@
 #include "labels/layout/LabelError.h"
 #include "labels/layout/LabelFonts.h"
 #include "labels/layout/LayoutFile.h"
+#include "labels/layout/OperatorTexts.h"
 
 #include <QDir>
 
@@ -34,7 +35,7 @@ LabelReports::LabelReports() {
 LabelLayout& LabelReports::layout(const QString& className) {
     const auto found = layouts_.find(className);
     if (found == layouts_.end())
-        throw LabelError(QStringLiteral("Etiketten %1 findes ikke").arg(className));
+        throw LabelError(texts::noSuchLabel.arg(className));
     return found->second;
 }
 

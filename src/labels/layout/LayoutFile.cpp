@@ -1,6 +1,7 @@
 #include "labels/layout/LayoutFile.h"
 
 #include "labels/layout/LabelError.h"
+#include "labels/layout/OperatorTexts.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -71,7 +72,7 @@ public:
             const QString& name = d.printerValueByTag->component;
             if (std::none_of(d.components.begin(), d.components.end(),
                              [&](const LabelComponent& c) { return c.name == name; }))
-                fail(QStringLiteral("feltet %1 findes ikke").arg(name));
+                fail(texts::layoutFileComponentMissing.arg(name));
         }
         return LabelLayout(std::move(d));
     }
@@ -104,7 +105,7 @@ private:
         if (o.contains(QLatin1String("picture"))) {
             const QString path = pictureFolder_ + QLatin1Char('/') + string(o, "picture");
             if (!c.picture.load(path))
-                fail(QStringLiteral("billedet %1 kan ikke læses").arg(path));
+                fail(texts::layoutFilePictureUnreadable.arg(path));
         }
         return c;
     }
@@ -123,7 +124,7 @@ private:
             allowed.insert(QString::fromLatin1(key));
         for (const QString& key : o.keys())
             if (!allowed.contains(key))
-                fail(QStringLiteral("ukendt nøgle \"%1\"").arg(key));
+                fail(texts::layoutFileUnknownKey.arg(key));
     }
 
     QJsonObject object(const QJsonObject& o, const char* key) const {
@@ -158,7 +159,7 @@ private:
     }
 
     [[noreturn]] void fail(const QString& what) const {
-        throw LabelError(QStringLiteral("Etiketfilen %1 kan ikke bruges: %2").arg(origin_, what));
+        throw LabelError(texts::layoutFileUnusable.arg(origin_, what));
     }
 
     QString origin_;
@@ -174,7 +175,7 @@ LabelLayout parseLayout(const QByteArray& json, const QString& origin, const QSt
 LabelLayout readLayoutFile(const QString& path, const QString& pictureFolder) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw LabelError(QStringLiteral("Etiketfilen %1 kan ikke læses: %2").arg(path, file.errorString()));
+        throw LabelError(texts::layoutFileUnreadable.arg(path, file.errorString()));
     return parseLayout(file.readAll(), path, pictureFolder);
 }
 

@@ -5,6 +5,7 @@
 #include "labels/print/CupsLabelFormat.h"
 #include "labels/print/CupsPaperTray.h"
 #include "labels/print/CupsRasterDocument.h"
+#include "labels/print/OperatorTexts.h"
 #include "labels/print/PrintServer.h"
 #include "labels/print/PrinterQueueState.h"
 #include "labels/render/BarcodeReadBack.h"
@@ -54,13 +55,12 @@ Destination describe(const QString& printerName) {
                                         instance.isEmpty() ? nullptr : instance.constData()));
     if (!printer.dest) {
         checkPrintServerAnswered();
-        throw labelNotPrinted(QStringLiteral("Printeren %1 findes ikke.").arg(printerName));
+        throw labelNotPrinted(texts::printerMissing.arg(printerName));
     }
     printer.info.reset(cupsCopyDestInfo(printServer(), printer.dest.get()));
     if (!printer.info) {
         checkPrintServerAnswered();
-        throw labelNotPrinted(
-            QStringLiteral("Printeren %1 kan ikke udskrive: %2.").arg(printerName, lastCupsReason()));
+        throw labelNotPrinted(texts::printerCannotPrintBecause.arg(printerName, lastCupsReason()));
     }
     printer.format = labelFormatOf(printer.dest.get());
     return printer;
@@ -137,8 +137,7 @@ int submitOn(Destination& printer, const QString& printerName, const LabelLayout
     cupsFreeOptions(optionCount, options);
     if (refused(created) || job == 0) {
         checkPrintServerAnswered();
-        throw labelNotPrinted(
-            QStringLiteral("Printeren %1 tog ikke imod etiketten: %2.").arg(printerName, lastCupsReason()));
+        throw labelNotPrinted(texts::printerRefusedLabel.arg(printerName, lastCupsReason()));
     }
     if (beforeSent) {
         try {
@@ -157,8 +156,7 @@ int submitOn(Destination& printer, const QString& printerName, const LabelLayout
         checkPrintServerAnswered();
         // A job left without its document would wait in the queue for ever.
         cupsCancelDestJob(printServer(), printer.dest.get(), job);
-        throw labelNotPrinted(
-            QStringLiteral("Printeren %1 tog ikke imod etiketten: %2.").arg(printerName, reason));
+        throw labelNotPrinted(texts::printerRefusedLabel.arg(printerName, reason));
     }
     return job;
 }

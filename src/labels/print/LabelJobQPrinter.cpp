@@ -2,6 +2,7 @@
 
 #include "labels/layout/LabelError.h"
 #include "labels/layout/LabelLayout.h"
+#include "labels/print/OperatorTexts.h"
 #include "labels/render/BarcodeReadBack.h"
 #include "labels/render/LabelRenderer.h"
 
@@ -19,13 +20,12 @@ void submitLabelJobThroughQtPrinter(const QString& printerName, const LabelLayou
     const QPrinterInfo named = QPrinterInfo::printerInfo(printerName);
     QPrinter printer(named, QPrinter::HighResolution);
     if (named.isNull() || !printer.isValid())
-        throw labelNotPrinted(QStringLiteral("Printeren %1 findes ikke.").arg(printerName));
+        throw labelNotPrinted(texts::printerMissing.arg(printerName));
     printer.setFullPage(true);
     if (!printer.setPageLayout(layout.printerPageLayout()))
-        throw labelNotPrinted(QStringLiteral("Printeren %1 kan ikke udskrive på etiketter af %2 x %3 mm.")
-                                  .arg(printerName)
-                                  .arg(layout.pageSize().width())
-                                  .arg(layout.pageSize().height()));
+        throw labelNotPrinted(texts::printerCannotTakeStock.arg(printerName,
+                                                                QString::number(layout.pageSize().width()),
+                                                                QString::number(layout.pageSize().height())));
     checkDrawnLabelReadsBack(layout); // before the spooler gets a job
     printer.setDocName(layout.jobTitle());
     if (layout.usesFirstPaperTray())
@@ -35,10 +35,10 @@ void submitLabelJobThroughQtPrinter(const QString& printerName, const LabelLayou
         beforeSent({printerName, 0});
     QPainter painter;
     if (!painter.begin(&printer))
-        throw labelNotPrinted(QStringLiteral("Printeren %1 kan ikke udskrive.").arg(printerName));
+        throw labelNotPrinted(texts::printerCannotPrint.arg(printerName));
     renderLabel(layout, painter);
     if (!painter.end())
-        throw labelNotPrinted(QStringLiteral("Printeren %1 kan ikke udskrive.").arg(printerName));
+        throw labelNotPrinted(texts::printerCannotPrint.arg(printerName));
 }
 
 #ifndef ETK_WITH_CUPS

@@ -2,6 +2,7 @@
 
 #include "labels/layout/LabelError.h"
 #include "labels/print/IppResponse.h"
+#include "labels/print/OperatorTexts.h"
 #include "labels/print/PrintServer.h"
 #include "labels/print/PrintSystemReasons.h"
 
@@ -55,10 +56,9 @@ PrintJobStatus statusOf(ipp_jstate_t state, const QStringList& reasons, const QS
         return {PrintJobStatus::Progress::Completed, {}};
     case IPP_JSTATE_CANCELED:
         return {PrintJobStatus::Progress::Failed,
-                reasonInOperatorWords(reasons, message, QStringLiteral("udskriften blev annulleret"))};
+                reasonInOperatorWords(reasons, message, texts::jobCancelled)};
     case IPP_JSTATE_ABORTED:
-        return {PrintJobStatus::Progress::Failed,
-                reasonInOperatorWords(reasons, message, QStringLiteral("printsystemet afbrød udskriften"))};
+        return {PrintJobStatus::Progress::Failed, reasonInOperatorWords(reasons, message, texts::jobAborted)};
     default:
         return {PrintJobStatus::Progress::Waiting, {}};
     }
@@ -146,10 +146,9 @@ QString printerHoldUp(const QString& printer) try {
         ask(IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", "ipp://localhost/printers/" + queueOf(printer),
             {"printer-state-reasons", "printer-state-message"});
     return reasonInOperatorWords(keywords(response.get(), "printer-state-reasons"),
-                                 text(response.get(), "printer-state-message"),
-                                 QStringLiteral("printeren har ikke taget etiketten endnu"));
+                                 text(response.get(), "printer-state-message"), texts::labelNotTakenYet);
 } catch (const LabelError&) {
-    return QStringLiteral("printsystemet svarer ikke");
+    return texts::printSystemNotAnswering;
 }
 
 void cancelPrintJob(const LabelPrintJob& job) try {

@@ -1,6 +1,7 @@
 #include "labels/print/PrintServer.h"
 
 #include "labels/layout/LabelError.h"
+#include "labels/print/OperatorTexts.h"
 
 #include <atomic>
 #include <cerrno>
@@ -36,7 +37,7 @@ void setPrintServerTimeout(int seconds) {
 }
 
 QString printServerSilent() {
-    return QStringLiteral("Printsystemet %1 svarer ikke").arg(QString::fromUtf8(cupsServer()));
+    return texts::printSystemSilent.arg(QString::fromUtf8(cupsServer()));
 }
 
 http_t* printServer() {

@@ -1,5 +1,6 @@
 #include "labels/print/PrinterChoice.h"
 
+#include "labels/print/OperatorTexts.h"
 #include "labels/print/PrinterMenuItems.h"
 
 #include <QSettings>
@@ -53,16 +54,11 @@ PrinterChoice storedPrinterChoice(const QString& valueName, const QStringList& p
 QString printerChoiceProblem(const PrinterChoice& choice, const QStringList& printers) {
     const QString command = printerMenuCaption(choice.valueName);
     if (printers.isEmpty())
-        return QStringLiteral("Der er ingen printer på denne computer.");
+        return texts::noPrinters;
     if (choice.index == -1 && choice.printerName.isEmpty())
-        return QStringLiteral("Der er ikke valgt printer til denne etiket, og der er ingen standardprinter. "
-                              "Vælg en med \"%1\" i menuen Filer.")
-            .arg(command);
+        return texts::noPrinterChosen.arg(command);
     if (choice.printerName.isEmpty())
-        return QStringLiteral("Printeren til denne etiket (nr. %1 i printerlisten) findes ikke længere. "
-                              "Vælg den igen med \"%2\" i menuen Filer.")
-            .arg(choice.index + 1)
-            .arg(command);
+        return texts::chosenPrinterGone.arg(QString::number(choice.index + 1), command);
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "labels/layout/LabelError.h"
 #include "labels/print/IppResponse.h"
+#include "labels/print/OperatorTexts.h"
 #include "labels/print/PrintServer.h"
 
 #include <QStringList>
@@ -103,14 +104,10 @@ QString withReason(const QString& text, const QString& reason) {
 void refuseWhenLabelsPileUp(const QString& printerName, const cups_dest_t* dest) {
     const QueueState queue = queueState(dest);
     if (queue.state == IPP_PSTATE_STOPPED)
-        throw labelNotPrinted(
-            withReason(QStringLiteral("Printeren %1 er stoppet").arg(printerName), reasonOf(queue)));
+        throw labelNotPrinted(withReason(texts::printerStopped.arg(printerName), reasonOf(queue)));
     if (queue.waitingJobs > fewLabels && firstLabelStalled(dest))
-        throw labelNotPrinted(
-            withReason(QStringLiteral("Printeren %1 har %2 etiketter, som ikke bliver udskrevet")
-                           .arg(printerName)
-                           .arg(queue.waitingJobs),
-                       reasonOf(queue)));
+        throw labelNotPrinted(withReason(
+            texts::labelsPiledUp.arg(printerName, QString::number(queue.waitingJobs)), reasonOf(queue)));
 }
 
 } // namespace etiketpost::labels

@@ -3,6 +3,7 @@
 #ifdef ETK_WITH_CUPS
 #include "labels/layout/LabelError.h"
 #include "labels/print/IppResponse.h"
+#include "labels/print/OperatorTexts.h"
 #include "labels/print/PrintServer.h"
 #include "labels/print/PrinterQueueState.h"
 
@@ -33,9 +34,8 @@ std::optional<QString> printSystemSilence() {
         // Not reached within the time-out: CUPS's own reason follows, where it gives one.
     }
     const QString reason = lastCupsReason();
-    return QStringLiteral("CUPS på %1 svarer ikke: %2")
-        .arg(QString::fromUtf8(cupsServer()),
-             reason.isEmpty() ? QStringLiteral("ingen forbindelse") : reason);
+    return texts::cupsSilent.arg(QString::fromUtf8(cupsServer()),
+                                 reason.isEmpty() ? texts::noConnection : reason);
 }
 
 PrinterReadiness printerReadiness(const QString& printerName) {

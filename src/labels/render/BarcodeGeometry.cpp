@@ -2,6 +2,7 @@
 
 #include "labels/layout/LabelError.h"
 #include "labels/layout/LabelLayout.h"
+#include "labels/render/OperatorTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,8 +43,7 @@ Room roomFor(const LabelComponent& component, double printableWidth) {
 } // namespace
 
 LabelError unreadableBarcode(const LabelLayout& layout, const QString& value, const QString& why) {
-    QString text =
-        QStringLiteral("Stregkoden på etiketten %1 kan ikke læses som %2").arg(layout.className(), value);
+    QString text = texts::barcodeUnreadable.arg(layout.className(), value);
     if (!why.isEmpty())
         text += QStringLiteral(": ") + why;
     return labelNotPrinted(text + QLatin1Char('.'));
@@ -70,7 +70,7 @@ BarcodePlacement placeBarcode(const Code39Symbol& symbol, const QString& value,
     const int roomDots = static_cast<int>(std::floor((room.right - room.left) / (modules * dotMm)));
     const int dots = std::min(fontDots, roomDots);
     if (dots < 1)
-        throw LabelError(QStringLiteral("den er for lang til feltet %1").arg(component.name));
+        throw LabelError(texts::barcodeTooLong.arg(component.name));
 
     BarcodePlacement placement;
     placement.module = dots * dotMm;

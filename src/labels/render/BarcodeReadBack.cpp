@@ -3,6 +3,7 @@
 #include "labels/layout/LabelLayout.h"
 #include "labels/render/BarcodeGeometry.h"
 #include "labels/render/LabelOutput.h"
+#include "labels/render/OperatorTexts.h"
 
 #include <QTransform>
 #include <memory>
@@ -105,9 +106,8 @@ void expectValue(const LabelLayout& layout, const PlacedBarcode& barcode, const 
     if (read == QStringList{value.toUpper()})
         return;
     throw unreadableBarcode(layout, value,
-                            read.isEmpty()
-                                ? QString()
-                                : QStringLiteral("den læses som %1").arg(read.join(QStringLiteral(" og "))));
+                            read.isEmpty() ? QString()
+                                           : texts::barcodeReadAs.arg(read.join(QStringLiteral(" og "))));
 }
 
 } // namespace

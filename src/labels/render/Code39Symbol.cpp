@@ -1,6 +1,7 @@
 #include "labels/render/Code39Symbol.h"
 
 #include "labels/layout/LabelError.h"
+#include "labels/render/OperatorTexts.h"
 
 #include <cmath>
 #include <memory>
@@ -17,8 +18,8 @@ const QString code39Characters = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTU
 QString whyNot(const QString& value, const char* zintText) {
     for (const QChar c : value)
         if (!code39Characters.contains(c.toUpper()))
-            return QStringLiteral("Code 39 har ikke tegnet \"%1\"").arg(c);
-    return QStringLiteral("Code 39 kan ikke bære den (%1)").arg(QString::fromLatin1(zintText));
+            return texts::notACode39Character.arg(c);
+    return texts::code39Refused.arg(QString::fromLatin1(zintText));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "WorkNoteImportRig.h"
 #include "data/MaterialNumber.h"
+#include "data/OperatorTexts.h"
 #include "data/OrderDatabaseConnection.h"
 #include "data/StationError.h"
+#include "station/OperatorTexts.h"
 
 #include <QElapsedTimer>
 #include <QSqlQuery>
@@ -11,8 +13,8 @@ using namespace etiketpost;
 
 namespace {
 
-const QString noLabels = QStringLiteral("Ingen labels defineret for denne arbejdsseddel");
-const QString noNumber = QStringLiteral("Kan ikke tildele materialenummer. Måske ikke flere ledige numre ?");
+const QString noLabels = station::texts::noLabelsForWorkNote;
+const QString noNumber = data::texts::numbersUsedUp;
 
 // The first number of the shared series in work-note-customers.sql.
 QString firstSharedNumber() {
@@ -38,15 +40,15 @@ TEST(WorkNoteImportTest, CreatesAndLabelsTheCopiesOfCustomersWithALabelType) {
             "AS20417\t3\tEX-0045106\t%1\tHØJB\tSKOLE\tFAG\tNATUR\t29078901\t2008\tHøjbjerg Skole\t1\t\t1\n")
             .arg(number));
     EXPECT_EQ(rig.station.progress,
-              QStringList({QStringLiteral("Søger i Navision...."), rig.erp.statements().workNoteCopies(),
-                           QStringLiteral("Svar fra Nav"), QStringLiteral("3 poster funder"),
-                           QStringLiteral("Hit: 1 Kunde: 1002"), QStringLiteral("Labeltype fundet"),
+              QStringList({station::texts::searchingErp, rig.erp.statements().workNoteCopies(),
+                           station::texts::erpAnswered, QStringLiteral("3 poster funder"),
+                           QStringLiteral("Hit: 1 Kunde: 1002"), station::texts::labelTypeFound,
                            QStringLiteral("Hit: 2 Kunde: 3001"), QStringLiteral("Hit: 3 Kunde: 2008"),
-                           QStringLiteral("Labeltype fundet"),
+                           station::texts::labelTypeFound,
                            QStringLiteral("Udskriver eksemplar nr: 1  Materiale: 3965120032   Kunde: 1002"),
                            QStringLiteral("Udskriver eksemplar nr: 3  Materiale: ") + number +
                                QStringLiteral("   Kunde: 2008"),
-                           QStringLiteral("Lukker Nav forespørgsel."), QStringLiteral("Færdig.")}));
+                           station::texts::closingErpQuery, station::texts::workNoteDone}));
     const QStringList labels = rig.printedLabels();
     ASSERT_EQ(labels.size(), 2);
     EXPECT_TRUE(labels[0].startsWith(u"NORD") && labels[0].endsWith(u"|3965120032"))
@@ -158,8 +160,7 @@ TEST(WorkNoteImportTest, ACopyRowLockedElsewhereEndsTheImportInTheStationsWordsA
         rig.importWorkNote(QStringLiteral("AS20417"));
         ADD_FAILURE() << "the import went on through a row another session holds";
     } catch (const data::StationError& error) {
-        EXPECT_EQ(error.text(), QStringLiteral("Eksemplarerne på arbejdsseddel AS20417 behandles på en anden "
-                                               "station. Intet er ændret. Prøv igen om lidt."));
+        EXPECT_EQ(error.text(), station::texts::workNoteCopiesHeldElsewhere.arg(QStringLiteral("AS20417")));
     }
     RecordProperty("millisecondsUntilTheMessage", static_cast<int>(waited.elapsed()));
     hold.exec(QStringLiteral("ROLLBACK"));
@@ -186,7 +187,7 @@ TEST(WorkNoteImportTest, AWorkNoteWithoutCopiesToPrepareDeletesNothing) {
 
         EXPECT_EQ(rig.station.progress.value(3), QStringLiteral("0 poster funder")) << workNote;
         EXPECT_EQ(rig.station.progress.mid(4),
-                  QStringList({QStringLiteral("Lukker Nav forespørgsel."), QStringLiteral("Færdig.")}))
+                  QStringList({station::texts::closingErpQuery, station::texts::workNoteDone}))
             << workNote;
         EXPECT_EQ(rig.op.messages, QStringList{noLabels}) << workNote;
         EXPECT_EQ(untouchedCopies(rig), before) << workNote;
@@ -207,10 +208,10 @@ TEST(WorkNoteImportTest, WithoutNumbersForItsCopiesTheWorkNoteIsLeftAsItWas) {
     EXPECT_TRUE(rig.printed.printed.empty());
     EXPECT_EQ(rig.op.messages, QStringList{noNumber});
     EXPECT_EQ(rig.station.progress.mid(4),
-              QStringList({QStringLiteral("Hit: 1 Kunde: 1001"), QStringLiteral("Labeltype fundet"),
-                           QStringLiteral("Hit: 2 Kunde: 1001"), QStringLiteral("Labeltype fundet"),
-                           QStringLiteral("Intet er ændret."), QStringLiteral("Lukker Nav forespørgsel."),
-                           QStringLiteral("Færdig.")}));
+              QStringList({QStringLiteral("Hit: 1 Kunde: 1001"), station::texts::labelTypeFound,
+                           QStringLiteral("Hit: 2 Kunde: 1001"), station::texts::labelTypeFound,
+                           station::texts::nothingChanged, station::texts::closingErpQuery,
+                           station::texts::workNoteDone}));
 }
 
 TEST(WorkNoteImportTest, QuotesAndSemicolonsInValuesChangeNoStatement) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// What the data layer tells the operator, in the station's own words. %1, %2, ... stand for what each
+// text names.
+namespace etiketpost::data::texts {
+
+// The shared number series.
+inline const QString numbersUsedUp =
+    QStringLiteral("Kan ikke tildele materialenummer. Måske ikke flere ledige numre ?");
+inline const QString seriesHeldElsewhere = QStringLiteral("Kan ikke tildele materialenummer: nummerserien er "
+                                                          "optaget af en anden station. Prøv igen om lidt.");
+inline const QString numberNotTaken = QStringLiteral("Kan ikke tildele materialenummer: %1");
+inline const QString numbersLeft = QStringLiteral("%1 numre tilbage");
+
+// The order database.
+inline const QString orderDatabaseSilent = QStringLiteral("Ordredatabasen svarer ikke.");
+inline const QString copyHeldElsewhere =
+    QStringLiteral("Eksemplar %1 behandles på en anden station. Prøv igen om lidt.");
+inline const QString columnCannotHoldCharacter =
+    QStringLiteral("Feltet %1 har tegnet \"%2\", som databasen ikke kan gemme.");
+inline const QString columnTooShort = QStringLiteral("Feltet %1 har %2 tegn; der er kun plads til %3.");
+
+// The configuration file.
+inline const QString configIsFolder =
+    QStringLiteral("%1 er en mappe, ikke en fil. Peg på konfigurationsfilen selv.");
+inline const QString configUnreadable =
+    QStringLiteral("%1 kan ikke læses af denne bruger. Giv stationens bruger ret til at læse den.");
+// %1 the file, %2 the group, %3 the key, %4 what it says, %5 what is wrong with it, %6 and %7 the range.
+inline const QString settingNotANumber =
+    QStringLiteral("%1: [%2] %3=%4 %5. Skriv et helt tal fra %6 til %7.");
+inline const QString numberOutOfRange = QStringLiteral("er uden for det tilladte");
+inline const QString notAWholeNumber = QStringLiteral("er ikke et helt tal");
+
+} // namespace etiketpost::data::texts

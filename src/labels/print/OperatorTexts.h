@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+// What printing tells the operator, in the station's own words. %1, %2, ... stand for what each text
+// names.
+namespace etiketpost::labels::texts {
+
+// The printer chosen for a label kind (%1, %2: the command of the menu "Filer" that mends it).
+inline const QString noPrinters = QStringLiteral("Der er ingen printer på denne computer.");
+inline const QString noPrinterChosen =
+    QStringLiteral("Der er ikke valgt printer til denne etiket, og der er "
+                   "ingen standardprinter. Vælg en med \"%1\" i menuen Filer.");
+inline const QString chosenPrinterGone =
+    QStringLiteral("Printeren til denne etiket (nr. %1 i printerlisten) "
+                   "findes ikke længere. Vælg den igen med \"%2\" i menuen "
+                   "Filer.");
+
+// A label the print system did not take.
+inline const QString printerMissing = QStringLiteral("Printeren %1 findes ikke.");
+inline const QString printerCannotPrint = QStringLiteral("Printeren %1 kan ikke udskrive.");
+inline const QString printerCannotPrintBecause = QStringLiteral("Printeren %1 kan ikke udskrive: %2.");
+inline const QString printerCannotTakeStock =
+    QStringLiteral("Printeren %1 kan ikke udskrive på etiketter af %2 x %3 mm.");
+inline const QString printerRefusedLabel = QStringLiteral("Printeren %1 tog ikke imod etiketten: %2.");
+inline const QString printerStopped = QStringLiteral("Printeren %1 er stoppet");
+inline const QString labelsPiledUp =
+    QStringLiteral("Printeren %1 har %2 etiketter, som ikke bliver udskrevet");
+
+// The print system and a label's job.
+inline const QString printSystemSilent = QStringLiteral("Printsystemet %1 svarer ikke");
+inline const QString cupsSilent = QStringLiteral("CUPS på %1 svarer ikke: %2");
+inline const QString noConnection = QStringLiteral("ingen forbindelse");
+inline const QString jobCancelled = QStringLiteral("udskriften blev annulleret");
+inline const QString jobAborted = QStringLiteral("printsystemet afbrød udskriften");
+inline const QString labelNotTakenYet = QStringLiteral("printeren har ikke taget etiketten endnu");
+inline const QString printSystemNotAnswering = QStringLiteral("printsystemet svarer ikke");
+
+} // namespace etiketpost::labels::texts
