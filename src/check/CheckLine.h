@@ -1,5 +1,7 @@
 #pragma once
 
+#include "check/OperatorTexts.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
@@ -32,9 +34,7 @@ inline std::optional<CheckLine> missingSqlDriver(const QString& subject, const Q
                                                  const QString& database, const QString& package) {
     if (QSqlDatabase::isDriverAvailable(driver))
         return std::nullopt;
-    return checkFailed(
-        subject,
-        QStringLiteral("Qt's %1-driver %2 mangler. Installér pakken %3.").arg(database, driver, package));
+    return checkFailed(subject, texts::sqlDriverMissing.arg(database, driver, package));
 }
 
 } // namespace etiketpost::check

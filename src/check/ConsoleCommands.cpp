@@ -1,5 +1,6 @@
 #include "check/ConsoleCommands.h"
 
+#include "check/OperatorTexts.h"
 #include "check/StationCheck.h"
 #include "station/StationConfig.h"
 
@@ -49,7 +50,7 @@ int runCheck(const QStringList& options, QTextStream& out, QTextStream& err) {
         else if (option == QLatin1String("test"))
             check.useTestHost = true;
         else {
-            err << QStringLiteral("etiketpost: ukendt argument til --check: %1\n").arg(option);
+            err << texts::unknownCheckArgument.arg(option);
             return 2;
         }
     }
@@ -86,8 +87,7 @@ int runConsoleCommand(int argc, char** argv) {
         out << helpText();
         return 0;
     }
-    err << QStringLiteral("etiketpost: ukendt kommando: %1\n\n").arg(arguments.mid(1).join(u' '))
-        << helpText();
+    err << texts::unknownCommand.arg(arguments.mid(1).join(u' ')) << helpText();
     return 2;
 }
 

@@ -1,5 +1,6 @@
 #include "check/ErpCheck.h"
 
+#include "check/OperatorTexts.h"
 #include "data/BoundQuery.h"
 #include "data/StationError.h"
 #include "erp/ErpConnection.h"
@@ -12,9 +13,6 @@
 namespace etiketpost::check {
 
 namespace {
-
-const QString connectionSubject = QStringLiteral("ERP-forbindelse");
-const QString queriesSubject = QStringLiteral("ERP-forespørgsler");
 
 struct ErpQueryProbe {
     QString name;
@@ -55,7 +53,7 @@ QList<ErpQueryProbe> probes(const erp::ErpStatements& statements) {
 } // namespace
 
 QList<CheckLine> checkErp(const erp::ErpSettings& settings) {
-    if (const auto missing = missingSqlDriver(connectionSubject, QStringLiteral("QODBC"),
+    if (const auto missing = missingSqlDriver(texts::erpConnectionSubject, QStringLiteral("QODBC"),
                                               QStringLiteral("ODBC"), QStringLiteral("libqt6sql6-odbc")))
         return {*missing};
     QList<CheckLine> lines;
@@ -64,14 +62,11 @@ QList<CheckLine> checkErp(const erp::ErpSettings& settings) {
     try {
         db = connection.database();
     } catch (const data::DatabaseError& error) {
-        lines << checkFailed(
-            connectionSubject,
-            QStringLiteral("%1 kan ikke åbnes: %2 Ret [Erp] i konfigurationen, og se at ODBC-"
-                           "driveren står i /etc/odbcinst.ini.")
-                .arg(erpDescription(settings), asSentence(error.text())));
+        lines << checkFailed(texts::erpConnectionSubject,
+                             texts::erpNotOpened.arg(erpDescription(settings), asSentence(error.text())));
         return lines;
     }
-    lines << checkPassed(connectionSubject, erpDescription(settings));
+    lines << checkPassed(texts::erpConnectionSubject, erpDescription(settings));
     const erp::ErpStatements statements(settings.schema, settings.companyPrefix);
     QStringList failures;
     for (const ErpQueryProbe& probe : probes(statements)) {
@@ -79,24 +74,18 @@ QList<CheckLine> checkErp(const erp::ErpSettings& settings) {
             data::runBound(db, probe.statement, probe.values).finish();
         } catch (const data::DatabaseError& error) {
             if (failures.isEmpty())
-                failures
-                    << QStringLiteral("\"%1\" svarer ikke: %2").arg(probe.name, asSentence(error.text()));
+                failures << texts::erpQueryFailed.arg(probe.name, asSentence(error.text()));
             else
                 failures << probe.name;
         }
     }
     if (failures.size() > 1)
-        failures[0] += QStringLiteral(" Heller ikke: ") + failures.mid(1).join(QStringLiteral(", ")) + u'.';
+        failures[0] += texts::erpQueriesAlsoFailed.arg(failures.mid(1).join(QStringLiteral(", ")));
     if (!failures.isEmpty())
-        lines << checkFailed(
-            queriesSubject,
-            QStringLiteral("forespørgslen %1 Ret Schema og CompanyPrefix under [Erp], eller giv "
-                           "ERP-brugeren ret til at læse tabellerne.")
-                .arg(failures.first()));
+        lines << checkFailed(texts::erpQueriesSubject, texts::erpQueriesFailed.arg(failures.first()));
     else
-        lines << checkPassed(queriesSubject,
-                             QStringLiteral("de seks forespørgsler svarer (skema \"%1\", firma \"%2\")")
-                                 .arg(settings.schema, settings.companyPrefix));
+        lines << checkPassed(texts::erpQueriesSubject,
+                             texts::erpQueriesAnswer.arg(settings.schema, settings.companyPrefix));
     return lines;
 }
 

@@ -1,5 +1,6 @@
 #include "check/PrinterCheck.h"
 
+#include "check/OperatorTexts.h"
 #include "labels/print/PrinterChoice.h"
 #include "labels/print/PrinterList.h"
 #include "labels/print/PrinterMenuItems.h"
@@ -22,24 +23,22 @@ QString queueProblem(const QString& printerName, const labels::PrinterReadiness&
     QString state;
     QStringList commands;
     if (readiness.stopped) {
-        state = QStringLiteral("er stoppet");
+        state = texts::printerStopped;
         commands << QStringLiteral("cupsenable");
     }
     if (!readiness.acceptingJobs) {
-        state += (state.isEmpty() ? QString() : QStringLiteral(" og ")) +
-                 QStringLiteral("tager ikke imod etiketter");
+        state += (state.isEmpty() ? QString() : QStringLiteral(" og ")) + texts::printerRefusesLabels;
         commands << QStringLiteral("cupsaccept");
     }
     const QString reason = readiness.reason.isEmpty() ? QString() : QStringLiteral(": ") + readiness.reason;
-    return QStringLiteral("%1%2. Når printeren er i orden: %3 %4.")
-        .arg(state, reason, commands.join(QStringLiteral(" og ")), printerName);
+    return texts::printerNotReady.arg(state, reason, commands.join(QStringLiteral(" og ")), printerName);
 }
 
 CheckLine checkChoice(const QString& subject, const labels::PrinterChoice& choice) {
     const QString printer =
         choice.index == -1
-            ? QStringLiteral("%1 (standardprinteren)").arg(choice.printerName)
-            : QStringLiteral("%1 (nr. %2 i printerlisten)").arg(choice.printerName).arg(choice.index + 1);
+            ? texts::defaultPrinterChosen.arg(choice.printerName)
+            : texts::listedPrinterChosen.arg(choice.printerName, QString::number(choice.index + 1));
     const labels::PrinterReadiness readiness = labels::printerReadiness(choice.printerName);
     if (!readiness.takesLabels())
         return checkFailed(subject, printer + u' ' + queueProblem(choice.printerName, readiness));
@@ -51,8 +50,7 @@ CheckLine checkChoice(const QString& subject, const labels::PrinterChoice& choic
 QList<CheckLine> checkPrinters() {
     // Without an answer there is no printer list to look in, which is not the same as an empty one.
     if (const std::optional<QString> silence = labels::printSystemSilence())
-        return {checkFailed(QStringLiteral("Printsystem"),
-                            *silence + QStringLiteral(". Ingen etiket kan udskrives, før det svarer."))};
+        return {checkFailed(texts::printSystemSubject, texts::printSystemSilent.arg(*silence))};
     const labels::PrinterList printers = labels::currentPrinterList();
     QList<CheckLine> lines;
     for (const labels::PrinterMenuItem& item : labels::printerMenuItems()) {

@@ -1,29 +1,24 @@
 #include "check/ReaderCheck.h"
 
+#include "check/OperatorTexts.h"
 #include "rfid/ReaderPlugin.h"
 
 namespace etiketpost::check {
 
 QList<CheckLine> checkReader(const QString& pluginName, bool initialise) {
-    const QString pluginSubject = QStringLiteral("RFID-plug-in");
+    const QString& pluginSubject = texts::readerPluginSubject;
     rfid::ReaderPlugin reader(pluginName);
     if (!reader.load())
-        return {
-            checkFailed(pluginSubject, QStringLiteral("%1 kan ikke indlæses: %2 Installér læserens plug-in, "
-                                                      "eller ret Plugin under [Rfid] i konfigurationen.")
-                                           .arg(pluginName, asSentence(reader.errorString())))};
-    QList<CheckLine> lines{
-        checkPassed(pluginSubject, QStringLiteral("%1 med de fem funktioner").arg(reader.fileName()))};
+        return {checkFailed(pluginSubject,
+                            texts::readerPluginNotLoaded.arg(pluginName, asSentence(reader.errorString())))};
+    QList<CheckLine> lines{checkPassed(pluginSubject, texts::readerPluginLoaded.arg(reader.fileName()))};
     if (initialise) {
-        const QString readerSubject = QStringLiteral("RFID-læser");
+        const QString& readerSubject = texts::readerSubject;
         const int status = reader.gl_initreader();
         if (status == 0)
-            lines << checkPassed(readerSubject, QStringLiteral("gl_initreader svarede 0: klar"));
+            lines << checkPassed(readerSubject, texts::readerReady);
         else
-            lines << checkFailed(
-                readerSubject, QStringLiteral("gl_initreader svarede %1: læseren er ikke klar. Se at den er "
-                                              "tilsluttet og tændt, eller start stationen med norfid.")
-                                   .arg(status));
+            lines << checkFailed(readerSubject, texts::readerNotReady.arg(status));
     }
     return lines;
 }

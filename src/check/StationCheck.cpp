@@ -1,6 +1,7 @@
 #include "check/StationCheck.h"
 
 #include "check/ErpCheck.h"
+#include "check/OperatorTexts.h"
 #include "check/OrderDatabaseCheck.h"
 #include "check/PrinterCheck.h"
 #include "check/ReaderCheck.h"
@@ -13,36 +14,27 @@ namespace etiketpost::check {
 
 namespace {
 
-const QString configSubject = QStringLiteral("Konfiguration");
-
 // The file itself, then each thing in it that keeps the station from working as it says.
 QList<CheckLine> checkConfigFile(const QString& path, const station::StationConfig& config) {
     const QFileInfo file(path);
     if (!file.exists())
-        return {checkFailed(configSubject,
-                            QStringLiteral("%1 findes ikke, så standardværdierne bruges. Kopiér "
-                                           "/usr/share/doc/etiketpost/etiketpost.ini.example dertil "
-                                           "(eller sæt ETIKETPOST_CONFIG), og udfyld den.")
-                                .arg(path))};
+        return {checkFailed(texts::configSubject, texts::configMissing.arg(path))};
     QList<CheckLine> lines;
     for (const data::SettingProblem& problem : config.problems)
-        lines << checkFailed(configSubject, problem.text);
+        lines << checkFailed(texts::configSubject, problem.text);
     if (file.isFile() && file.isReadable() && (file.permissions() & QFileDevice::ReadOther))
-        lines << checkFailed(configSubject, QStringLiteral("%1 kan læses af alle brugere, men rummer "
-                                                           "adgangskoder. Ret det med chmod 600 (ejer: "
-                                                           "stationens bruger).")
-                                                .arg(path));
+        lines << checkFailed(texts::configSubject, texts::configReadableByAll.arg(path));
     if (!lines.isEmpty())
         return lines;
     if (config.groupsLeftOut.isEmpty())
-        return {checkPassed(configSubject, path)};
-    return {checkPassed(configSubject, QStringLiteral("%1 (uden [%2], så deres standardværdier bruges)")
-                                           .arg(path, config.groupsLeftOut.join(QStringLiteral("], ["))))};
+        return {checkPassed(texts::configSubject, path)};
+    return {checkPassed(texts::configSubject, texts::configWithGroupsLeftOut.arg(
+                                                  path, config.groupsLeftOut.join(QStringLiteral("], ["))))};
 }
 
 // A check on settings the file gets wrong would only try the defaults in their place.
 CheckLine notTried(const QString& subject) {
-    return checkFailed(subject, QStringLiteral("ikke prøvet, før konfigurationen er rettet (se ovenfor)."));
+    return checkFailed(subject, texts::notTried);
 }
 
 } // namespace
@@ -53,11 +45,11 @@ QList<CheckLine> checkStation(const QString& configPath, const StationCheckOptio
     labels::setPrintServerTimeout(config.printServerTimeoutSeconds);
     const data::OrderDatabaseSettings& db = config.orderDatabase;
     if (config.misread(QStringLiteral("OrderDatabase")))
-        lines << notTried(QStringLiteral("Ordredatabase"));
+        lines << notTried(texts::orderDatabaseSubject);
     else
         lines << checkOrderDatabase(db, options.useTestHost ? db.testHost : db.host);
     if (config.misread(QStringLiteral("Erp")))
-        lines << notTried(QStringLiteral("ERP-forbindelse"));
+        lines << notTried(texts::erpConnectionSubject);
     else
         lines << checkErp(config.erp);
     lines << checkPrinters();
@@ -67,7 +59,7 @@ QList<CheckLine> checkStation(const QString& configPath, const StationCheckOptio
 
 QString formatCheckLine(const CheckLine& line) {
     return QStringLiteral("%1%2: %3")
-        .arg(line.ok ? QStringLiteral("OK    ") : QStringLiteral("FEJL  "), line.subject, line.text);
+        .arg(line.ok ? texts::linePassed : texts::lineFailed, line.subject, line.text);
 }
 
 } // namespace etiketpost::check

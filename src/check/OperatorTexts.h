@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QString>
+
+// What the station check prints, in the station's own words. %1, %2, ... stand for what each text
+// names.
+namespace etiketpost::check::texts {
+
+// How a line begins, and what it is about.
+inline const QString linePassed = QStringLiteral("OK    ");
+inline const QString lineFailed = QStringLiteral("FEJL  ");
+inline const QString configSubject = QStringLiteral("Konfiguration");
+inline const QString orderDatabaseSubject = QStringLiteral("Ordredatabase");
+inline const QString tablesSubject = QStringLiteral("Tabeller");
+inline const QString tableSubject = QStringLiteral("Tabel %1");
+inline const QString seriesLockSubject = QStringLiteral("Lås på sekvensnr");
+inline const QString sharedSeriesSubject = QStringLiteral("Fælles nummerserie");
+inline const QString erpConnectionSubject = QStringLiteral("ERP-forbindelse");
+inline const QString erpQueriesSubject = QStringLiteral("ERP-forespørgsler");
+inline const QString printSystemSubject = QStringLiteral("Printsystem");
+inline const QString readerPluginSubject = QStringLiteral("RFID-plug-in");
+inline const QString readerSubject = QStringLiteral("RFID-læser");
+
+// The configuration file.
+inline const QString configMissing = QStringLiteral("%1 findes ikke, så standardværdierne bruges. Kopiér "
+                                                    "/usr/share/doc/etiketpost/etiketpost.ini.example dertil "
+                                                    "(eller sæt ETIKETPOST_CONFIG), og udfyld den.");
+inline const QString configReadableByAll =
+    QStringLiteral("%1 kan læses af alle brugere, men rummer adgangskoder. "
+                   "Ret det med chmod 600 (ejer: stationens bruger).");
+inline const QString configWithGroupsLeftOut =
+    QStringLiteral("%1 (uden [%2], så deres standardværdier bruges)");
+inline const QString notTried = QStringLiteral("ikke prøvet, før konfigurationen er rettet (se ovenfor).");
+inline const QString sqlDriverMissing = QStringLiteral("Qt's %1-driver %2 mangler. Installér pakken %3.");
+
+// The order database.
+inline const QString orderDatabaseNotOpened =
+    QStringLiteral("%1 kan ikke åbnes: %2 Ret Host, Port, Socket, User "
+                   "og Password under [OrderDatabase] i konfigurationen.");
+inline const QString tablesUnreadable = QStringLiteral("kan ikke læses: %1");
+inline const QString tableMissing =
+    QStringLiteral("findes ikke i %1, eller %2 må ikke læse den. Opret den med %3, "
+                   "og giv %2 ret til den.");
+inline const QString columnMissing = QStringLiteral("mangler kolonnen %1; tilføj den som i %2");
+inline const QString columnsMissing = QStringLiteral("mangler kolonnerne %1; tilføj dem som i %2");
+inline const QString columnsNotLatin1 =
+    QStringLiteral("tekst i et andet tegnsæt end latin1: %1; ret med ALTER "
+                   "TABLE %2 CONVERT TO CHARACTER SET latin1");
+inline const QString tableRight = QStringLiteral("%1 kolonner, tekst i latin1");
+inline const QString seriesLockable = QStringLiteral("%1 må låse tabellen og tage numre");
+inline const QString seriesHeldAllTheWait =
+    QStringLiteral("en anden forbindelse holdt sekvensnr låst i hele "
+                   "ventetiden (%1 s). Find den station eller det program, "
+                   "der holder låsen.");
+inline const QString seriesNotLockable =
+    QStringLiteral("%1 Giv %2 ret til LOCK TABLES, SELECT og UPDATE på %3.sekvensnr.");
+inline const QString seriesUsedUp =
+    QStringLiteral("ingen numre tilbage. Opret en ny serie i sekvensnr med tomt "
+                   "name, status 'aktiv' og naeste mindre end slut.");
+inline const QString seriesNotCounted =
+    QStringLiteral("ikke talt, mens en anden forbindelse holder sekvensnr låst.");
+
+// The ERP.
+inline const QString erpNotOpened =
+    QStringLiteral("%1 kan ikke åbnes: %2 Ret [Erp] i konfigurationen, og se at "
+                   "ODBC-driveren står i /etc/odbcinst.ini.");
+inline const QString erpQueryFailed = QStringLiteral("\"%1\" svarer ikke: %2");
+inline const QString erpQueriesAlsoFailed = QStringLiteral(" Heller ikke: %1.");
+inline const QString erpQueriesFailed =
+    QStringLiteral("forespørgslen %1 Ret Schema og CompanyPrefix under [Erp], "
+                   "eller giv ERP-brugeren ret til at læse tabellerne.");
+inline const QString erpQueriesAnswer =
+    QStringLiteral("de seks forespørgsler svarer (skema \"%1\", firma \"%2\")");
+
+// The printers.
+inline const QString printSystemSilent = QStringLiteral("%1. Ingen etiket kan udskrives, før det svarer.");
+inline const QString defaultPrinterChosen = QStringLiteral("%1 (standardprinteren)");
+inline const QString listedPrinterChosen = QStringLiteral("%1 (nr. %2 i printerlisten)");
+inline const QString printerStopped = QStringLiteral("er stoppet");
+inline const QString printerRefusesLabels = QStringLiteral("tager ikke imod etiketter");
+inline const QString printerNotReady = QStringLiteral("%1%2. Når printeren er i orden: %3 %4.");
+
+// The reader.
+inline const QString readerPluginNotLoaded =
+    QStringLiteral("%1 kan ikke indlæses: %2 Installér læserens plug-in, "
+                   "eller ret Plugin under [Rfid] i konfigurationen.");
+inline const QString readerPluginLoaded = QStringLiteral("%1 med de fem funktioner");
+inline const QString readerReady = QStringLiteral("gl_initreader svarede 0: klar");
+inline const QString readerNotReady =
+    QStringLiteral("gl_initreader svarede %1: læseren er ikke klar. Se at den er "
+                   "tilsluttet og tændt, eller start stationen med norfid.");
+
+// The command line.
+inline const QString unknownCheckArgument = QStringLiteral("etiketpost: ukendt argument til --check: %1\n");
+inline const QString unknownCommand = QStringLiteral("etiketpost: ukendt kommando: %1\n\n");
+
+} // namespace etiketpost::check::texts
