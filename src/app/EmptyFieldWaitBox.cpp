@@ -1,6 +1,7 @@
 #include "app/EmptyFieldWaitBox.h"
 
 #include "app/OperatorTexts.h"
+#include "engine/OperatorTexts.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -21,9 +22,9 @@ EmptyFieldWaitBox::~EmptyFieldWaitBox() = default;
 
 bool EmptyFieldWaitBox::keepWaiting(qint64 waitedMs) {
     if (!box_ && waitedMs >= boxAfterMs) {
-        box_ =
-            std::make_unique<QMessageBox>(QMessageBox::Information, texts::messageCaption, texts::removeTag,
-                                          QMessageBox::NoButton, QApplication::activeWindow());
+        box_ = std::make_unique<QMessageBox>(QMessageBox::Information, texts::messageCaption,
+                                             engine::texts::removeTag, QMessageBox::NoButton,
+                                             QApplication::activeWindow());
         box_->setObjectName(QStringLiteral("EmptyFieldWait"));
         box_->setInformativeText(texts::emptyFieldWait);
         box_->setEscapeButton(box_->addButton(texts::giveUp, QMessageBox::RejectRole));

@@ -8,8 +8,7 @@ namespace etiketpost::app::texts {
 inline const QString messageCaption = QStringLiteral("Etiketpost");
 inline const QString pauseBetweenLabels =
     QStringLiteral("Flere etiketter - tryk ENTER for at udskrive næste");
-// The box over a wait for an empty reader field.
-inline const QString removeTag = QStringLiteral("Fjern tag fra læsefeltet");
+// The box over a wait for an empty reader field; its own text is the RFID log's.
 inline const QString emptyFieldWait =
     QStringLiteral("Etiketten udskrives, når læsefeltet er tomt. Tryk Annuller for "
                    "at opgive dette eksemplar; det tælles ikke som klargjort.");

@@ -141,11 +141,10 @@ void TfAutoModt::followOptionBoxes() {
 }
 
 void TfAutoModt::writeOptionBoxes() {
-    session_.optionBoxes() = {{form_->cbGennemsyn->isChecked(), form_->cbRfid->isChecked(),
-                               form_->cbBindtal->isChecked(), form_->cbLilleTop->isChecked(),
-                               form_->cbLilleTekst->isChecked(), form_->cbStreg->isChecked()},
-                              {form_->cbKundeinfo->isChecked(), form_->cbPause->isChecked(),
-                               form_->cbBindtal->isChecked(), form_->cbPlotRyg->isChecked()}};
+    session_.optionBoxes() = {
+        {form_->cbGennemsyn->isChecked(), form_->cbRfid->isChecked(), form_->cbBindtal->isChecked(),
+         form_->cbLilleTop->isChecked(), form_->cbLilleTekst->isChecked(), form_->cbStreg->isChecked()},
+        {form_->cbKundeinfo->isChecked(), form_->cbPause->isChecked(), form_->cbPlotRyg->isChecked()}};
 }
 
 void TfAutoModt::connectButtons() {

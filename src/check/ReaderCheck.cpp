@@ -6,19 +6,18 @@
 namespace etiketpost::check {
 
 QList<CheckLine> checkReader(const QString& pluginName, bool initialise) {
-    const QString& pluginSubject = texts::readerPluginSubject;
     rfid::ReaderPlugin reader(pluginName);
     if (!reader.load())
-        return {checkFailed(pluginSubject,
+        return {checkFailed(texts::readerPluginSubject,
                             texts::readerPluginNotLoaded.arg(pluginName, asSentence(reader.errorString())))};
-    QList<CheckLine> lines{checkPassed(pluginSubject, texts::readerPluginLoaded.arg(reader.fileName()))};
+    QList<CheckLine> lines{
+        checkPassed(texts::readerPluginSubject, texts::readerPluginLoaded.arg(reader.fileName()))};
     if (initialise) {
-        const QString& readerSubject = texts::readerSubject;
         const int status = reader.gl_initreader();
         if (status == 0)
-            lines << checkPassed(readerSubject, texts::readerReady);
+            lines << checkPassed(texts::readerSubject, texts::readerReady);
         else
-            lines << checkFailed(readerSubject, texts::readerNotReady.arg(status));
+            lines << checkFailed(texts::readerSubject, texts::readerNotReady.arg(status));
     }
     return lines;
 }

@@ -77,7 +77,7 @@ void CopyCommands::numberCurrentCopy() {
 }
 
 void CopyCommands::tellNumbersLeft() {
-    operator_.showMessage(texts::numbersLeft.arg(dm_.RemainingNumbers()));
+    operator_.showMessage(texts::numbersLeftInSeries.arg(dm_.RemainingNumbers()));
 }
 
 void CopyCommands::showBibliographicRecord(const QString& scanned) {
@@ -88,7 +88,7 @@ void CopyCommands::showBibliographicRecord(const QString& scanned) {
     const QString record = titles.fullRecord(faust);
     const QString labelText = data::titleLabelText(
         titles.byFaust(faust),
-        {.shelfMark = true, .volumePart = boxes_.command.bindtal, .childrensCode = true, .lixLine = true});
+        {.shelfMark = true, .volumePart = boxes_.label.bindtal, .childrensCode = true, .lixLine = true});
     emit bibliographicRecordReady(record, labelText);
     emit titleTextReady(BuildTitleText(faust, true));
 }
@@ -96,7 +96,7 @@ void CopyCommands::showBibliographicRecord(const QString& scanned) {
 QString CopyCommands::BuildTitleText(const QString& faust, bool withShelfMark) {
     return data::titleLabelText(
         data::TitleStore(dm_.connection()).byFaust(faust),
-        {.shelfMark = withShelfMark, .volumePart = boxes_.command.bindtal, .lixLine = true});
+        {.shelfMark = withShelfMark, .volumePart = boxes_.label.bindtal, .lixLine = true});
 }
 
 } // namespace etiketpost::station

@@ -14,7 +14,7 @@ inline const QString labelsAlreadyPrinted =
 inline const QString noCopyData =
     QStringLiteral("Ingen eksemplardata fundet. Måske ikke etiketpost materiale ??");
 inline const QString titleNotCatalogued = QStringLiteral("Denne titel er endnu ikke katalogiseret");
-inline const QString numbersLeft = QStringLiteral("Der er stadig %1 numrer tilbage i serien");
+inline const QString numbersLeftInSeries = QStringLiteral("Der er stadig %1 numrer tilbage i serien");
 
 // The work-note import: its message, its errors and the lines of the progress memo.
 inline const QString noLabelsForWorkNote = QStringLiteral("Ingen labels defineret for denne arbejdsseddel");

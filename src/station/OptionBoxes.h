@@ -8,7 +8,6 @@ namespace etiketpost::station {
 struct CommandOptions {
     bool useCustomerTitleInfo = false; // "Brug titelinfo fra kunden"
     bool pauseBetweenLabels = false;   // "Pause mellem labels"
-    bool bindtal = true;               // "Bindtal": title texts include the volume part
     bool makeSpineJobs = false;        // "Dan ryglinier": the sales-order search adds spine jobs
 };
 

@@ -85,7 +85,7 @@ void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
     const data::TitleRow title =
         data::TitleStore(dm_.connection()).byFaust(copies_.value(QStringLiteral("faust")));
     const QString titleText =
-        data::titleLabelText(title, {.shelfMark = true, .volumePart = boxes_.command.bindtal});
+        data::titleLabelText(title, {.shelfMark = true, .volumePart = boxes_.label.bindtal});
     if (titleText.size() < shortestCataloguedTitle) {
         operator_.showMessage(texts::titleNotCatalogued);
         return;

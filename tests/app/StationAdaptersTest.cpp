@@ -193,7 +193,7 @@ TEST_F(StationAdapters, AWaitForAnEmptyFieldOffersABoxThatGivesItUp) {
     EXPECT_TRUE(op.keepWaitingForEmptyField(3000));
     ASSERT_NE(box(), nullptr);
     EXPECT_TRUE(box()->isVisible());
-    EXPECT_EQ(box()->text(), app::texts::removeTag);
+    EXPECT_EQ(box()->text(), engine::texts::removeTag);
     EXPECT_EQ(box()->windowModality(), Qt::ApplicationModal);
     QTest::keyClick(box(), Qt::Key_Escape);
     EXPECT_FALSE(op.keepWaitingForEmptyField(3050)) << "Escape gives the copy up";
