@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/CopyLocation.h"
-#include "data/SessionLock.h"
+#include "data/Turn.h"
 
 #include <QString>
 #include <QVariant>
@@ -61,7 +61,7 @@ struct GoodsFlowLabel {
 // What a goods-flow scan finds, read under the station's turn on the label.
 struct GoodsFlowCopies {
     std::optional<GoodsFlowLabel> label; // nothing when no label or more than one has the code
-    std::unique_ptr<SessionLock> turn;   // the station's turn on the label, held while this lives
+    std::unique_ptr<Turn> turn;          // the station's turn on the label, held while this lives
     int claimed = 0;                     // copies claimed under the code, labelled or not
     CopyListing toLabel;                 // the claimed copies whose label is not out, then free ones
 

@@ -74,8 +74,15 @@ QString CopyStore::materialNumber(const QString& copyId) {
 bool CopyStore::claim(const QString& copyId, const QString& number, const QString& code,
                       const QString& readNumber, const QString& readCode) {
     return whileCopyIsFree(copyId, [&] {
-        return runBound(db_, claimStatement, {number, code, copyId, readNumber, readCode})
-                   .numRowsAffected() == 1;
+        try {
+            return runBound(db_, claimStatement, {number, code, copyId, readNumber, readCode})
+                       .numRowsAffected() == 1;
+        } catch (const DatabaseError& error) {
+            // On a cluster: another node's station stored its claim of the copy first.
+            if (error.isConflict())
+                return false;
+            throw;
+        }
     });
 }
 

@@ -77,14 +77,14 @@ const QString& CopyStore::goodsFlowLookupStatement() {
     return statement;
 }
 
-GoodsFlowCopies CopyStore::goodsFlowCopies(const QString& code, int waitSeconds) {
+GoodsFlowCopies CopyStore::goodsFlowCopies(const QString& code, const TakeTurn& takeTurn) {
     GoodsFlowCopies found;
     found.label = lookUpGoodsFlowLabel(db_, code);
     if (!found.label)
         return found;
     // One station at a time labels a goods-flow label; the other waits a moment, then sees what the
     // first one did.
-    found.turn = std::make_unique<SessionLock>(db_, QStringLiteral("vareflow:") + code, waitSeconds);
+    found.turn = takeTurn(QStringLiteral("vareflow:") + code);
     if (!found.turn->held())
         return found;
     // Copies claimed under the label but whose label never came out are finished first, with the

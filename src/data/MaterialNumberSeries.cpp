@@ -3,17 +3,42 @@
 #include "data/BoundQuery.h"
 #include "data/MaterialNumber.h"
 #include "data/OrderDatabaseConnection.h"
+#include "data/OrderDatabaseServers.h"
 #include "data/StatementWait.h"
 #include "data/StationError.h"
 
+#include <QRandomGenerator>
 #include <QSqlError>
+#include <QThread>
+#include <algorithm>
 
 namespace etiketpost::data {
 
 namespace {
 
+// How often a number is tried again on a cluster when another node's station took the row first, and the
+// longest random pause between two tries: together well under a second.
+constexpr int conflictTries = 12;
+constexpr int longestPauseMs = 40;
+
+const QString pickStatement = QStringLiteral("SELECT id, naeste FROM sekvensnr WHERE status = 'aktiv' "
+                                             "AND naeste < slut AND name = ? ORDER BY id LIMIT 1");
+const QString sharedSeriesForUpdate =
+    QStringLiteral("SELECT id FROM sekvensnr WHERE status = 'aktiv' AND name = '' FOR UPDATE");
+
 TakenNumber failed(TakenNumber::Failure failure, const QString& serverText = {}) {
     return {QString(), failure, serverText};
+}
+
+TakenNumber failedBy(const DatabaseError& error) {
+    return error.isLockWaitTimeout() || error.isConflict() ? failed(TakenNumber::Failure::LockTimeout)
+                                                           : failed(TakenNumber::Failure::ServerError, error.text());
+}
+
+// Stations that collided pause for different times, so that they do not collide again.
+void pauseAfterConflict(int attempt) {
+    const int longest = std::min(longestPauseMs, 2 << attempt);
+    QThread::msleep(QRandomGenerator::global()->bounded(1, longest + 1));
 }
 
 } // namespace
@@ -33,11 +58,14 @@ QSqlDatabase MaterialNumberSeries::connection() {
     if (db.isOpen())
         return db;
     try {
-        openOrderDatabase(db, settings_);
+        // A lost connection goes to the next listed server first.
+        const OpenedServer opened = openOrderDatabase(db, settings_, wasOpen_ ? server_ + 1 : server_);
+        server_ = opened.index;
+        cluster_ = opened.cluster;
+        wasOpen_ = true;
         // LOCK TABLES waits no longer than the session's lock-wait time-outs, which the opening sets.
         runFixed(db, QStringLiteral("SET autocommit = 0"));
-        pick_ = prepareBound(db, QStringLiteral("SELECT id, naeste FROM sekvensnr WHERE status = 'aktiv' "
-                                                "AND naeste < slut AND name = ? ORDER BY id LIMIT 1"));
+        pick_ = prepareBound(db, cluster_ ? pickStatement + QStringLiteral(" FOR UPDATE") : pickStatement);
         increment_ =
             prepareBound(db, QStringLiteral("UPDATE sekvensnr SET naeste = naeste + 1 WHERE id = ?"));
     } catch (const DatabaseError&) {
@@ -55,9 +83,11 @@ void MaterialNumberSeries::forgetConnection() {
 
 TakenNumber MaterialNumberSeries::take(const QString& seriesName) {
     const UnshownStatements unshown;
-    // A connection the server has dropped (an idle night) is opened afresh once.
+    // A connection the server has dropped (an idle night) is opened afresh; where several servers are
+    // listed, each of them once.
+    const int tries = int(orderDatabaseServers(settings_).size()) + 1;
     TakenNumber taken;
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    for (int attempt = 0; attempt < tries; ++attempt) {
         bool connectionLost = false;
         taken = takeOnce(seriesName, connectionLost);
         if (!connectionLost)
@@ -71,14 +101,21 @@ TakenNumber MaterialNumberSeries::takeOnce(const QString& seriesName, bool& conn
     try {
         db = connection();
     } catch (const DatabaseError& error) {
+        connectionLost = error.isConnectionLost();
         return failed(TakenNumber::Failure::ServerError, error.text());
     }
+    return cluster_ ? takeInTransaction(db, seriesName, connectionLost)
+                    : takeUnderTableLock(db, seriesName, connectionLost);
+}
+
+TakenNumber MaterialNumberSeries::takeUnderTableLock(const QSqlDatabase& db, const QString& seriesName,
+                                                     bool& connectionLost) {
     TakenNumber taken;
     try {
-        taken = takeUnderLock(seriesName);
+        runFixed(db, QStringLiteral("LOCK TABLES sekvensnr WRITE"));
+        taken = pickAndMoveOn(seriesName);
     } catch (const DatabaseError& error) {
-        taken = error.isLockWaitTimeout() ? failed(TakenNumber::Failure::LockTimeout)
-                                          : failed(TakenNumber::Failure::ServerError, error.text());
+        taken = failedBy(error);
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
     } catch (const StationError& error) { // a series whose next number is no number
         taken = failed(TakenNumber::Failure::ServerError, error.text());
@@ -95,6 +132,34 @@ TakenNumber MaterialNumberSeries::takeOnce(const QString& seriesName, bool& conn
     return taken;
 }
 
+TakenNumber MaterialNumberSeries::takeInTransaction(const QSqlDatabase& db, const QString& seriesName,
+                                                    bool& connectionLost) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            TakenNumber taken = pickAndMoveOn(seriesName);
+            runFixed(db, QStringLiteral("COMMIT"));
+            return taken;
+        } catch (const DatabaseError& error) {
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            // A commit without an answer may or may not have moved the series on: the number is not used,
+            // and the next server reads the row as it stands there.
+            if (error.isConnectionLost()) {
+                forgetConnection();
+                connectionLost = true;
+                return failed(TakenNumber::Failure::ServerError, error.text());
+            }
+            if (error.isConflict() && attempt < conflictTries) {
+                pauseAfterConflict(attempt);
+                continue;
+            }
+            return failedBy(error);
+        } catch (const StationError& error) {
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            return failed(TakenNumber::Failure::ServerError, error.text());
+        }
+    }
+}
+
 TakenNumber::Failure MaterialNumberSeries::tryLock(QString& serverText) {
     const UnshownStatements unshown;
     QSqlDatabase db;
@@ -106,15 +171,15 @@ TakenNumber::Failure MaterialNumberSeries::tryLock(QString& serverText) {
     }
     TakenNumber::Failure failure = TakenNumber::Failure::None;
     try {
-        runFixed(db, QStringLiteral("LOCK TABLES sekvensnr WRITE"));
+        runFixed(db, cluster_ ? sharedSeriesForUpdate : QStringLiteral("LOCK TABLES sekvensnr WRITE"));
     } catch (const DatabaseError& error) {
         failure =
             error.isLockWaitTimeout() ? TakenNumber::Failure::LockTimeout : TakenNumber::Failure::ServerError;
         serverText = error.text();
     }
-    // A connection that cannot unlock is closed, which lets go of the lock on the server.
+    // A connection that cannot let go is closed, which lets go of the lock on the server.
     QSqlQuery unlock(db);
-    if (!unlock.exec(QStringLiteral("UNLOCK TABLES"))) {
+    if (!unlock.exec(cluster_ ? QStringLiteral("ROLLBACK") : QStringLiteral("UNLOCK TABLES"))) {
         forgetConnection();
         if (failure == TakenNumber::Failure::None) {
             failure = TakenNumber::Failure::ServerError;
@@ -124,9 +189,8 @@ TakenNumber::Failure MaterialNumberSeries::tryLock(QString& serverText) {
     return failure;
 }
 
-TakenNumber MaterialNumberSeries::takeUnderLock(const QString& seriesName) {
+TakenNumber MaterialNumberSeries::pickAndMoveOn(const QString& seriesName) {
     const QSqlDatabase db = QSqlDatabase::database(name_, false);
-    runFixed(db, QStringLiteral("LOCK TABLES sekvensnr WRITE"));
     if (!pickUsable(db, seriesName) &&
         !pickUsable(db, QString(""))) // the customer's own, else the shared one
         return failed(TakenNumber::Failure::UsedUp);

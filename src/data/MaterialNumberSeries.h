@@ -9,10 +9,15 @@
 
 namespace etiketpost::data {
 
-// Takes material numbers from the series table under its write lock, on a server connection of its
-// own (without auto-commit), so that two stations never hand out the same number. The connection and
-// its two prepared statements are made on first use and kept. The connection waits for the lock only
-// as long as the settings say, so a station frozen while holding it cannot stop the others for long.
+// Takes material numbers from the series table on a server connection of its own (without auto-commit),
+// so that two stations never hand out the same number. On a single server a number is taken under the
+// table's write lock. A cluster node takes no table lock for the whole cluster, so there a number is taken
+// in one transaction that reads the series row for update and moves it on; when another node's station
+// committed first the transaction is tried again after a short random pause, a bounded number of times.
+// A number is used only once its commit was answered. The connection and its two prepared statements are
+// made on first use and kept; a lost connection is opened again on the next listed server. The connection
+// waits for a lock only as long as the settings say, so a station frozen while holding it cannot stop the
+// others for long.
 class MaterialNumberSeries {
 public:
     // The settings are read when the connection is opened; they must outlive this object.
@@ -24,7 +29,7 @@ public:
     // The next number of the named series, else of the shared one, with its check digit; or why none
     // could be taken. Never leaves the table locked, and never throws.
     TakenNumber take(const QString& seriesName);
-    // Takes the table lock as a take does and lets go of it at once, taking no number: Failure::None
+    // Takes the series' lock as a take does and lets go of it at once, taking no number: Failure::None
     // when this station may take numbers, else LockTimeout or ServerError with the server's text.
     // Never leaves the table locked, and never throws.
     TakenNumber::Failure tryLock(QString& serverText);
@@ -32,12 +37,17 @@ public:
 private:
     QSqlDatabase connection();
     TakenNumber takeOnce(const QString& seriesName, bool& connectionLost);
-    TakenNumber takeUnderLock(const QString& seriesName);
+    TakenNumber takeUnderTableLock(const QSqlDatabase& db, const QString& seriesName, bool& connectionLost);
+    TakenNumber takeInTransaction(const QSqlDatabase& db, const QString& seriesName, bool& connectionLost);
+    TakenNumber pickAndMoveOn(const QString& seriesName);
     bool pickUsable(const QSqlDatabase& db, const QString& seriesName);
     void forgetConnection();
 
     const OrderDatabaseSettings& settings_;
     QString name_;
+    int server_ = 0;
+    bool wasOpen_ = false;
+    bool cluster_ = false;
     std::optional<QSqlQuery> pick_;
     std::optional<QSqlQuery> increment_;
 };

@@ -16,6 +16,9 @@ inline const QString numbersLeft = QStringLiteral("%1 numre tilbage");
 
 // The order database.
 inline const QString orderDatabaseSilent = QStringLiteral("Ordredatabasen svarer ikke.");
+// %1 the node's host.
+inline const QString clusterNodeNotServing =
+    QStringLiteral("Ordredatabasens node %1 er ikke klar: den er ikke i takt med klyngen.");
 inline const QString copyHeldElsewhere =
     QStringLiteral("Eksemplar %1 behandles på en anden station. Prøv igen om lidt.");
 inline const QString columnCannotHoldCharacter =

@@ -1,10 +1,13 @@
 #include "data/OrderDatabaseConnection.h"
 
+#include "data/OperatorTexts.h"
+#include "data/OrderDatabaseServers.h"
 #include "data/StationError.h"
 
 #include <QAtomicInteger>
 #include <QSqlQuery>
 #include <QStringList>
+#include <optional>
 
 namespace etiketpost::data {
 
@@ -27,7 +30,32 @@ QString uniqueConnectionName(const QString& role) {
     return QStringLiteral("etiketpost-%1-%2").arg(role).arg(counter.fetchAndAddRelaxed(1));
 }
 
-void openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& settings) {
+namespace {
+
+// The server's own answer to a fixed statement, first row, first two columns; the connection is closed
+// and DatabaseError thrown when it fails.
+QStringList answer(QSqlDatabase& db, const QString& statement) {
+    QSqlQuery query(db);
+    if (!query.exec(statement)) {
+        const QString text = query.lastError().text();
+        const QString code = query.lastError().nativeErrorCode();
+        db.close();
+        throw DatabaseError(text, code);
+    }
+    return query.next() ? QStringList{query.value(0).toString(), query.value(1).toString()} : QStringList{};
+}
+
+bool isClusterNode(QSqlDatabase& db) {
+    // A server without cluster support knows no such variable.
+    const QStringList on = answer(db, QStringLiteral("SHOW VARIABLES LIKE 'wsrep_on'"));
+    return !on.isEmpty() && on[1].compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+OpenedServer openOrderDatabaseServer(QSqlDatabase& db, const OrderDatabaseSettings& settings, int server) {
+    const QList<OrderDatabaseServer> servers = orderDatabaseServers(settings);
+    const OrderDatabaseServer& where = servers[server % servers.size()];
     db.setDatabaseName(settings.database);
     db.setUserName(settings.user);
     db.setPassword(settings.password);
@@ -38,18 +66,38 @@ void openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& settings) 
         options << QStringLiteral("UNIX_SOCKET=%1").arg(settings.socket);
         db.setHostName(QStringLiteral("localhost"));
     } else {
-        db.setHostName(settings.host);
-        db.setPort(settings.port);
+        db.setHostName(where.host);
+        db.setPort(where.port);
     }
     db.setConnectOptions(options.join(u';'));
     if (!db.open())
-        throw DatabaseError(db.lastError().text());
-    QSqlQuery session(db);
-    if (!session.exec(sessionSetup(settings))) {
-        const QString text = session.lastError().text();
-        db.close();
-        throw DatabaseError(text);
+        throw DatabaseError(db.lastError().text(), db.lastError().nativeErrorCode());
+    answer(db, sessionSetup(settings));
+    OpenedServer opened{int(server % servers.size()), isClusterNode(db)};
+    if (opened.cluster) {
+        const QStringList ready = answer(db, QStringLiteral("SHOW STATUS LIKE 'wsrep_ready'"));
+        if (ready.isEmpty() || ready[1] != QLatin1String("ON")) {
+            db.close();
+            throw DatabaseError(texts::clusterNodeNotServing.arg(where.host), QStringLiteral("1047"));
+        }
+        // A station reads what another station wrote through another node, never an older state.
+        answer(db, QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
     }
+    return opened;
+}
+
+OpenedServer openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& settings, int firstServer) {
+    const int count = int(orderDatabaseServers(settings).size());
+    std::optional<DatabaseError> firstError;
+    for (int tried = 0; tried < count; ++tried) {
+        try {
+            return openOrderDatabaseServer(db, settings, (firstServer + tried) % count);
+        } catch (const DatabaseError& error) {
+            if (!firstError)
+                firstError = error;
+        }
+    }
+    throw *firstError;
 }
 
 QString describeOrderDatabase(const OrderDatabaseSettings& settings) {
@@ -63,11 +111,16 @@ QString describeOrderDatabase(const OrderDatabaseSettings& settings) {
 }
 
 bool isConnectionLost(const QSqlError& error) {
+    return DatabaseError(QString(), error.nativeErrorCode()).isConnectionLost();
+}
+
+bool DatabaseError::isConnectionLost() const {
     // The client's codes: server gone away, lost during a statement (a read time-out too), lost at
     // connecting, and a connection that is not open at all.
+    // The server's: a cluster node that does not serve (cut off from the others, or still joining).
     static const QStringList lost{QStringLiteral("2006"), QStringLiteral("2013"), QStringLiteral("2055"),
-                                  QStringLiteral("2002"), QStringLiteral("2003")};
-    return lost.contains(error.nativeErrorCode());
+                                  QStringLiteral("2002"), QStringLiteral("2003"), QStringLiteral("1047")};
+    return lost.contains(serverCode());
 }
 
 } // namespace etiketpost::data

@@ -11,19 +11,32 @@ namespace etiketpost::data {
 // A connection name of its own for each connection the station opens.
 QString uniqueConnectionName(const QString& role);
 
-// Opens the connection to the order database as the settings say (the socket when one is set, else
-// host and port), with the settings' time-outs, and sets up its session: text in utf8mb4, a strict
-// sql_mode, so that a text a column cannot hold is refused, never bent, whatever the server's global
-// setting, and lock waits that end within LockWaitTimeout. A refusal throws DatabaseError with the client's
-// text. The client never reconnects by itself, since a new session would lose that setup (and any lock): a
+// What kind of server a connection reached.
+struct OpenedServer {
+    int index = 0;        // its place in the list of servers (orderDatabaseServers)
+    bool cluster = false; // a node of a Galera cluster (wsrep_on), which takes no table or named locks
+                          // for the whole cluster
+};
+
+// Opens the connection to the order database as the settings say (the socket when one is set, else the
+// listed servers, trying them in turn from `firstServer` on, wrapping round: the first that answers and
+// serves), with the settings' time-outs, and sets up its session: text in utf8mb4, a strict sql_mode, so
+// that a text a column cannot hold is refused, never bent, whatever the server's global setting, and lock
+// waits that end within LockWaitTimeout. On a cluster node, reads wait until the node has applied what
+// other nodes committed before them, and a node that does not serve (not synced, cut off from the others)
+// is passed over. When none serves, throws DatabaseError with the client's text of the first server tried.
+// The client never reconnects by itself, since a new session would lose that setup (and any lock): a
 // dropped connection is closed and opened again by its owner.
-void openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& settings);
+OpenedServer openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& settings, int firstServer = 0);
+// Opens the connection to that one server of the list only, as openOrderDatabase does.
+OpenedServer openOrderDatabaseServer(QSqlDatabase& db, const OrderDatabaseSettings& settings, int server);
 
 // Which database, where and as whom, as a check names it: "vks på sql01:3306 som registrering".
 QString describeOrderDatabase(const OrderDatabaseSettings& settings);
 
 // True when the error says the connection to the server is gone (dropped, server stopped or not
-// answering within the time-out); the connection is then no use until it is opened again.
+// answering within the time-out), or that its cluster node no longer serves; the connection is then no use
+// until it is opened again, on another server where there are several.
 bool isConnectionLost(const QSqlError& error);
 
 } // namespace etiketpost::data

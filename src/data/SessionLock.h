@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Turn.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -7,17 +9,18 @@ namespace etiketpost::data {
 
 // A named lock on the order database's server, held by one connection until it is released or the
 // connection ends, so a station that stops lets go by itself. Stations use it to take turns on one
-// piece of work without a table of their own in the shared database.
-class SessionLock {
+// piece of work without a table of their own in the shared database. A lock of one server: on a cluster
+// each node keeps its own (NodeLocks).
+class SessionLock : public Turn {
 public:
     // Waits at most `waitSeconds` for the lock named `name`. Throws DatabaseError.
     SessionLock(const QSqlDatabase& db, const QString& name, int waitSeconds);
-    ~SessionLock();
+    ~SessionLock() override;
     SessionLock(const SessionLock&) = delete;
     SessionLock& operator=(const SessionLock&) = delete;
 
     // False when another connection held the lock for the whole wait.
-    bool held() const { return held_; }
+    bool held() const override { return held_; }
 
 private:
     QSqlDatabase db_;

@@ -24,6 +24,11 @@ public:
     const QString& serverCode() const { return serverCode_; }
     // True when the statement waited for a lock another connection holds for the whole lock-wait time.
     bool isLockWaitTimeout() const { return serverCode_ == QLatin1String("1205"); }
+    // True when the server undid the transaction for another's sake: a deadlock, or on a cluster a
+    // write that another node's committed write overtook (certification).
+    bool isConflict() const { return serverCode_ == QLatin1String("1213"); }
+    // True when the connection is gone or its server no longer serves (see isConnectionLost).
+    bool isConnectionLost() const;
 
 private:
     QString serverCode_;

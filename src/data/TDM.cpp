@@ -5,6 +5,7 @@
 #include "data/CopyStore.h"
 #include "data/OperatorTexts.h"
 #include "data/OrderDatabaseConnection.h"
+#include "data/SessionLock.h"
 #include "data/StationError.h"
 
 #include <QSqlQuery>
@@ -27,7 +28,7 @@ bool answers(const QSqlDatabase& db) {
 
 TDM::TDM(const OrderDatabaseSettings& settings, QObject* parent)
     : QObject(parent), settings_(settings), mainName_(uniqueConnectionName(QStringLiteral("main"))),
-      series_(settings_) {
+      series_(settings_), nodeLocks_(settings_) {
     QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), mainName_);
 }
 
@@ -45,8 +46,14 @@ QSqlDatabase TDM::connection() const {
     QSqlDatabase db = QSqlDatabase::database(mainName_, false);
     if (db.isOpen() && idle_.isValid() && idle_.hasExpired(idleCheckMs) && !answers(db))
         db.close();
-    if (!db.isOpen())
-        openOrderDatabase(db, settings_);
+    if (!db.isOpen()) {
+        // A connection that was lost goes to the next listed server first: its own may be the one that
+        // went away.
+        const OpenedServer opened = openOrderDatabase(db, settings_, wasOpen_ ? server_ + 1 : server_);
+        server_ = opened.index;
+        cluster_ = opened.cluster;
+        wasOpen_ = true;
+    }
     idle_.start();
     return db;
 }
@@ -69,6 +76,13 @@ QString TDM::CopyBibText(const QString& copyId) {
 
 TakenNumber TDM::TakeMaterialNumber(const QString& seriesName) {
     return series_.take(seriesName);
+}
+
+std::unique_ptr<Turn> TDM::TakeTurn(const QString& name) {
+    const QSqlDatabase db = connection();
+    if (cluster_)
+        return nodeLocks_.take(name, settings_.lockWaitTimeoutSeconds);
+    return std::make_unique<SessionLock>(db, name, settings_.lockWaitTimeoutSeconds);
 }
 
 qint64 TDM::RemainingNumbers() {

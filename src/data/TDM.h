@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/MaterialNumberSeries.h"
+#include "data/NodeLocks.h"
 #include "data/OrderDatabaseSettings.h"
+#include "data/Turn.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -26,7 +28,8 @@ public:
     void ConnectOrderDatabase(const QString& host);
     // The main (auto-commit) connection, for every query of the program. A connection that failed at
     // start-up, was found lost by a statement, or no longer answers after a pause is opened again
-    // here; when that fails, DatabaseError with the client's text.
+    // here, where several servers are listed on the next one first; when none answers, DatabaseError
+    // with the client's text.
     QSqlDatabase connection() const;
     // The same connection as it stands, open or not, for a model that keeps it from the start; the
     // next connection() opens it again when needed.
@@ -37,6 +40,9 @@ public:
     // The next number of the named series (else the shared one) with its check digit, or why there
     // is none. Never leaves the series table locked, and never throws.
     TakenNumber TakeMaterialNumber(const QString& seriesName);
+    // The station's turn on a piece of work (a goods-flow label), as the server allows it: a named lock of
+    // the one server, or a majority of a cluster's nodes. Throws DatabaseError.
+    std::unique_ptr<Turn> TakeTurn(const QString& name);
     // Numbers left in the shared series (several series can hold more than 32 bits count).
     qint64 RemainingNumbers();
     // True and value set when the setting exists; otherwise value keeps the caller's default.
@@ -47,7 +53,13 @@ private:
     QString mainName_;
     // Time since the main connection last served a statement.
     mutable QElapsedTimer idle_;
+    // Which listed server the main connection is on, whether it was ever open, and whether it is a node of
+    // a cluster.
+    mutable int server_ = 0;
+    mutable bool wasOpen_ = false;
+    mutable bool cluster_ = false;
     MaterialNumberSeries series_;
+    NodeLocks nodeLocks_;
 };
 
 // How the station words the numbers left in the shared series: "1234 numre tilbage".

@@ -17,7 +17,6 @@ constexpr int longTitleLastLine = 3; // four wrapped lines or more
 
 // The shelving in four separate fields and the title as separate lines.
 void fillShelfPartsLabel(labels::LabelLayout& layout, LabelContent& content, const QStringList& parts) {
-    const CopyLabelRecord& r = content.record();
     layout.setFontSize(QStringLiteral("Bibliografisk"), 9);
     setCopyTexts(layout, content);
     setTexts(layout, {

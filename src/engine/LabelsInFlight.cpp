@@ -128,7 +128,7 @@ void LabelsInFlight::cancel(const QString& copyId) {
     keep(LabelJournal::Sync::Lazily);
 }
 
-void LabelsInFlight::keepTurn(const QString& code, std::unique_ptr<data::SessionLock> turn) {
+void LabelsInFlight::keepTurn(const QString& code, std::unique_ptr<data::Turn> turn) {
     if (turn && turn->held())
         turns_.emplace(code, std::move(turn));
     letGoOfTurns();

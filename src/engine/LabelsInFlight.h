@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/SessionLock.h"
+#include "data/Turn.h"
 #include "engine/LabelFollowSettings.h"
 #include "engine/LabelInFlight.h"
 #include "engine/LabelJournal.h"
@@ -43,7 +43,7 @@ public:
     // The station's turn on a goods-flow label is kept while labels printed under its code wait in a
     // queue, so that another station scanning the label meanwhile waits, and then finds them counted
     // instead of printing them again.
-    void keepTurn(const QString& code, std::unique_ptr<data::SessionLock> turn);
+    void keepTurn(const QString& code, std::unique_ptr<data::Turn> turn);
 
     // The copy's label as the station follows it, if it does.
     std::optional<LabelInFlight> find(const QString& copyId) const;
@@ -91,7 +91,7 @@ private:
     std::vector<LabelInFlight> labels_;
     QList<Notice> failed_;                                             // not yet told
     QList<Notice> overdue_;                                            // not yet told
-    std::multimap<QString, std::unique_ptr<data::SessionLock>> turns_; // by goods-flow code
+    std::multimap<QString, std::unique_ptr<data::Turn>> turns_; // by goods-flow code
     QTimer retry_; // stamps that the database refused are tried again
     int copiesInHand_ = 0;
     bool journalBehind_ = false; // labels changed since the journal was written

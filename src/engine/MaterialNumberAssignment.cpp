@@ -1,6 +1,7 @@
 #include "engine/MaterialNumberAssignment.h"
 
 #include "data/CopyStore.h"
+#include "data/StationError.h"
 #include "data/TextHelpers.h"
 
 namespace etiketpost::engine {
@@ -53,15 +54,30 @@ MaterialNumberAssignment::AssignMaterialNumber(std::optional<data::StoredCopy>& 
         number = taken.number;
     }
     const QString code = scannedCode.isEmpty() ? storedCode : scannedCode;
-    data::CopyStore store(dm_.connection());
-    if (!store.claim(copy->id, number, code, storedNumber, storedCode)) {
+    if (!claim(*copy, number, code)) {
         // Another station's number, as it now stands.
-        copy->materialenr = store.materialNumber(copy->id);
+        copy->materialenr = data::CopyStore(dm_.connection()).materialNumber(copy->id);
         return Outcome::ClaimedElsewhere;
     }
     copy->materialenr = number;
     copy->vksbarcode = code;
     return numbered ? Outcome::AlreadyNumbered : Outcome::Assigned;
+}
+
+bool MaterialNumberAssignment::claim(const data::StoredCopy& copy, const QString& number, const QString& code) {
+    try {
+        return data::CopyStore(dm_.connection()).claim(copy.id, number, code, copy.materialenr, copy.vksbarcode);
+    } catch (const data::DatabaseError& error) {
+        if (!error.isConnectionLost())
+            throw;
+    }
+    // The claim got no answer, so it may or may not be stored: the copy as the next server holds it
+    // decides, never a guess.
+    data::CopyStore store(dm_.connection());
+    const std::optional<data::StoredCopy> now = store.copy(copy.id);
+    if (now && now->materialenr == number && now->vksbarcode == code)
+        return true;
+    return store.claim(copy.id, number, code, copy.materialenr, copy.vksbarcode);
 }
 
 void MaterialNumberAssignment::StampPrepared(const QString& copyId) {

@@ -43,6 +43,10 @@ public:
     void ShowRemainingNumbers();
 
 private:
+    // Stores number and code on the copy while it still holds what was read; false when another station
+    // changed it first.
+    bool claim(const data::StoredCopy& copy, const QString& number, const QString& code);
+
     data::TDM& dm_;
     Operator& operator_;
     Station& station_;

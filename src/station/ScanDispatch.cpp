@@ -66,8 +66,8 @@ void ScanDispatch::findAndReprintMaterialNumber(const QString& materialNumber) {
 void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
     if (showLookupStatement_)
         operator_.showMessage(data::CopyStore::goodsFlowLookupStatement() + QStringLiteral("\n? = ") + code);
-    data::GoodsFlowCopies found =
-        data::CopyStore(dm_.connection()).goodsFlowCopies(code, dm_.settings().lockWaitTimeoutSeconds);
+    data::GoodsFlowCopies found = data::CopyStore(dm_.connection())
+                                      .goodsFlowCopies(code, [this](const QString& name) { return dm_.TakeTurn(name); });
     if (!found.label)
         return;
     if (found.heldElsewhere()) {
