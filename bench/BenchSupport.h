@@ -20,7 +20,8 @@
 #include <vector>
 
 // What the benchmark programs share. scripts/bench starts the services and sets the variables they
-// read: ETIKETPOST_BENCH_SOCKET, ETIKETPOST_BENCH_DATABASE and CUPS_SERVER.
+// read: ETIKETPOST_BENCH_SOCKET, ETIKETPOST_BENCH_DATABASE and CUPS_SERVER. With ETIKETPOST_BENCH_HOSTS
+// (the host list of a cluster's nodes) the station goes to the cluster instead of the socket's server.
 
 // A variable scripts/bench sets; a StationError that says so when it is missing.
 inline QString benchSetting(const char* name) {
@@ -35,10 +36,22 @@ inline QString benchSetting(const char* name) {
 // The bench database on the private server, logged in to as the station logs in.
 inline etiketpost::data::OrderDatabaseSettings benchOrderDatabase() {
     etiketpost::data::OrderDatabaseSettings settings;
-    settings.socket = benchSetting("ETIKETPOST_BENCH_SOCKET");
     settings.database = benchSetting("ETIKETPOST_BENCH_DATABASE");
+    if (const QString hosts = qEnvironmentVariable("ETIKETPOST_BENCH_HOSTS"); !hosts.isEmpty()) {
+        settings.host = hosts;
+        return settings;
+    }
+    settings.socket = benchSetting("ETIKETPOST_BENCH_SOCKET");
     settings.host = QStringLiteral("localhost");
     return settings;
+}
+
+// The host list with its entries turned round `by` places: stations that list the nodes each from a
+// different first one spread over them.
+inline QString rotatedHosts(const QString& hosts, int by) {
+    QStringList list = hosts.split(u',');
+    std::rotate(list.begin(), list.begin() + by % list.size(), list.end());
+    return list.join(u',');
 }
 
 // Counts the statements that clients send to the bench's order-database server between resume() and

@@ -1,7 +1,8 @@
 // Material numbers taken per second by 1, 4 and 8 stations at once, each a process of its own with its
-// own connections, over the order database's local socket. Every run checks that the numbers handed
-// out are exactly the next ones of the series, each once. scripts/bench starts the server and sets
-// ETIKETPOST_BENCH_SOCKET and ETIKETPOST_BENCH_DATABASE.
+// own connections, over the order database's local socket, or spread over a cluster's nodes when
+// ETIKETPOST_BENCH_HOSTS lists them. Every run checks that the numbers handed out are exactly the next
+// ones of the series, each once. scripts/bench starts the servers and sets ETIKETPOST_BENCH_SOCKET,
+// ETIKETPOST_BENCH_DATABASE and, for the cluster's run, ETIKETPOST_BENCH_HOSTS.
 #include "BenchSupport.h"
 #include "data/BoundQuery.h"
 #include "data/MaterialNumber.h"
@@ -31,13 +32,21 @@ QSqlDatabase orderDatabase() {
     return db;
 }
 
+// Where station i connects: the socket, or the cluster's nodes from its own first one.
+QStringList stationServer(int i) {
+    const etiketpost::data::OrderDatabaseSettings settings = benchOrderDatabase();
+    if (settings.socket.isEmpty())
+        return {"--hosts", rotatedHosts(settings.host, i)};
+    return {"--socket", settings.socket};
+}
+
 // A station process that has connected and waits for the word to start.
-std::unique_ptr<QProcess> startStation(int count) {
+std::unique_ptr<QProcess> startStation(int i, int count) {
     auto station = std::make_unique<QProcess>();
     station->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     station->start(QCoreApplication::applicationDirPath() + QStringLiteral("/take_numbers_station"),
-                   {"--socket", benchSetting("ETIKETPOST_BENCH_SOCKET"), "--database",
-                    benchSetting("ETIKETPOST_BENCH_DATABASE"), "--count", QString::number(count), "--wait"});
+                   stationServer(i) + QStringList{"--database", benchSetting("ETIKETPOST_BENCH_DATABASE"),
+                                                  "--count", QString::number(count), "--wait"});
     while (!station->canReadLine())
         if (!station->waitForReadyRead(30000))
             throw data::StationError(QStringLiteral("a station did not come up"));
@@ -59,7 +68,7 @@ void TakeNumbers(benchmark::State& state) {
                     .toLongLong();
             std::vector<std::unique_ptr<QProcess>> running;
             for (int i = 0; i < stations; ++i)
-                running.push_back(startStation(numbersPerRun / stations));
+                running.push_back(startStation(i, numbersPerRun / stations));
 
             const auto start = std::chrono::steady_clock::now();
             for (auto& station : running)

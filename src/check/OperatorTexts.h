@@ -11,6 +11,7 @@ inline const QString linePassed = QStringLiteral("OK    ");
 inline const QString lineFailed = QStringLiteral("FEJL  ");
 inline const QString configSubject = QStringLiteral("Konfiguration");
 inline const QString orderDatabaseSubject = QStringLiteral("Ordredatabase");
+inline const QString serverKindSubject = QStringLiteral("Databaseserver");
 inline const QString tablesSubject = QStringLiteral("Tabeller");
 inline const QString tableSubject = QStringLiteral("Tabel %1");
 inline const QString seriesLockSubject = QStringLiteral("Lås på sekvensnr");
@@ -37,6 +38,14 @@ inline const QString sqlDriverMissing = QStringLiteral("Qt's %1-driver %2 mangle
 inline const QString orderDatabaseNotOpened =
     QStringLiteral("%1 kan ikke åbnes: %2 Ret Host, Port, Socket, User "
                    "og Password under [OrderDatabase] i konfigurationen.");
+// %1 the server's version.
+inline const QString singleServer = QStringLiteral("én server (%1)");
+// %1 the number of nodes, %2 the server's version, %3 this node's state, %4 the cluster part's status.
+inline const QString clusterNode = QStringLiteral("klynge af %1 noder (%2); denne node: %3, %4");
+inline const QString clusterNodeNotSynced =
+    QStringLiteral("klynge af %1 noder (%2); denne node er %3, %4, ikke Synced, Primary: den tager ikke "
+                   "imod stationens ændringer som de andre. Vent, til den er i takt, eller peg Host på en "
+                   "anden node.");
 inline const QString tablesUnreadable = QStringLiteral("kan ikke læses: %1");
 inline const QString tableMissing =
     QStringLiteral("findes ikke i %1, eller %2 må ikke læse den. Opret den med %3, "

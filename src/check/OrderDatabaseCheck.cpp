@@ -4,6 +4,7 @@
 #include "data/BoundQuery.h"
 #include "data/MaterialNumberSeries.h"
 #include "data/OrderDatabaseConnection.h"
+#include "data/ServerKind.h"
 #include "data/StationError.h"
 #include "data/StationTables.h"
 #include "data/TDM.h"
@@ -72,6 +73,25 @@ CheckLine seriesLockLine(data::TakenNumber::Failure failure, const QString& serv
     }
 }
 
+CheckLine serverKindLine(data::TDM& dm) {
+    data::ServerKind kind;
+    try {
+        kind = data::readServerKind(dm.connection());
+    } catch (const data::DatabaseError& error) {
+        return checkFailed(texts::serverKindSubject, error.text());
+    }
+    if (!kind.cluster)
+        return checkPassed(texts::serverKindSubject, texts::singleServer.arg(kind.version));
+    const QString state = kind.nodeState.isEmpty() ? QStringLiteral("?") : kind.nodeState;
+    const QString status = kind.clusterStatus.isEmpty() ? QStringLiteral("?") : kind.clusterStatus;
+    if (!kind.synced())
+        return checkFailed(texts::serverKindSubject,
+                           texts::clusterNodeNotSynced.arg(QString::number(kind.clusterSize), kind.version,
+                                                           state, status));
+    return checkPassed(texts::serverKindSubject,
+                       texts::clusterNode.arg(QString::number(kind.clusterSize), kind.version, state, status));
+}
+
 CheckLine sharedSeriesLine(data::TDM& dm) {
     qint64 left = 0;
     try {
@@ -101,6 +121,7 @@ QList<CheckLine> checkOrderDatabase(const data::OrderDatabaseSettings& settings,
         return lines;
     }
     lines << checkPassed(texts::orderDatabaseSubject, data::describeOrderDatabase(dm.settings()));
+    lines << serverKindLine(dm);
     try {
         const ColumnSets found = columnSets(dm.connection());
         for (const data::StationTable& table : data::stationTables())

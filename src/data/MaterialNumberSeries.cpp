@@ -16,13 +16,20 @@ namespace etiketpost::data {
 
 namespace {
 
-// How often a number is tried again on a cluster when another node's station took the row first, and the
-// longest random pause between two tries: together well under a second.
-constexpr int conflictTries = 12;
-constexpr int longestPauseMs = 40;
+// How often a number is tried again on a cluster when another node's station took the row first (the
+// server has already tried once itself), and the longest random pause between two tries, which grows with
+// each try: together well under the read time-out.
+constexpr int conflictTries = 20;
+constexpr int longestPauseMs = 50;
 
 const QString pickStatement = QStringLiteral("SELECT id, naeste FROM sekvensnr WHERE status = 'aktiv' "
                                              "AND naeste < slut AND name = ? ORDER BY id LIMIT 1");
+// On a cluster: reads the series row under its lock, moves it on and commits, all in one statement, which
+// keeps the moment in which another node's commit can overtake it as short as it can be. The number it
+// read comes back as the statement's insert id.
+const QString takeOneStatement =
+    QStringLiteral("UPDATE sekvensnr SET naeste = LAST_INSERT_ID(naeste) + 1 WHERE status = 'aktiv' "
+                   "AND naeste < slut AND name = ? ORDER BY id LIMIT 1");
 const QString sharedSeriesForUpdate =
     QStringLiteral("SELECT id FROM sekvensnr WHERE status = 'aktiv' AND name = '' FOR UPDATE");
 
@@ -63,11 +70,15 @@ QSqlDatabase MaterialNumberSeries::connection() {
         server_ = opened.index;
         cluster_ = opened.cluster;
         wasOpen_ = true;
-        // LOCK TABLES waits no longer than the session's lock-wait time-outs, which the opening sets.
-        runFixed(db, QStringLiteral("SET autocommit = 0"));
-        pick_ = prepareBound(db, cluster_ ? pickStatement + QStringLiteral(" FOR UPDATE") : pickStatement);
-        increment_ =
-            prepareBound(db, QStringLiteral("UPDATE sekvensnr SET naeste = naeste + 1 WHERE id = ?"));
+        if (cluster_) {
+            pick_ = prepareBound(db, takeOneStatement);
+        } else {
+            // LOCK TABLES waits no longer than the session's lock-wait time-outs, which the opening sets.
+            runFixed(db, QStringLiteral("SET autocommit = 0"));
+            pick_ = prepareBound(db, pickStatement);
+            increment_ =
+                prepareBound(db, QStringLiteral("UPDATE sekvensnr SET naeste = naeste + 1 WHERE id = ?"));
+        }
     } catch (const DatabaseError&) {
         forgetConnection(); // half set up: the next call starts over
         throw;
@@ -104,7 +115,7 @@ TakenNumber MaterialNumberSeries::takeOnce(const QString& seriesName, bool& conn
         connectionLost = error.isConnectionLost();
         return failed(TakenNumber::Failure::ServerError, error.text());
     }
-    return cluster_ ? takeInTransaction(db, seriesName, connectionLost)
+    return cluster_ ? takeInOneStatement(db, seriesName, connectionLost)
                     : takeUnderTableLock(db, seriesName, connectionLost);
 }
 
@@ -132,17 +143,14 @@ TakenNumber MaterialNumberSeries::takeUnderTableLock(const QSqlDatabase& db, con
     return taken;
 }
 
-TakenNumber MaterialNumberSeries::takeInTransaction(const QSqlDatabase& db, const QString& seriesName,
-                                                    bool& connectionLost) {
+TakenNumber MaterialNumberSeries::takeInOneStatement(const QSqlDatabase& db, const QString& seriesName,
+                                                     bool& connectionLost) {
     for (int attempt = 1;; ++attempt) {
         try {
-            TakenNumber taken = pickAndMoveOn(seriesName);
-            runFixed(db, QStringLiteral("COMMIT"));
-            return taken;
+            return moveOnInOneStatement(db, seriesName);
         } catch (const DatabaseError& error) {
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-            // A commit without an answer may or may not have moved the series on: the number is not used,
-            // and the next server reads the row as it stands there.
+            // A statement without an answer may or may not have moved the series on: the number is not
+            // used, and the next server reads the row as it stands there.
             if (error.isConnectionLost()) {
                 forgetConnection();
                 connectionLost = true;
@@ -154,10 +162,21 @@ TakenNumber MaterialNumberSeries::takeInTransaction(const QSqlDatabase& db, cons
             }
             return failedBy(error);
         } catch (const StationError& error) {
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
             return failed(TakenNumber::Failure::ServerError, error.text());
         }
     }
+}
+
+TakenNumber MaterialNumberSeries::moveOnInOneStatement(const QSqlDatabase& db, const QString& seriesName) {
+    runPrepared(db, *pick_, {seriesName});
+    if (pick_->numRowsAffected() != 1) {
+        runPrepared(db, *pick_, {QString("")}); // the customer's own, else the shared one
+        if (pick_->numRowsAffected() != 1)
+            return failed(TakenNumber::Failure::UsedUp);
+    }
+    TakenNumber taken;
+    taken.number = MaterialNumber::fromSeries(pick_->lastInsertId().toString());
+    return taken;
 }
 
 TakenNumber::Failure MaterialNumberSeries::tryLock(QString& serverText) {

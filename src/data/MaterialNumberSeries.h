@@ -12,9 +12,9 @@ namespace etiketpost::data {
 // Takes material numbers from the series table on a server connection of its own (without auto-commit),
 // so that two stations never hand out the same number. On a single server a number is taken under the
 // table's write lock. A cluster node takes no table lock for the whole cluster, so there a number is taken
-// in one transaction that reads the series row for update and moves it on; when another node's station
-// committed first the transaction is tried again after a short random pause, a bounded number of times.
-// A number is used only once its commit was answered. The connection and its two prepared statements are
+// in one transaction of one statement that reads the series row under its row lock, moves it on and
+// commits; when another node's station committed first it is tried again after a short random pause, a
+// bounded number of times. A number is used only once its commit was answered. The connection and its two prepared statements are
 // made on first use and kept; a lost connection is opened again on the next listed server. The connection
 // waits for a lock only as long as the settings say, so a station frozen while holding it cannot stop the
 // others for long.
@@ -38,7 +38,8 @@ private:
     QSqlDatabase connection();
     TakenNumber takeOnce(const QString& seriesName, bool& connectionLost);
     TakenNumber takeUnderTableLock(const QSqlDatabase& db, const QString& seriesName, bool& connectionLost);
-    TakenNumber takeInTransaction(const QSqlDatabase& db, const QString& seriesName, bool& connectionLost);
+    TakenNumber takeInOneStatement(const QSqlDatabase& db, const QString& seriesName, bool& connectionLost);
+    TakenNumber moveOnInOneStatement(const QSqlDatabase& db, const QString& seriesName);
     TakenNumber pickAndMoveOn(const QString& seriesName);
     bool pickUsable(const QSqlDatabase& db, const QString& seriesName);
     void forgetConnection();
@@ -48,8 +49,8 @@ private:
     int server_ = 0;
     bool wasOpen_ = false;
     bool cluster_ = false;
-    std::optional<QSqlQuery> pick_;
-    std::optional<QSqlQuery> increment_;
+    std::optional<QSqlQuery> pick_;      // on a cluster, the one statement that takes a number
+    std::optional<QSqlQuery> increment_; // on a single server
 };
 
 } // namespace etiketpost::data

@@ -20,18 +20,22 @@ using namespace etiketpost;
 
 // A station of its own process that scans goods-flow labels as an operator would, through the main
 // window, printing on the print system of CUPS_SERVER; the tests run several at once on one database.
-//   goods_flow_station SOCKET DATABASE CODE...
+//   goods_flow_station SERVER DATABASE CODE...
+// SERVER is the order database's socket (a path), or the servers of a cluster ("host:port,host:port").
 // Prints one line per message or error it met.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() < 3) {
-        std::fputs("usage: goods_flow_station SOCKET DATABASE CODE...\n", stderr);
+        std::fputs("usage: goods_flow_station SERVER DATABASE CODE...\n", stderr);
         return 2;
     }
     data::OrderDatabaseSettings settings;
-    settings.socket = arguments[1];
+    if (arguments[1].startsWith(u'/'))
+        settings.socket = arguments[1];
+    else
+        settings.host = arguments[1];
     settings.database = arguments[2];
 
     data::TDM dm(settings);
@@ -51,7 +55,7 @@ int main(int argc, char** argv) {
     engine::CopyPreparationEngine& engine = parts.session.engine();
     QStringList errors;
     ui::ErrorBox::setPresenter([&errors](const QString& text) { errors << text; });
-    dm.ConnectOrderDatabase(QString());
+    dm.ConnectOrderDatabase(settings.host);
     window.findChild<QCheckBox*>(QStringLiteral("cbRfid"))->setChecked(false);
 
     auto* scanField = window.findChild<QLineEdit*>(QStringLiteral("eStregkode"));

@@ -1,4 +1,5 @@
 #include "EventWait.h"
+#include "GoodsFlowStationsRun.h"
 #include "OutputTools.h"
 #include "PrinterSettingsSandbox.h"
 #include "PrivateServices.h"
@@ -13,9 +14,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 #include <memory>
@@ -270,47 +269,7 @@ TEST(TwoStations, ScanningTheSameGoodsFlowLabelsAtOnceLabelEveryCopyExactlyOnce)
     printer().accept(defaultQueue);
     PrinterSettingsSandbox printerChoices;
     TestOrderDatabase db({QStringLiteral("two-copy-goods-flow-labels.sql")}, server().socket());
-    QStringList codes;
-    for (int label = 1; label <= 50; ++label)
-        codes << QStringLiteral("I%1").arg(label, 9, 10, QLatin1Char('0'));
-    printer().waitUntilIdle();
-    const QDir output(printer().outputFolder(defaultQueue));
-    const QStringList before = output.entryList({QStringLiteral("*.pdf")}, QDir::Files);
-
-    QList<QProcess*> stations;
-    for (int station = 0; station < 2; ++station) {
-        auto* process = new QProcess;
-        process->start(QStringLiteral(ETIKETPOST_BIN_DIR "/goods_flow_station"),
-                       QStringList{server().socket(), db.name()} + codes);
-        stations << process;
-    }
-    for (QProcess* process : stations) {
-        ASSERT_TRUE(process->waitForFinished(300000));
-        EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
-        for (const QString& line :
-             QString::fromUtf8(process->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
-            EXPECT_EQ(line, alreadyPrinted) << "the only thing a station may meet is the other's work";
-        delete process;
-    }
-
-    EXPECT_EQ(db.sql(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT materialenr), SUM(klargjort IS NULL) "
-                                    "FROM eksemplar WHERE materialenr <> ''")),
-              QStringLiteral("100\t100\t0\n"));
-    // Every label that came out carries the number of exactly one copy, and every copy has one label.
-    printer().waitUntilIdle();
-    QStringList printedNumbers;
-    for (const QString& name : output.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
-        if (before.contains(name))
-            continue;
-        QFile pdf(output.filePath(name));
-        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-        printedNumbers << readBarcodes(rasterizePdf(pdf.readAll(), 203));
-    }
-    printedNumbers.sort();
-    QStringList storedNumbers =
-        db.sql(QStringLiteral("SELECT materialenr FROM eksemplar ORDER BY materialenr"))
-            .split(u'\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(printedNumbers, storedNumbers);
+    expectEveryCopyLabelledOnce(db, printer(), {server().socket(), server().socket()});
 }
 
 } // namespace

@@ -84,6 +84,50 @@ QString OwnOrderServer::sql(const QString& statements) const {
     return TestOrderDatabase::serverSql(socket(), statements);
 }
 
+OwnCluster::OwnCluster(const QString& name, int nodes)
+    : dir_(servicesFolder(name)), nodes_(nodes),
+      port_(qEnvironmentVariableIsSet("ETIKETPOST_TEST_CLUSTER_PORT")
+                ? qEnvironmentVariableIntValue("ETIKETPOST_TEST_CLUSTER_PORT")
+                : 33401) {
+    start();
+}
+
+OwnCluster::~OwnCluster() {
+    try {
+        runTool(QStringLiteral("bash"),
+                {scripts + QStringLiteral("order-db"), QStringLiteral("cluster"), QStringLiteral("stop"), dir_});
+    } catch (const std::exception&) {
+        // Already gone.
+    }
+    QDir(dir_).removeRecursively();
+}
+
+QString OwnCluster::socket(int node) const {
+    return dir_ + QStringLiteral("/node%1/mysqld.sock").arg(node);
+}
+
+QString OwnCluster::hosts(int firstNode) const {
+    QStringList list;
+    for (int i = 0; i < nodes_; ++i)
+        list << QStringLiteral("127.0.0.1:%1").arg(port_ + (firstNode - 1 + i) % nodes_);
+    return list.join(u',');
+}
+
+void OwnCluster::start() {
+    runTool(QStringLiteral("bash"),
+            {scripts + QStringLiteral("order-db"), QStringLiteral("cluster"), QStringLiteral("start"), dir_,
+             QString::number(nodes_), QString::number(port_)});
+}
+
+void OwnCluster::killNode(int node) {
+    runTool(QStringLiteral("bash"), {scripts + QStringLiteral("order-db"), QStringLiteral("cluster"),
+                                     QStringLiteral("kill-node"), dir_, QString::number(node)});
+}
+
+QString OwnCluster::sql(int node, const QString& statements) const {
+    return TestOrderDatabase::serverSql(socket(node), statements);
+}
+
 OwnPrintSystem::OwnPrintSystem(const QString& name) : dir_(servicesFolder(name)) {
     start();
     qputenv("CUPS_SERVER", QFile::encodeName(dir_ + QStringLiteral("/cups/cups.sock")));

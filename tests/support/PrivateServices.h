@@ -26,6 +26,31 @@ private:
     QString dir_;
 };
 
+// A private Galera cluster (scripts/order-db cluster) of nodes on loopback TCP ports from
+// ETIKETPOST_TEST_CLUSTER_PORT (33401 unless set), each with the station's user.
+class OwnCluster {
+public:
+    OwnCluster(const QString& name, int nodes);
+    ~OwnCluster(); // stops every node
+
+    int nodes() const { return nodes_; }
+    // Node 1 to nodes().
+    QString socket(int node) const;
+    // The host setting that lists every node, the given one first and the others after it in turn.
+    QString hosts(int firstNode) const;
+    // Starts the nodes that are not running; they join the others and catch up.
+    void start();
+    // SIGKILL, as a crash or a pulled cable does.
+    void killNode(int node);
+    // Runs SQL as the node's administrator, outside any database; tab-separated, without column names.
+    QString sql(int node, const QString& statements) const;
+
+private:
+    QString dir_;
+    int nodes_;
+    int port_;
+};
+
 // A private CUPS (scripts/print-system) with its cups-pdf label queues. Made the print system of this
 // whole process (CUPS_SERVER, ETIKETPOST_TEST_PRINT_OUTPUT) before any label is printed.
 class OwnPrintSystem {

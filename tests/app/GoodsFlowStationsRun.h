@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class OwnPrintSystem;
+class TestOrderDatabase;
+
+// Stations in processes of their own (goods_flow_station), one per server given (a socket, or the host
+// list of a cluster, each station on its own node first), scan the same fifty two-copy goods-flow labels
+// of the database at the same moment, printing on the print system's default label queue. Then every copy
+// has been labelled exactly once: each printed number stands in exactly one copy row, every copy is
+// stamped, no goods-flow label has more copies than its count, and the only thing a station met was the
+// other's work.
+void expectEveryCopyLabelledOnce(const TestOrderDatabase& db, OwnPrintSystem& printer, const QStringList& servers);
+
+// The fifty goods-flow codes of the fixture two-copy-goods-flow-labels.sql.
+QStringList fiftyGoodsFlowCodes();
