@@ -69,7 +69,7 @@ std::optional<LabelInFlight> LabelsInFlight::find(const QString& copyId) const {
 }
 
 bool LabelsInFlight::anyWaiting() const {
-    return std::any_of(labels_.begin(), labels_.end(), [](const LabelInFlight& label) { return !label.out; });
+    return !labels_.empty();
 }
 
 void LabelsInFlight::keep(LabelJournal::Sync sync) {

@@ -47,7 +47,8 @@ public:
 
     // The copy's label as the station follows it, if it does.
     std::optional<LabelInFlight> find(const QString& copyId) const;
-    // Whether a label is still on its way to its printer.
+    // Whether a copy still waits: for its label to come out, its tag, or its stamp (a database that is away
+    // meanwhile).
     bool anyWaiting() const;
     // Cancels the copy's waiting job and forgets it.
     void cancel(const QString& copyId);

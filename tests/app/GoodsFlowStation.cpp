@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
         scanButton->click();
         QCoreApplication::processEvents();
     }
-    // A station that closes with labels in a queue counts them only at its next start: this one waits.
+    // A station that closes with labels in a queue, or copies not yet stamped, counts them only at its next
+    // start: this one waits.
     for (const QDeadlineTimer deadline(240000);
          engine.labelsInFlight().anyWaiting() && !deadline.hasExpired();) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);

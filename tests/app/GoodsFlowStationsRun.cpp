@@ -42,26 +42,36 @@ QStringList fiftyGoodsFlowCodes() {
     return codes;
 }
 
-void expectEveryCopyLabelledOnce(const TestOrderDatabase& db, OwnPrintSystem& printer, const QStringList& servers) {
-    printer.waitUntilIdle();
-    const QDir output(printer.outputFolder(defaultQueue));
-    const QStringList before = output.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+namespace {
 
+// Runs one station per server at once, with `meanwhile` run while they scan; every line they printed.
+QStringList runStations(const TestOrderDatabase& db, const QStringList& servers,
+                        const std::function<void()>& meanwhile) {
     std::vector<std::unique_ptr<QProcess>> stations;
     for (const QString& server : servers) {
         stations.push_back(std::make_unique<QProcess>());
         stations.back()->start(QStringLiteral(ETIKETPOST_BIN_DIR "/goods_flow_station"),
                                QStringList{server, db.name()} + fiftyGoodsFlowCodes());
     }
+    if (meanwhile)
+        meanwhile();
+    QStringList lines;
     for (const auto& process : stations) {
-        ASSERT_TRUE(process->waitForFinished(300000));
+        EXPECT_TRUE(process->waitForFinished(300000));
         EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
-        for (const QString& line :
-             QString::fromUtf8(process->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
-            EXPECT_EQ(line, station::texts::labelsAlreadyPrinted)
-                << "the only thing a station may meet is the other's work";
+        lines += QString::fromUtf8(process->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     }
+    return lines;
+}
 
+void expectOnlyTheOthersWork(const QStringList& lines) {
+    for (const QString& line : lines)
+        EXPECT_EQ(line, station::texts::labelsAlreadyPrinted) << "the only thing a station may meet is the other's work";
+}
+
+// Every copy stamped with a number of its own, no goods-flow label over its count, and every label that
+// came out since `before` carries the number of exactly one copy, every copy's once.
+void expectEachCopyOnce(const TestOrderDatabase& db, OwnPrintSystem& printer, const QStringList& before) {
     EXPECT_EQ(db.sql(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT materialenr), SUM(klargjort IS NULL) "
                                     "FROM eksemplar WHERE materialenr <> ''")),
               QStringLiteral("100\t100\t0\n"));
@@ -69,9 +79,31 @@ void expectEveryCopyLabelledOnce(const TestOrderDatabase& db, OwnPrintSystem& pr
                                     "v.barcode GROUP BY v.id HAVING COUNT(*) > MAX(v.antal)")),
               QString())
         << "goods-flow labels with more copies than their count";
-    // Every label that came out carries the number of exactly one copy, and every copy has one label.
     printer.waitUntilIdle();
     const QStringList storedNumbers =
         db.sql(QStringLiteral("SELECT materialenr FROM eksemplar ORDER BY materialenr")).split(u'\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(printedNumbersSince(output, before), storedNumbers);
+    EXPECT_EQ(printedNumbersSince(QDir(printer.outputFolder(defaultQueue)), before), storedNumbers);
+}
+
+QStringList labelsSoFar(OwnPrintSystem& printer) {
+    printer.waitUntilIdle();
+    return QDir(printer.outputFolder(defaultQueue)).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+}
+
+} // namespace
+
+void expectEveryCopyLabelledOnce(const TestOrderDatabase& db, OwnPrintSystem& printer, const QStringList& servers) {
+    const QStringList before = labelsSoFar(printer);
+    expectOnlyTheOthersWork(runStations(db, servers, {}));
+    expectEachCopyOnce(db, printer, before);
+}
+
+QStringList expectEveryCopyLabelledOnceDespite(const TestOrderDatabase& db, OwnPrintSystem& printer,
+                                               const QStringList& servers, const std::function<void()>& meanwhile,
+                                               const QString& lastServer) {
+    const QStringList before = labelsSoFar(printer);
+    const QStringList told = runStations(db, servers, meanwhile);
+    expectOnlyTheOthersWork(runStations(db, {lastServer}, {}));
+    expectEachCopyOnce(db, printer, before);
+    return told;
 }

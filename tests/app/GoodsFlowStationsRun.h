@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class OwnPrintSystem;
 class TestOrderDatabase;
@@ -13,6 +14,13 @@ class TestOrderDatabase;
 // stamped, no goods-flow label has more copies than its count, and the only thing a station met was the
 // other's work.
 void expectEveryCopyLabelledOnce(const TestOrderDatabase& db, OwnPrintSystem& printer, const QStringList& servers);
+
+// The same stations, with `meanwhile` run while they scan (a fault); what they told their operators. Then
+// one station scans the labels again on `lastServer`, as an operator would after the fault, and every copy
+// has been labelled exactly once all the same.
+QStringList expectEveryCopyLabelledOnceDespite(const TestOrderDatabase& db, OwnPrintSystem& printer,
+                                               const QStringList& servers, const std::function<void()>& meanwhile,
+                                               const QString& lastServer);
 
 // The fifty goods-flow codes of the fixture two-copy-goods-flow-labels.sql.
 QStringList fiftyGoodsFlowCodes();

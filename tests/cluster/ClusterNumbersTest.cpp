@@ -50,7 +50,7 @@ protected:
         return cluster().sql(node, QStringLiteral("SELECT naeste FROM `%1`.sekvensnr").arg(db_.name())).trimmed();
     }
 
-    ~NumbersOnTheCluster() override { RecordProperty("seriesBusy", busy_); }
+    void TearDown() override { RecordProperty("seriesBusy", busy_); }
 
     TestOrderDatabase db_;
     QTemporaryDir dir_;
