@@ -101,12 +101,12 @@ OpenedServer openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& se
 }
 
 QString describeOrderDatabase(const OrderDatabaseSettings& settings) {
-    const QString where =
-        settings.socket.isEmpty()
-            ? QStringLiteral("%1:%2")
-                  .arg(settings.host.isEmpty() ? QStringLiteral("localhost") : settings.host)
-                  .arg(settings.port)
-            : settings.socket;
+    QStringList servers;
+    for (const OrderDatabaseServer& server : orderDatabaseServers(settings))
+        servers << QStringLiteral("%1:%2")
+                       .arg(server.host.isEmpty() ? QStringLiteral("localhost") : server.host)
+                       .arg(server.port);
+    const QString where = settings.socket.isEmpty() ? servers.join(u',') : settings.socket;
     return QStringLiteral("%1 på %2 som %3").arg(settings.database, where, settings.user);
 }
 
