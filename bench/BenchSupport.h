@@ -20,7 +20,9 @@
 #include <vector>
 
 // What the benchmark programs share. scripts/bench starts the services and sets the variables they
-// read: ETIKETPOST_BENCH_SOCKET, ETIKETPOST_BENCH_DATABASE and CUPS_SERVER.
+// read: ETIKETPOST_BENCH_SOCKET, ETIKETPOST_BENCH_DATABASE and CUPS_SERVER; over the bench network
+// also ETIKETPOST_BENCH_PORT (the order database's port on 127.0.0.1, behind the latency proxy) and
+// ETIKETPOST_BENCH_REPETITIONS (fewer single runs where each waits many round trips).
 
 // A variable scripts/bench sets; a StationError that says so when it is missing.
 inline QString benchSetting(const char* name) {
@@ -32,13 +34,30 @@ inline QString benchSetting(const char* name) {
     return value;
 }
 
-// The bench database on the private server, logged in to as the station logs in.
-inline etiketpost::data::OrderDatabaseSettings benchOrderDatabase() {
+// The bench database on the private server, logged in to as the station logs in: on its local socket,
+// or over TCP when scripts/bench puts the bench network in between.
+inline etiketpost::data::OrderDatabaseSettings benchOrderDatabase(const QString& database) {
     etiketpost::data::OrderDatabaseSettings settings;
-    settings.socket = benchSetting("ETIKETPOST_BENCH_SOCKET");
-    settings.database = benchSetting("ETIKETPOST_BENCH_DATABASE");
-    settings.host = QStringLiteral("localhost");
+    settings.database = database;
+    if (const int port = qEnvironmentVariableIntValue("ETIKETPOST_BENCH_PORT"); port > 0) {
+        settings.host = QStringLiteral("127.0.0.1");
+        settings.port = port;
+    } else {
+        settings.socket = benchSetting("ETIKETPOST_BENCH_SOCKET");
+        settings.host = QStringLiteral("localhost");
+    }
     return settings;
+}
+
+inline etiketpost::data::OrderDatabaseSettings benchOrderDatabase() {
+    return benchOrderDatabase(benchSetting("ETIKETPOST_BENCH_DATABASE"));
+}
+
+// How many single runs a benchmark of single runs makes: its usual count, or fewer where scripts/bench
+// asks for it (a round trip of 10 ms makes each run long).
+inline int benchRepetitions(int usual) {
+    const int asked = qEnvironmentVariableIntValue("ETIKETPOST_BENCH_REPETITIONS");
+    return asked > 0 ? std::min(asked, usual) : usual;
 }
 
 // Counts the statements that clients send to the bench's order-database server between resume() and

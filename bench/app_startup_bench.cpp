@@ -21,7 +21,8 @@ using namespace etiketpost;
 
 // From the program's start to the first scan: making the windows, and the start-up when the main
 // window is first shown (connection, spine job table, colours, reader). The spine job table is shared
-// by every station and can grow, so start-up is measured with several sizes of it.
+// by every station and can grow, so start-up is measured with several sizes of it, and so is opening
+// the spine window ("Vis rygplotter") after start-up, until the window has painted its first rows.
 
 namespace {
 
@@ -82,6 +83,32 @@ void StartUp(benchmark::State& state) {
     }
 }
 BENCHMARK(StartUp)->Arg(0)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void OpenSpineWindow(benchmark::State& state) {
+    {
+        data::TDM filler(benchOrderDatabase());
+        filler.ConnectOrderDatabase(QString());
+        fillSpineTables(filler, static_cast<int>(state.range(0)));
+    }
+    labels::LabelReports reports;
+    labels::SystemLabelPrintTarget printTarget;
+    data::SystemClock clock;
+    for (auto _ : state) {
+        state.PauseTiming();
+        data::TDM dm(benchOrderDatabase());
+        rfid::ReaderPlugin reader(QStringLiteral("tvplugin"));
+        FakeOperator op;
+        MainWindowParts parts(dm, op, reports, printTarget, clock, reader, app::CommandLineSwitches{});
+        parts.window.FormShow();
+        state.ResumeTiming();
+        parts.spineWindow.showReadyForScan();
+        QCoreApplication::processEvents(); // the grid paints its first rows
+        state.PauseTiming();
+        parts.spineWindow.hide();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenSpineWindow)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
