@@ -67,7 +67,7 @@ void fillSpineTables(data::TDM& dm, int jobs) {
 void StartUp(benchmark::State& state) {
     {
         data::TDM filler(benchOrderDatabase());
-        filler.ConnectOrderDatabase(QString());
+        filler.ConnectOrderDatabase(filler.settings().host);
         fillSpineTables(filler, static_cast<int>(state.range(0)));
     }
     labels::LabelReports reports;
@@ -87,7 +87,7 @@ BENCHMARK(StartUp)->Arg(0)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond
 void OpenSpineWindow(benchmark::State& state) {
     {
         data::TDM filler(benchOrderDatabase());
-        filler.ConnectOrderDatabase(QString());
+        filler.ConnectOrderDatabase(filler.settings().host);
         fillSpineTables(filler, static_cast<int>(state.range(0)));
     }
     labels::LabelReports reports;
