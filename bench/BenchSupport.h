@@ -20,8 +20,10 @@
 #include <vector>
 
 // What the benchmark programs share. scripts/bench starts the services and sets the variables they
-// read: ETIKETPOST_BENCH_SOCKET, ETIKETPOST_BENCH_DATABASE and CUPS_SERVER. With ETIKETPOST_BENCH_HOSTS
-// (the host list of a cluster's nodes) the station goes to the cluster instead of the socket's server.
+// read: ETIKETPOST_BENCH_SOCKET, ETIKETPOST_BENCH_DATABASE and CUPS_SERVER; over the bench network
+// also ETIKETPOST_BENCH_PORT (the order database's port on 127.0.0.1, behind the latency proxy) and
+// ETIKETPOST_BENCH_REPETITIONS (fewer single runs where each waits many round trips). With
+// ETIKETPOST_BENCH_HOSTS (the host list of a cluster's nodes) the station goes to the cluster instead.
 
 // A variable scripts/bench sets; a StationError that says so when it is missing.
 inline QString benchSetting(const char* name) {
@@ -33,17 +35,25 @@ inline QString benchSetting(const char* name) {
     return value;
 }
 
-// The bench database on the private server, logged in to as the station logs in.
-inline etiketpost::data::OrderDatabaseSettings benchOrderDatabase() {
+// The bench database on the private server, logged in to as the station logs in: on its local socket,
+// or over TCP when scripts/bench puts the bench network in between.
+inline etiketpost::data::OrderDatabaseSettings benchOrderDatabase(const QString& database) {
     etiketpost::data::OrderDatabaseSettings settings;
-    settings.database = benchSetting("ETIKETPOST_BENCH_DATABASE");
+    settings.database = database;
     if (const QString hosts = qEnvironmentVariable("ETIKETPOST_BENCH_HOSTS"); !hosts.isEmpty()) {
         settings.host = hosts;
-        return settings;
+    } else if (const int port = qEnvironmentVariableIntValue("ETIKETPOST_BENCH_PORT"); port > 0) {
+        settings.host = QStringLiteral("127.0.0.1");
+        settings.port = port;
+    } else {
+        settings.socket = benchSetting("ETIKETPOST_BENCH_SOCKET");
+        settings.host = QStringLiteral("localhost");
     }
-    settings.socket = benchSetting("ETIKETPOST_BENCH_SOCKET");
-    settings.host = QStringLiteral("localhost");
     return settings;
+}
+
+inline etiketpost::data::OrderDatabaseSettings benchOrderDatabase() {
+    return benchOrderDatabase(benchSetting("ETIKETPOST_BENCH_DATABASE"));
 }
 
 // The host list with its entries turned round `by` places: stations that list the nodes each from a
@@ -52,6 +62,13 @@ inline QString rotatedHosts(const QString& hosts, int by) {
     QStringList list = hosts.split(u',');
     std::rotate(list.begin(), list.begin() + by % list.size(), list.end());
     return list.join(u',');
+}
+
+// How many single runs a benchmark of single runs makes: its usual count, or fewer where scripts/bench
+// asks for it (a round trip of 10 ms makes each run long).
+inline int benchRepetitions(int usual) {
+    const int asked = qEnvironmentVariableIntValue("ETIKETPOST_BENCH_REPETITIONS");
+    return asked > 0 ? std::min(asked, usual) : usual;
 }
 
 // Counts the statements that clients send to the bench's order-database server between resume() and

@@ -121,15 +121,23 @@ struct Station {
     StatementCount statements;
 };
 
+// Made at the first scan and ended by main(), while the application still lives: its windows cannot
+// outlive it.
+std::unique_ptr<Station>& madeStation() {
+    static std::unique_ptr<Station> made;
+    return made;
+}
+
 Station& benchStation() {
-    static Station prepared;
-    return prepared;
+    if (!madeStation())
+        madeStation() = std::make_unique<Station>();
+    return *madeStation();
 }
 
 // Each repetition is one scan, so that the aggregates are over single scans.
 void singleScans(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(1)
-        ->Repetitions(scans)
+        ->Repetitions(benchRepetitions(scans))
         ->ComputeStatistics("p99", percentile99)
         ->ReportAggregatesOnly(true)
         ->Unit(benchmark::kMillisecond)
@@ -183,5 +191,7 @@ int main(int argc, char** argv) {
                 residentMegabytes(), labelledCopies());
     for (const QString& error : benchStation().wired.errors)
         std::printf("error: %s\n", qPrintable(error));
-    return benchStation().wired.errors.isEmpty() ? 0 : 1;
+    const int exitCode = benchStation().wired.errors.isEmpty() ? 0 : 1;
+    madeStation().reset();
+    return exitCode;
 }

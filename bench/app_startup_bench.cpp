@@ -21,7 +21,8 @@ using namespace etiketpost;
 
 // From the program's start to the first scan: making the windows, and the start-up when the main
 // window is first shown (connection, spine job table, colours, reader). The spine job table is shared
-// by every station and can grow, so start-up is measured with several sizes of it.
+// by every station and can grow, so start-up is measured with several sizes of it, and so is opening
+// the spine window ("Vis rygplotter") after start-up, until the window has painted its first rows.
 
 namespace {
 
@@ -63,25 +64,59 @@ void fillSpineTables(data::TDM& dm, int jobs) {
     }
 }
 
-void StartUp(benchmark::State& state) {
-    {
-        data::TDM filler(benchOrderDatabase());
-        filler.ConnectOrderDatabase(QString());
-        fillSpineTables(filler, static_cast<int>(state.range(0)));
-    }
+// The spine tables on the bench database with that many jobs, filled on a connection of their own.
+void fillSpineTables(int jobs) {
+    data::TDM filler(benchOrderDatabase());
+    filler.ConnectOrderDatabase(filler.settings().host);
+    fillSpineTables(filler, jobs);
+}
+
+// What main() makes once, before the windows.
+struct ProgramParts {
     labels::LabelReports reports;
     labels::SystemLabelPrintTarget printTarget;
     data::SystemClock clock;
-    for (auto _ : state) {
-        data::TDM dm(benchOrderDatabase());
-        rfid::ReaderPlugin reader(QStringLiteral("tvplugin"));
-        FakeOperator op;
-        MainWindowParts parts(dm, op, reports, printTarget, clock, reader, app::CommandLineSwitches{});
+};
+
+// The windows as main() makes them, started as when the main window is first shown.
+struct StartedStation {
+    explicit StartedStation(ProgramParts& program)
+        : parts(dm, op, program.reports, program.printTarget, program.clock, reader,
+                app::CommandLineSwitches{}) {
         parts.window.FormShow();
-        benchmark::DoNotOptimize(parts.spineJobs.currentColour());
+    }
+
+    data::TDM dm{benchOrderDatabase()};
+    rfid::ReaderPlugin reader{QStringLiteral("tvplugin")};
+    FakeOperator op;
+    MainWindowParts parts;
+};
+
+void StartUp(benchmark::State& state) {
+    fillSpineTables(static_cast<int>(state.range(0)));
+    ProgramParts program;
+    for (auto _ : state) {
+        const StartedStation started(program);
+        benchmark::DoNotOptimize(started.parts.spineJobs.currentColour());
     }
 }
 BENCHMARK(StartUp)->Arg(0)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void OpenSpineWindow(benchmark::State& state) {
+    fillSpineTables(static_cast<int>(state.range(0)));
+    ProgramParts program;
+    for (auto _ : state) {
+        state.PauseTiming();
+        StartedStation started(program);
+        state.ResumeTiming();
+        started.parts.spineWindow.showReadyForScan();
+        QCoreApplication::processEvents(); // the grid paints its first rows
+        state.PauseTiming();
+        started.parts.spineWindow.hide();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenSpineWindow)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "data/BoundQuery.h"
 #include "data/MaterialNumber.h"
 #include "data/OrderDatabaseConnection.h"
+#include "data/OrderDatabaseServers.h"
 #include "data/StationError.h"
 
 #include <QCoreApplication>
@@ -35,9 +36,12 @@ QSqlDatabase orderDatabase() {
 // Where station i connects: the socket, or the cluster's nodes from its own first one.
 QStringList stationServer(int i) {
     const etiketpost::data::OrderDatabaseSettings settings = benchOrderDatabase();
-    if (settings.socket.isEmpty())
-        return {"--hosts", rotatedHosts(settings.host, i)};
-    return {"--socket", settings.socket};
+    if (!settings.socket.isEmpty())
+        return {"--socket", settings.socket};
+    QStringList servers;
+    for (const etiketpost::data::OrderDatabaseServer& server : etiketpost::data::orderDatabaseServers(settings))
+        servers << QStringLiteral("%1:%2").arg(server.host).arg(server.port);
+    return {"--hosts", rotatedHosts(servers.join(u','), i)};
 }
 
 // A station process that has connected and waits for the word to start.

@@ -117,7 +117,7 @@ template <int (*nextCopy)(), bool toPrintSystem> void Prepare(benchmark::State& 
 
 void singleCalls(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(1)
-        ->Repetitions(repetitions)
+        ->Repetitions(benchRepetitions(repetitions))
         ->ComputeStatistics("p99", percentile99)
         ->ReportAggregatesOnly(true)
         ->Unit(benchmark::kMillisecond)

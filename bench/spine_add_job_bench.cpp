@@ -41,7 +41,7 @@ void fillTables(data::TDM& dm, int jobs) {
 
 void AddJobAndRefresh(benchmark::State& state) {
     data::TDM dm(benchOrderDatabase());
-    dm.ConnectOrderDatabase(QStringLiteral("localhost"));
+    dm.ConnectOrderDatabase(dm.settings().host); // the local socket, or the bench network
     fillTables(dm, static_cast<int>(state.range(0)));
     erp::ErpConnection erp(erp::ErpSettings{}); // never opened: the ERP is skipped
     erp::ErpQueries erpQueries(erp);

@@ -4,6 +4,8 @@
 // time is left out. Each repetition imports the work note again, replacing its copies. The ERP is
 // the demo database through the SQLite ODBC driver with the work note added; scripts/bench starts the
 // order-database server and sets ETIKETPOST_BENCH_SOCKET and ETIKETPOST_BENCH_DATABASE.
+// StoreWorkNote is the step of the import that writes the order database: the work note's 500 copy
+// rows replaced in one transaction, their ids read back, without the ERP, the numbers or the labels.
 #include "CapturingPrintTarget.h"
 #include "EngineBenchStation.h"
 #include "data/BoundQuery.h"
@@ -11,6 +13,7 @@
 #include "data/TDM.h"
 #include "erp/ErpConnection.h"
 #include "erp/ErpQueries.h"
+#include "station/WorkNoteCopyTable.h"
 #include "station/WorkNoteImport.h"
 
 #include <QDir>
@@ -83,6 +86,12 @@ ImportStation& benchStation() {
 
 void ImportWorkNote(benchmark::State& state) {
     ImportStation& s = benchStation();
+    static const bool warmedUp = [&s] { // fonts, statements, connections
+        s.import->importWorkNote(QStringLiteral("900500"), false);
+        s.printed.printed.clear();
+        return true;
+    }();
+    benchmark::DoNotOptimize(warmedUp);
     for (auto _ : state) {
         s.import->importWorkNote(QStringLiteral("900500"), false);
         state.PauseTiming();
@@ -98,15 +107,42 @@ void ImportWorkNote(benchmark::State& state) {
 }
 BENCHMARK(ImportWorkNote)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The 500 copies as the import hands them to the order database, every one with its bar code.
+QList<station::WorkNoteCopy> storedCopies() {
+    QList<station::WorkNoteCopy> rows;
+    for (int i = 0; i < copies; ++i) {
+        const QString customer = QStringLiteral("B%1").arg(i % 5);
+        const QString barCode = QString::number(3900000000LL + i);
+        rows.append({QStringLiteral("900501"),
+                     i + 1,
+                     {customer, QStringLiteral("EX-C%1").arg(i), barCode, QStringLiteral("HOVED"),
+                      QStringLiteral("VOKSEN"), QStringLiteral("SKØN"), QStringLiteral("SLÆGT"),
+                      QStringLiteral("29045678")},
+                     barCode,
+                     QStringLiteral("Filial %1").arg(i % 5),
+                     QStringLiteral("1")});
+    }
+    return rows;
+}
+
+void StoreWorkNote(benchmark::State& state) {
+    station::WorkNoteCopyTable table(benchStation().dm->connection());
+    const QList<station::WorkNoteCopy> rows = storedCopies();
+    for (auto _ : state)
+        if (table.replaceWorkNote(QStringLiteral("900501"), rows).size() != copies)
+            state.SkipWithError("the work note was not stored in full");
+    state.counters["copies/s"] =
+        benchmark::Counter(static_cast<double>(copies * state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(StoreWorkNote)->Iterations(3)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char** argv) {
     useOffscreenPlatformUnlessSet();
     QGuiApplication app(argc, argv);
     try {
-        benchStation().import->importWorkNote(QStringLiteral("900500"),
-                                              false); // fonts, statements, connections
-        benchStation().printed.printed.clear();
+        benchStation();
     } catch (const data::StationError& e) {
         qCritical("%s", qPrintable(e.text()));
         return 1;

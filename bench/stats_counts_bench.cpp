@@ -31,9 +31,7 @@ constexpr TypeName types[] = {{stats::StatisticsType::TotalPerDay, "TotalPerDay"
                               {stats::StatisticsType::PerHour, "PerHour"}};
 
 QSqlDatabase connect(const QString& connectionName, const QString& database) {
-    data::OrderDatabaseSettings settings;
-    settings.database = database;
-    settings.socket = benchSetting("ETIKETPOST_BENCH_SOCKET");
+    data::OrderDatabaseSettings settings = benchOrderDatabase(database);
     // Filling a million copies takes longer than any statement of the station.
     settings.readTimeoutSeconds = 600;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);

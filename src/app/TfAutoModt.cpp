@@ -1,6 +1,7 @@
 #include "app/TfAutoModt.h"
 
 #include "labels/print/PrinterMenuItems.h"
+#include "labels/print/QueueStateOncePerScan.h"
 #include "labels/ui/TfPrintervalg.h"
 #include "spine/ui/TfAutoRyg.h"
 #include "station/StationSession.h"
@@ -246,6 +247,7 @@ void TfAutoModt::bVMLabelClick() {
     form_->re1->hide();
     {
         const ui::BusyScope busy = busyWhileRunning();
+        const labels::QueueStateOncePerScan queuesAskedOnce;
         session_.dispatch().dispatchScan(scanText());
     }
     ReturnToScanField();
@@ -272,7 +274,10 @@ void TfAutoModt::bPrintClick() {
 }
 
 void TfAutoModt::bPrintAlleClick() {
-    session_.commands().reprintAll();
+    {
+        const labels::QueueStateOncePerScan queuesAskedOnce;
+        session_.commands().reprintAll();
+    }
     ReturnToScanField();
 }
 
@@ -291,6 +296,7 @@ void TfAutoModt::bVisBibliografiskClick() {
 
 void TfAutoModt::bFindNavClick() {
     const ui::BusyScope busy = busyWhileRunning();
+    const labels::QueueStateOncePerScan queuesAskedOnce;
     session_.workNotes().importWorkNote(scanText(), session_.optionBoxes().command.useCustomerTitleInfo);
 }
 

@@ -56,12 +56,15 @@ public:
     QHash<QString, QString> earlierNumbers(const QString& workNote);
     // Why the copy row cannot be stored as it stands (a text a column cannot hold), or empty.
     QString problem(const NewCopy& copy);
-    // Replaces the copies of the order number, prepared or not, with these, in one transaction: on any
-    // error nothing has changed. Returns the ids the inserts gave, in order.
+    // Replaces the copies of the order number, prepared or not, with these, in one transaction and a
+    // few statements: on any error nothing has changed. Returns the ids the inserts gave, in order.
     QStringList replaceOrderCopies(const QString& orderNumber, const QList<NewCopy>& copies);
 
 private:
-    QString insert(const NewCopy& copy);
+    // One multi-row INSERT of these copies.
+    void insertRows(const QList<NewCopy>& copies);
+    // The ids of the order's copies, in the order they were inserted.
+    QStringList idsOfOrder(const QString& orderNumber);
 
     QSqlDatabase db_;
     std::optional<TextColumnLimits> limits_; // read at the first check

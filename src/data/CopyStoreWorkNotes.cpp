@@ -1,6 +1,7 @@
 #include "data/CopyStore.h"
 
 #include "data/BoundQuery.h"
+#include "data/OperatorTexts.h"
 #include "data/StationError.h"
 #include "data/TextHelpers.h"
 
@@ -46,14 +47,36 @@ QString CopyStore::problem(const NewCopy& copy) {
     return {};
 }
 
+namespace {
+
+// Rows per INSERT: a work note of a few hundred copies goes in a few statements, each well inside the
+// server's packet and placeholder limits.
+constexpr qsizetype rowsPerInsert = 100;
+
+const QString insertHead = QStringLiteral(
+    "INSERT INTO eksemplar (ordrenr, ordrelinie, copynr, materialenr, filial, afdeling, opstilling, "
+    "delopstilling, faust, brugtkundenr, brugtkundenavn, brugtlabeltype) VALUES ");
+const QString rowPlaceholders = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+void appendValues(QVariantList& values, const NewCopy& copy) {
+    values << copy.ordrenr << copy.ordrelinie << copy.copynr << copy.materialenr << copy.location.filial
+           << copy.location.afdeling << copy.location.opstilling << copy.location.delopstilling << copy.faust
+           << copy.brugtkundenr << copy.brugtkundenavn << copy.brugtlabeltype;
+}
+
+} // namespace
+
 QStringList CopyStore::replaceOrderCopies(const QString& orderNumber, const QList<NewCopy>& copies) {
     if (!db_.transaction())
         throw DatabaseError(db_.lastError().text());
     try {
         runBound(db_, QStringLiteral("DELETE FROM eksemplar WHERE ordrenr = ?"), {orderNumber});
-        QStringList ids;
-        for (const NewCopy& copy : copies)
-            ids << insert(copy);
+        for (qsizetype first = 0; first < copies.size(); first += rowsPerInsert)
+            insertRows(copies.mid(first, rowsPerInsert));
+        const QStringList ids = idsOfOrder(orderNumber);
+        if (ids.size() != copies.size())
+            throw DatabaseError(texts::copiesNotStoredWhole.arg(orderNumber, QString::number(ids.size()),
+                                                                QString::number(copies.size())));
         if (!db_.commit())
             throw DatabaseError(db_.lastError().text());
         return ids;
@@ -63,19 +86,26 @@ QStringList CopyStore::replaceOrderCopies(const QString& orderNumber, const QLis
     }
 }
 
-QString CopyStore::insert(const NewCopy& copy) {
-    const QSqlQuery q = runBound(
-        db_,
-        QStringLiteral("INSERT INTO eksemplar (ordrenr, ordrelinie, copynr, materialenr, filial, afdeling, "
-                       "opstilling, delopstilling, faust, brugtkundenr, brugtkundenavn, brugtlabeltype) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {copy.ordrenr, copy.ordrelinie, copy.copynr, copy.materialenr, copy.location.filial,
-         copy.location.afdeling, copy.location.opstilling, copy.location.delopstilling, copy.faust,
-         copy.brugtkundenr, copy.brugtkundenavn, copy.brugtlabeltype});
-    const QVariant id = q.lastInsertId();
-    if (!id.isValid())
-        throw DatabaseError(QStringLiteral("Det nye eksemplar fik intet id"));
-    return id.toString();
+void CopyStore::insertRows(const QList<NewCopy>& copies) {
+    QStringList rows;
+    QVariantList values;
+    for (const NewCopy& copy : copies) {
+        rows << rowPlaceholders;
+        appendValues(values, copy);
+    }
+    runBound(db_, insertHead + rows.join(QStringLiteral(", ")), values);
+}
+
+QStringList CopyStore::idsOfOrder(const QString& orderNumber) {
+    // Read back, not counted on from the first id: a cluster hands out ids in steps of its own, and
+    // interleaved with other stations. The rows of one INSERT get rising ids in the order they were
+    // given, each INSERT above the one before, and the order's rows are all this transaction's.
+    QSqlQuery rows = runBound(db_, QStringLiteral("SELECT id FROM eksemplar WHERE ordrenr = ? ORDER BY id"),
+                              {orderNumber});
+    QStringList ids;
+    while (rows.next())
+        ids << rows.value(0).toString();
+    return ids;
 }
 
 } // namespace etiketpost::data

@@ -24,6 +24,9 @@ inline const QString copyHeldElsewhere =
 inline const QString columnCannotHoldCharacter =
     QStringLiteral("Feltet %1 har tegnet \"%2\", som databasen ikke kan gemme.");
 inline const QString columnTooShort = QStringLiteral("Feltet %1 har %2 tegn; der er kun plads til %3.");
+// %1 the order (work-note) number, %2 the copies read back, %3 the copies inserted.
+inline const QString copiesNotStoredWhole =
+    QStringLiteral("Ordre %1 fik %2 eksemplarer i stedet for %3. Intet er ændret.");
 
 // The configuration file.
 inline const QString configIsFolder =

@@ -50,6 +50,7 @@ QJsonObject toJson(const LabelInFlight& label) {
             {QStringLiteral("materialNumber"), label.materialNumber},
             {QStringLiteral("printer"), label.job.printer},
             {QStringLiteral("job"), label.job.id},
+            {QStringLiteral("jobName"), label.job.name},
             {QStringLiteral("tag"), nameOf(label.tag)},
             {QStringLiteral("out"), label.out}};
 }
@@ -60,13 +61,14 @@ std::optional<LabelInFlight> fromJson(const QJsonValue& value) {
     const QString copyId = o.value(QStringLiteral("copy")).toString();
     if (!tag || copyId.isEmpty() || !o.value(QStringLiteral("job")).isDouble())
         return std::nullopt;
-    return LabelInFlight{
-        copyId,
-        o.value(QStringLiteral("code")).toString(),
-        o.value(QStringLiteral("materialNumber")).toString(),
-        {o.value(QStringLiteral("printer")).toString(), o.value(QStringLiteral("job")).toInt()},
-        *tag,
-        o.value(QStringLiteral("out")).toBool()};
+    return LabelInFlight{copyId,
+                         o.value(QStringLiteral("code")).toString(),
+                         o.value(QStringLiteral("materialNumber")).toString(),
+                         {o.value(QStringLiteral("printer")).toString(),
+                          o.value(QStringLiteral("job")).toInt(),
+                          o.value(QStringLiteral("jobName")).toString()},
+                         *tag,
+                         o.value(QStringLiteral("out")).toBool()};
 }
 
 // The folder's entry of a renamed file reaches the disk too.

@@ -33,8 +33,17 @@ bool SpineJobsSession::isJobTableOpen() const {
     return jobs_->isOpen();
 }
 
+void SpineJobsSession::openWhenFirstUsed() {
+    if (!isJobTableOpen())
+        openJobTable();
+}
+
 void SpineJobsSession::refresh() {
-    jobs_->refresh();
+    // A table opened now is read already.
+    if (isJobTableOpen())
+        jobs_->refresh();
+    else
+        openJobTable();
     emit jobsReadAgain();
 }
 
@@ -58,6 +67,7 @@ void SpineJobsSession::setSeries(const QString& series) {
 }
 
 void SpineJobsSession::addJob(const QString& series, const QString& key, int count) {
+    openWhenFirstUsed();
     enrichment_.AddSpineJob(series, key, count, choices_);
 }
 

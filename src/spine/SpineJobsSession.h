@@ -40,10 +40,11 @@ public:
 
     // The job table shares the main connection: one lost since the last command is opened again here.
     void reconnect();
-    // Opens the job table, ordered by id.
+    // Opens the job table, ordered by id. Start-up leaves it to the spine window's first showing, or to
+    // the first job added, whichever comes first.
     void openJobTable();
     bool isJobTableOpen() const;
-    // "Opdater": saves what is changed and reads every job again by id.
+    // "Opdater": saves what is changed and reads every job again by id; opens the table the first time.
     void refresh();
 
     // The colours of plotfarver in display order.
@@ -87,6 +88,8 @@ signals:
     void seriesChanged(const QString& series);
 
 private:
+    void openWhenFirstUsed();
+
     data::TDM& dm_;
     erp::ErpConnection erp_;
     erp::ErpQueries erpQueries_;

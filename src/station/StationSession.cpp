@@ -22,8 +22,8 @@ StationSession::StationSession(const StationParts& parts, const StationConfig& c
 
 void StationSession::open(bool onTestHost) {
     const data::OrderDatabaseSettings& settings = dm_.settings();
+    // The spine jobs are read when their window is first shown: the shared table can be long.
     dm_.ConnectOrderDatabase(onTestHost ? settings.testHost : settings.host);
-    spineJobs_.openJobTable();
 }
 
 void StationSession::initialiseReader() {

@@ -156,8 +156,9 @@ TEST_P(StartupCaseTest, SwitchesSetHostBoxesPanelsAndReader) {
     EXPECT_EQ(station.readerLog().contains(QStringLiteral("gl_initreader")), c.rfid)
         << "the reader is initialised exactly when RFID is available";
 
-    // The spine window is ready and the scan field waits for the next scan.
-    EXPECT_EQ(station.spineJobs.jobs().tableName(), QStringLiteral("plotryg"));
+    // The spine window is ready, its jobs left for its first showing, and the scan field waits for the
+    // next scan.
+    EXPECT_FALSE(station.spineJobs.isJobTableOpen());
     EXPECT_EQ(station.spineJobs.currentColour().name, QStringLiteral("Blå"));
     auto* scanField = station.control<QLineEdit>("eStregkode");
     EXPECT_EQ(scanField->selectedText(), QStringLiteral("gammel scanning"));

@@ -12,6 +12,7 @@
 #include "labels/print/PrinterMenuItems.h"
 #include "labels/print/SystemLabelPrintTarget.h"
 
+#include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <memory>
@@ -195,6 +196,38 @@ TEST_F(LabelFollowing, AStationStoppedWithALabelInFlightCountsItAtItsNextStartOn
     station = newStation();
     station->labelsInFlight().resume();
     EXPECT_TRUE(waitFor([&] { return counted(); }));
+}
+
+// The station stops while its label's request is on its way: the journal holds the label from before the
+// request went, known by the name its job was to have, and the print system never got it.
+class StopsWhileTheRequestIsOnItsWay : public labels::LabelPrintTarget {
+public:
+    explicit StopsWhileTheRequestIsOnItsWay(QString journal) : journal_(std::move(journal)) {}
+    labels::LabelPrintJob print(labels::LabelLayout&, const labels::BeforeDocumentSent& beforeSent) override {
+        beforeSent({labelQueue, 0, QStringLiteral("Bibligrafisk label aldrig modtaget")});
+        QFile::copy(journal_, stoppedJournal());
+        throw labels::labelNotPrinted(QStringLiteral("stationen stoppede"));
+    }
+    QString stoppedJournal() const { return journal_ + QStringLiteral(".at-stop"); }
+
+private:
+    QString journal_;
+};
+
+TEST_F(LabelFollowing, AStationStoppedBeforeThePrintSystemHadTheLabelSaysAtItsNextStartThatItWasNotPrinted) {
+    StopsWhileTheRequestIsOnItsWay stopping(journal.path());
+    engine::CopyPreparationEngine stopped(rig.dm, rig.op, rig.station, rig.clock, rig.reader, rig.reports,
+                                          stopping, journal.follow(overdueSeconds));
+    EXPECT_THROW(stopped.PrepareCopy(copyId, QString(), false, QString()), labels::LabelError);
+    QFile::remove(journal.path());
+    ASSERT_TRUE(QFile::rename(stopping.stoppedJournal(), journal.path()));
+
+    station = newStation();
+    station->labelsInFlight().resume();
+    ASSERT_TRUE(waitFor([&] { return toldThat(labels::texts::jobNeverReachedPrintSystem); }))
+        << rig.op.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(toldThat(number()));
+    EXPECT_FALSE(counted());
 }
 
 TEST_F(LabelFollowing, AStationStoppedWithALabelThatWasThenCancelledLeavesItUncountedAndSaysSo) {

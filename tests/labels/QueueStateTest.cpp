@@ -2,11 +2,13 @@
 #include "OutputTools.h"
 #include "PrinterSettingsSandbox.h"
 #include "PrivateServices.h"
+#include "QStringPrinting.h"
 #include "ToolRun.h"
 #include "labels/layout/LabelError.h"
 #include "labels/layout/LabelReports.h"
 #include "labels/print/CupsLabelFormat.h"
 #include "labels/print/PrinterChoice.h"
+#include "labels/print/QueueStateOncePerScan.h"
 #include "labels/print/SystemLabelPrintTarget.h"
 
 #include <QFileInfo>
@@ -71,6 +73,31 @@ TEST_F(QueueTrouble, StoppedQueueIsReportedWithItsReasonAndGetsNoLabel) {
     EXPECT_EQ(refusal(QStringLiteral("Zebra-ZT230")), QString());
     EXPECT_FALSE(receivedJob(QStringLiteral("Zebra-ZT230"), before + 1).isEmpty());
     EXPECT_EQ(jobsReceived(QStringLiteral("Zebra-ZT230")), before + 1);
+}
+
+// A scan asks a queue once: its first label's answer holds for its later ones, and the next scan asks
+// again.
+TEST_F(QueueTrouble, AScanAsksAQueueOnceAndTheNextScanAsksAgain) {
+    const QString queue = QStringLiteral("Zebra-ZT230");
+    const auto stop = [&] {
+        runTool(QStringLiteral("cupsdisable"), {QStringLiteral("-r"), QStringLiteral("Papirstop"), queue});
+    };
+    {
+        const labels::QueueStateOncePerScan scan;
+        EXPECT_EQ(refusal(queue), QString());
+        stop();
+        EXPECT_EQ(refusal(queue), QString()) << "the queue was asked at the scan's first label";
+    }
+    {
+        const labels::QueueStateOncePerScan scan;
+        const QString stopped = refusal(queue);
+        EXPECT_TRUE(stopped.startsWith(QStringLiteral("Printeren Zebra-ZT230 er stoppet")))
+            << stopped.toStdString();
+        runTool(QStringLiteral("cupsenable"), {queue});
+        EXPECT_EQ(refusal(queue), stopped) << "the scan's answer holds for its later labels";
+    }
+    EXPECT_EQ(refusal(queue), QString());
+    runTool(QStringLiteral("cancel"), {QStringLiteral("-a"), queue});
 }
 
 TEST_F(QueueTrouble, HeldLabelsAreReportedBeyondAFew) {

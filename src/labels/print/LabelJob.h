@@ -9,13 +9,14 @@ namespace etiketpost::labels {
 class LabelLayout;
 
 // Hands the label, as the layout now stands, to the print system as one job of its own on the named
-// printer, under the layout's job title, on the layout's page and orientation. Raises a LabelError
-// naming the printer when the job does not reach it: a printer that is gone, one that cannot print,
-// or the print system refusing the job. Under CUPS through libcups, elsewhere through Qt's printer.
-// Returns the print system's job id, to follow the job by, or 0 where there is none (Qt's printer);
-// `beforeSent` runs with the job before its document is sent.
-int submitLabelJob(const QString& printerName, const LabelLayout& layout,
-                   const BeforeDocumentSent& beforeSent);
+// printer, under the layout's job title (under CUPS with a number of the label's own after it), on the
+// layout's page and orientation. Raises a LabelError naming the printer when the job does not reach it:
+// a printer that is gone, one that cannot print, or the print system refusing the job. Under CUPS
+// through libcups, elsewhere through Qt's printer. Returns the job: under CUPS with the print system's
+// id, to follow it by, and the name the station gave it; `beforeSent` runs with the job as named,
+// before its request goes. Through Qt's printer the job has neither.
+LabelPrintJob submitLabelJob(const QString& printerName, const LabelLayout& layout,
+                             const BeforeDocumentSent& beforeSent);
 
 // The same through Qt's printer, the way labels go to the Windows spooler. Built everywhere, so that
 // the code Windows runs is compiled and tested on the print system at hand. The spooler gives no job

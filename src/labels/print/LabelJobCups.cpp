@@ -5,7 +5,9 @@
 #include "labels/print/CupsLabelFormat.h"
 #include "labels/print/CupsPaperTray.h"
 #include "labels/print/CupsRasterDocument.h"
+#include "labels/print/IppResponse.h"
 #include "labels/print/OperatorTexts.h"
+#include "labels/print/PrintJobNames.h"
 #include "labels/print/PrintServer.h"
 #include "labels/print/PrinterQueueState.h"
 #include "labels/render/BarcodeReadBack.h"
@@ -21,9 +23,11 @@ namespace etiketpost::labels {
 
 // Under CUPS the label goes to the print system as the dots of a label printer whose driver reads raster,
 // else as a PDF of its page, with the options Qt's own CUPS printing sends (page size, one-sided,
-// landscape). Asking CUPS for a printer's description costs more than the label itself, so each printer
-// is described once, with the form it takes labels in, and kept; a printer whose job failed is described
-// afresh for the next label. Its state is asked for every label, so that labels do not pile up unseen.
+// landscape), in one Print-Job request: every IPP printer takes Print-Job, and it is one round trip to
+// the print server where Create-Job and Send-Document are two. Asking CUPS for a printer's description
+// costs more than the label itself, so each printer is described once, with the form it takes labels
+// in, and kept; a printer whose job failed is described afresh for the next label. Its state is asked
+// before its labels, so that they do not pile up unseen (once a scan, see QueueStateOncePerScan).
 
 namespace {
 
@@ -80,7 +84,7 @@ bool refused(ipp_status_t status) {
 
 // The job's options as Qt's CUPS printing gives them, and the first tray where the layout asks for it
 // and the printer has trays. A raster is turned already.
-int jobOptions(const LabelLayout& layout, Destination& printer, cups_option_t** options) {
+int jobOptions(const LabelLayout& layout, const Destination& printer, cups_option_t** options) {
     const QPageLayout page = layout.printerPageLayout();
     int count = 0;
     if (layout.usesFirstPaperTray())
@@ -110,13 +114,7 @@ LabelDocument documentFor(const LabelLayout& layout, const CupsLabelFormat& form
     return {renderPrinterPdf(layout), {}};
 }
 
-bool sendDocument(const Destination& printer, int job, const QByteArray& title, const LabelDocument& document,
-                  const LabelLayout& layout) {
-    const CupsLabelFormat& format = printer.format;
-    const char* mimeType = format.isRaster() ? rasterDocumentFormat(format) : CUPS_FORMAT_PDF;
-    if (cupsStartDestDocument(printServer(), printer.dest.get(), printer.info.get(), job, title.constData(),
-                              mimeType, 0, nullptr, 1) != HTTP_STATUS_CONTINUE)
-        return false;
+bool sendDocument(const CupsLabelFormat& format, const LabelDocument& document, const LabelLayout& layout) {
     if (format.isRaster())
         return sendRasterDocument(document.dots,
                                   layout.printerPageLayout().pageSize().size(QPageSize::Millimeter), format);
@@ -124,47 +122,88 @@ bool sendDocument(const Destination& printer, int job, const QByteArray& title, 
            HTTP_STATUS_CONTINUE;
 }
 
-int submitOn(Destination& printer, const QString& printerName, const LabelLayout& layout,
-             const BeforeDocumentSent& beforeSent) {
-    refuseWhenLabelsPileUp(printerName, printer.dest.get());
-    const LabelDocument document = documentFor(layout, printer.format);
-    const QByteArray title = layout.jobTitle().toLocal8Bit();
+// The Print-Job request of the label, without its document.
+ipp_t* printJobRequest(const Destination& printer, const char* uri, const QByteArray& jobName,
+                       const LabelLayout& layout) {
+    ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, jobName.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                 printer.format.isRaster() ? rasterDocumentFormat(printer.format) : CUPS_FORMAT_PDF);
     cups_option_t* options = nullptr;
     const int optionCount = jobOptions(layout, printer, &options);
-    int job = 0;
-    const ipp_status_t created = cupsCreateDestJob(printServer(), printer.dest.get(), printer.info.get(),
-                                                   &job, title.constData(), optionCount, options);
+    cupsEncodeOptions2(request, optionCount, options, IPP_TAG_OPERATION);
+    cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
     cupsFreeOptions(optionCount, options);
-    if (refused(created) || job == 0) {
-        checkPrintServerAnswered();
-        throw labelNotPrinted(texts::printerRefusedLabel.arg(printerName, lastCupsReason()));
-    }
+    return request;
+}
+
+// The print server's resource of the printer, as its address names it.
+QByteArray resourceOf(const char* uri) {
+    char scheme[32], user[256], host[256], resource[1024];
+    int port = 0;
+    httpSeparateURI(HTTP_URI_CODING_ALL, uri, scheme, sizeof scheme, user, sizeof user, host, sizeof host,
+                    &port, resource, sizeof resource);
+    return resource;
+}
+
+// Sends the label as one job: the request, its document and the answer. The job's id, or 0 when the
+// print system made none or did not answer.
+int printJob(const Destination& printer, const QByteArray& jobName, const LabelDocument& document,
+             const LabelLayout& layout) {
+    const char* uri =
+        cupsGetOption("printer-uri-supported", printer.dest->num_options, printer.dest->options);
+    if (!uri)
+        return 0;
+    const QByteArray resource = resourceOf(uri);
+    ipp_t* request = printJobRequest(printer, uri, jobName, layout);
+    const http_status_t started =
+        cupsSendRequest(printServer(), request, resource.constData(), CUPS_LENGTH_VARIABLE);
+    ippDelete(request);
+    if (started == HTTP_STATUS_ERROR)
+        return 0;
+    // A document the print system stopped taking still gets its answer, which says why.
+    if (started == HTTP_STATUS_CONTINUE)
+        sendDocument(printer.format, document, layout);
+    const IppResponse answer(cupsGetResponse(printServer(), resource.constData()));
+    if (!answer || refused(ippGetStatusCode(answer.get())))
+        return 0;
+    ipp_attribute_t* id = ippFindAttribute(answer.get(), "job-id", IPP_TAG_INTEGER);
+    return id ? ippGetInteger(id, 0) : 0;
+}
+
+LabelPrintJob submitOn(Destination& printer, const QString& printerName, const LabelLayout& layout,
+                       const BeforeDocumentSent& beforeSent) {
+    refuseWhenLabelsPileUp(printerName, printer.dest.get());
+    const LabelDocument document = documentFor(layout, printer.format);
+    LabelPrintJob job{printerName, 0, printJobNames::newName(layout.jobTitle())};
+    // The station knows the job by its name before the print system has it, so that a station that
+    // stops while the request is under way finds the job by its name at its next start.
+    printJobNames::sending(job.name);
     if (beforeSent) {
         try {
-            beforeSent({printerName, job});
+            beforeSent(job);
         } catch (...) {
-            cupsCancelDestJob(printServer(), printer.dest.get(), job);
+            printJobNames::forget(job.name);
             throw;
         }
     }
-
-    const bool sent = sendDocument(printer, job, title, document, layout);
-    const ipp_status_t finished =
-        cupsFinishDestDocument(printServer(), printer.dest.get(), printer.info.get());
-    if (!sent || refused(finished)) {
+    job.id = printJob(printer, job.name.toUtf8(), document, layout);
+    if (job.id == 0) {
+        printJobNames::forget(job.name);
         const QString reason = lastCupsReason();
         checkPrintServerAnswered();
-        // A job left without its document would wait in the queue for ever.
-        cupsCancelDestJob(printServer(), printer.dest.get(), job);
         throw labelNotPrinted(texts::printerRefusedLabel.arg(printerName, reason));
     }
+    printJobNames::made(job.name, job.id);
     return job;
 }
 
 } // namespace
 
-int submitLabelJob(const QString& printerName, const LabelLayout& layout,
-                   const BeforeDocumentSent& beforeSent) {
+LabelPrintJob submitLabelJob(const QString& printerName, const LabelLayout& layout,
+                             const BeforeDocumentSent& beforeSent) {
     try {
         return submitOn(describedPrinter(printerName), printerName, layout, beforeSent);
     } catch (const LabelError&) {

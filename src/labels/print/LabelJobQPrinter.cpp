@@ -32,7 +32,7 @@ void submitLabelJobThroughQtPrinter(const QString& printerName, const LabelLayou
         printer.setPaperSource(QPrinter::Upper);
 
     if (beforeSent)
-        beforeSent({printerName, 0});
+        beforeSent({printerName, 0, {}});
     QPainter painter;
     if (!painter.begin(&printer))
         throw labelNotPrinted(texts::printerCannotPrint.arg(printerName));
@@ -42,10 +42,10 @@ void submitLabelJobThroughQtPrinter(const QString& printerName, const LabelLayou
 }
 
 #ifndef ETK_WITH_CUPS
-int submitLabelJob(const QString& printerName, const LabelLayout& layout,
-                   const BeforeDocumentSent& beforeSent) {
+LabelPrintJob submitLabelJob(const QString& printerName, const LabelLayout& layout,
+                             const BeforeDocumentSent& beforeSent) {
     submitLabelJobThroughQtPrinter(printerName, layout, beforeSent);
-    return 0;
+    return {printerName, 0, {}};
 }
 #endif
 

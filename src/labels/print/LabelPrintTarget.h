@@ -11,7 +11,8 @@ class LabelPrintTarget {
 public:
     virtual ~LabelPrintTarget() = default;
     // Prints one label as the layout now stands and returns the job it became; a label that cannot be
-    // printed raises a LabelError. `beforeSent` runs between the job's making and its document.
+    // printed raises a LabelError. `beforeSent` runs with the job as it will be known before the label
+    // goes to the print system.
     virtual LabelPrintJob print(LabelLayout& layout, const BeforeDocumentSent& beforeSent = {}) = 0;
 };
 

@@ -35,5 +35,7 @@ inline const QString jobCancelled = QStringLiteral("udskriften blev annulleret")
 inline const QString jobAborted = QStringLiteral("printsystemet afbrød udskriften");
 inline const QString labelNotTakenYet = QStringLiteral("printeren har ikke taget etiketten endnu");
 inline const QString printSystemNotAnswering = QStringLiteral("printsystemet svarer ikke");
+inline const QString jobNeverReachedPrintSystem =
+    QStringLiteral("stationen stoppede, før printsystemet havde fået etiketten");
 
 } // namespace etiketpost::labels::texts

@@ -1,5 +1,6 @@
 #include "labels/print/PrintJobFollower.h"
 
+#include "labels/print/PrintJobNames.h"
 #include "labels/print/PrintJobStatus.h"
 #include "labels/print/PrintJobWatch.h"
 
@@ -24,9 +25,20 @@ void PrintJobFollower::follow(const LabelPrintJob& job) {
 }
 
 void PrintJobFollower::cancel(const LabelPrintJob& job) {
+    int id = job.id;
+    if (const std::optional<printJobNames::Known> known = printJobNames::find(job.name))
+        id = known->id;
+    if (id == 0) {
+        // Known by its name only (its request got no answer, or an earlier run sent it): the follower's
+        // thread finds it and cancels it, without holding up the operator.
+        QMetaObject::invokeMethod(
+            watch_, [watch = watch_, job] { watch->cancelWhenFound(job); }, Qt::QueuedConnection);
+        return;
+    }
     QMetaObject::invokeMethod(
         watch_, [watch = watch_, job] { watch->forget(job); }, Qt::QueuedConnection);
-    cancelPrintJob(job);
+    printJobNames::forget(job.name);
+    cancelPrintJob(job.printer, id);
 }
 
 } // namespace etiketpost::labels

@@ -26,7 +26,11 @@ std::optional<QHash<int, PrintJobStatus>> endedJobs(const QString& printer, int 
 // Why the job's printer does not print now, in the operator's words and the print system's, or empty
 // when it tells of nothing.
 QString printerHoldUp(const QString& printer);
-// Asks the print system to cancel the job; a job that has ended already stays as it ended.
-void cancelPrintJob(const LabelPrintJob& job);
+// The ids of the printer's jobs, ended or not, by their names, in one request; nothing when the print
+// system did not answer.
+std::optional<QHash<QString, int>> jobIdsByName(const QString& printer);
+// Asks the print system to cancel the printer's job with that id; a job that has ended already stays as
+// it ended.
+void cancelPrintJob(const QString& printer, int id);
 
 } // namespace etiketpost::labels

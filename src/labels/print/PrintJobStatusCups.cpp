@@ -151,8 +151,40 @@ QString printerHoldUp(const QString& printer) try {
     return texts::printSystemNotAnswering;
 }
 
-void cancelPrintJob(const LabelPrintJob& job) try {
-    cupsCancelJob2(printServer(), queueOf(job.printer).constData(), job.id, 0);
+std::optional<QHash<QString, int>> jobIdsByName(const QString& printer) try {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
+    const QByteArray uri = "ipp://localhost/printers/" + queueOf(printer);
+    static const char* const attributes[] = {"job-id", "job-name"};
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
+                  attributes);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+    IppResponse response(cupsDoRequest(printServer(), request, "/"));
+    if (!response)
+        checkPrintServerAnswered();
+    if (!response || ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE)
+        return std::nullopt;
+    // The answer holds one group of attributes a job, its id first.
+    QHash<QString, int> ids;
+    int id = 0;
+    ipp_t* jobs = response.get();
+    for (ipp_attribute_t* attribute = ippFirstAttribute(jobs); attribute;
+         attribute = ippNextAttribute(jobs)) {
+        const char* name = ippGetName(attribute);
+        if (!name || ippGetGroupTag(attribute) != IPP_TAG_JOB)
+            id = 0;
+        else if (QByteArray(name) == "job-id")
+            id = ippGetInteger(attribute, 0);
+        else if (QByteArray(name) == "job-name" && id > 0)
+            ids.insert(QString::fromUtf8(ippGetString(attribute, 0, nullptr)), id);
+    }
+    return ids;
+} catch (const LabelError&) {
+    return std::nullopt;
+}
+
+void cancelPrintJob(const QString& printer, int id) try {
+    cupsCancelJob2(printServer(), queueOf(printer).constData(), id, 0);
 } catch (const LabelError&) {
     // A print server that does not answer cancels nothing; the job is followed no further.
 }

@@ -13,7 +13,11 @@ QString printerHoldUp(const QString&) {
     return {};
 }
 
-void cancelPrintJob(const LabelPrintJob&) {}
+std::optional<QHash<QString, int>> jobIdsByName(const QString&) {
+    return QHash<QString, int>();
+}
+
+void cancelPrintJob(const QString&, int) {}
 
 // The spooler is asked through Qt's printer, which keeps its own time.
 void setPrintServerTimeout(int) {}

@@ -4,6 +4,7 @@
 #include "labels/print/IppResponse.h"
 #include "labels/print/OperatorTexts.h"
 #include "labels/print/PrintServer.h"
+#include "labels/print/QueueStateOncePerScan.h"
 
 #include <QStringList>
 #include <ctime>
@@ -101,13 +102,32 @@ QString withReason(const QString& text, const QString& reason) {
 
 } // namespace
 
-void refuseWhenLabelsPileUp(const QString& printerName, const cups_dest_t* dest) {
+namespace {
+
+void refuseWhenQueueSaysSo(const QString& printerName, const cups_dest_t* dest) {
     const QueueState queue = queueState(dest);
     if (queue.state == IPP_PSTATE_STOPPED)
         throw labelNotPrinted(withReason(texts::printerStopped.arg(printerName), reasonOf(queue)));
     if (queue.waitingJobs > fewLabels && firstLabelStalled(dest))
         throw labelNotPrinted(withReason(
             texts::labelsPiledUp.arg(printerName, QString::number(queue.waitingJobs)), reasonOf(queue)));
+}
+
+} // namespace
+
+void refuseWhenLabelsPileUp(const QString& printerName, const cups_dest_t* dest) {
+    if (const std::optional<QString> answered = QueueStateOncePerScan::answerFor(printerName)) {
+        if (!answered->isEmpty())
+            throw LabelError(*answered);
+        return;
+    }
+    try {
+        refuseWhenQueueSaysSo(printerName, dest);
+    } catch (const LabelError& refusal) {
+        QueueStateOncePerScan::keep(printerName, refusal.text());
+        throw;
+    }
+    QueueStateOncePerScan::keep(printerName, QString());
 }
 
 } // namespace etiketpost::labels

@@ -16,7 +16,7 @@ LabelPrintJob SystemLabelPrintTarget::print(LabelLayout& layout, const BeforeDoc
         throw labelNotPrinted(problem);
     placeBarcodes(layout); // a bar code that cannot print stops the label before its job starts
 
-    return {choice.printerName, submitLabelJob(choice.printerName, layout, beforeSent)};
+    return submitLabelJob(choice.printerName, layout, beforeSent);
 }
 
 } // namespace etiketpost::labels

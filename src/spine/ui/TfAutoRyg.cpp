@@ -169,8 +169,6 @@ void TfAutoRyg::showReadyForScan() {
     show();
     raise();
     activateWindow();
-    if (!jobs_.isJobTableOpen())
-        jobs_.openJobTable();
     jobs_.refresh();
     focusKeyField();
 }

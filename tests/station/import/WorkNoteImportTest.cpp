@@ -230,3 +230,36 @@ TEST(WorkNoteImportTest, QuotesAndSemicolonsInValuesChangeNoStatement) {
 }
 
 } // namespace
+
+// A work note longer than one INSERT takes, on a server that hands out every third id from an offset of
+// its own, as a node of a cluster does: each copy gets back the id of its own row, in the ERP's order.
+TEST(WorkNoteImportTest, ALongWorkNoteGivesEachCopyItsOwnIdWhereTheServerHandsOutIdsInSteps) {
+    WorkNoteImportRig rig;
+    const QSqlDatabase db = rig.dm.connection();
+    ASSERT_TRUE(QSqlQuery(db).exec(
+        QStringLiteral("SET SESSION auto_increment_increment = 3, auto_increment_offset = 2")));
+    QList<station::WorkNoteCopy> copies;
+    QStringList expected;
+    for (int position = 1; position <= 250; ++position) {
+        const QString number = QStringLiteral("39651%1").arg(position, 5, 10, QLatin1Char('0'));
+        copies.append(
+            {QStringLiteral("WN250"),
+             position,
+             {QStringLiteral("1002"), QStringLiteral("EX-%1").arg(position), number, QStringLiteral("NORD"),
+              QStringLiteral("BØRN"), QStringLiteral("SKØN"), QString(), QStringLiteral("29067890")},
+             number,
+             QStringLiteral("Gåsebæk Syd"),
+             QStringLiteral("1")});
+    }
+    station::WorkNoteCopyTable table(db);
+    const QStringList ids = table.replaceWorkNote(QStringLiteral("WN250"), copies);
+
+    ASSERT_EQ(ids.size(), copies.size());
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        expected << ids[i] + u'\t' + QString::number(i + 1) + u'\t' + copies[i].materialNumber;
+    EXPECT_EQ(
+        rig.db.sql(QStringLiteral(
+            "SELECT id, ordrelinie, materialenr FROM eksemplar WHERE ordrenr = 'WN250' ORDER BY ordrelinie")),
+        expected.join(u'\n') + u'\n');
+    EXPECT_EQ(ids[1].toInt() - ids[0].toInt(), 3);
+}
