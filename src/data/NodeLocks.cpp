@@ -28,6 +28,17 @@ private:
     bool held_;
 };
 
+// The listed servers' places, by host and port.
+QList<int> lockingOrder(const OrderDatabaseSettings& settings) {
+    const QList<OrderDatabaseServer> servers = orderDatabaseServers(settings);
+    QList<int> order;
+    for (int i = 0; i < servers.size(); ++i)
+        order << i;
+    const auto key = [&servers](int i) { return std::make_pair(servers[i].host, servers[i].port); };
+    std::sort(order.begin(), order.end(), [&key](int a, int b) { return key(a) < key(b); });
+    return order;
+}
+
 } // namespace
 
 NodeLocks::NodeLocks(const OrderDatabaseSettings& settings) : settings_(settings) {}
@@ -67,11 +78,14 @@ std::unique_ptr<Turn> NodeLocks::take(const QString& name, int waitSeconds) {
     waited.start();
     std::vector<std::unique_ptr<SessionLock>> locks;
     int held = 0;
-    // Every station asks the nodes in the list's order, so the first node that runs decides who waits.
-    for (int index = 0; index < count; ++index) {
+    // Every station asks the nodes in one order, whatever order its own list has, so the first node that
+    // runs decides who waits and two stations never hold a part each.
+    const QList<int> order = lockingOrder(settings_);
+    for (int asked = 0; asked < count; ++asked) {
         // Too few nodes left to make a majority: the turn is another station's.
-        if (held + (count - index) < majority)
+        if (held + (count - asked) < majority)
             break;
+        const int index = order[asked];
         if (!open(nodes_[index], index))
             continue;
         const int left = std::max(0, waitSeconds - int(waited.elapsed() / 1000));

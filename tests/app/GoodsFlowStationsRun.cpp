@@ -64,9 +64,12 @@ QStringList runStations(const TestOrderDatabase& db, const QStringList& servers,
     return lines;
 }
 
+// The only thing a station may meet is the other's work: labels printed already, or a label the other
+// still labels (when its labels wait in a queue longer than this station waits for its turn).
 void expectOnlyTheOthersWork(const QStringList& lines) {
+    const QStringList othersWork{station::texts::labelsAlreadyPrinted, station::texts::goodsFlowLabelHeldElsewhere};
     for (const QString& line : lines)
-        EXPECT_EQ(line, station::texts::labelsAlreadyPrinted) << "the only thing a station may meet is the other's work";
+        EXPECT_TRUE(othersWork.contains(line)) << line.toStdString();
 }
 
 // Every copy stamped with a number of its own, no goods-flow label over its count, and every label that

@@ -12,7 +12,7 @@ class TestOrderDatabase;
 // of the database at the same moment, printing on the print system's default label queue. Then every copy
 // has been labelled exactly once: each printed number stands in exactly one copy row, every copy is
 // stamped, no goods-flow label has more copies than its count, and the only thing a station met was the
-// other's work.
+// other's work (labels printed already, or a label the other still labels).
 void expectEveryCopyLabelledOnce(const TestOrderDatabase& db, OwnPrintSystem& printer, const QStringList& servers);
 
 // The same stations, with `meanwhile` run while they scan (a fault); what they told their operators. Then
