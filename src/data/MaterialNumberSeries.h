@@ -9,15 +9,15 @@
 
 namespace etiketpost::data {
 
-// Takes material numbers from the series table on a server connection of its own (without auto-commit),
-// so that two stations never hand out the same number. On a single server a number is taken under the
-// table's write lock. A cluster node takes no table lock for the whole cluster, so there a number is taken
-// in one transaction of one statement that reads the series row under its row lock, moves it on and
-// commits; when another node's station committed first it is tried again after a short random pause, a
-// bounded number of times. A number is used only once its commit was answered. The connection and its two prepared statements are
-// made on first use and kept; a lost connection is opened again on the next listed server. The connection
-// waits for a lock only as long as the settings say, so a station frozen while holding it cannot stop the
-// others for long.
+// Takes material numbers from the series table on a server connection of its own, so that two stations
+// never hand out the same number. On a single server a number is taken under the table's write lock, on a
+// connection without auto-commit. A cluster node takes no table lock for the whole cluster, so there a
+// number is taken in one transaction of one statement that reads the series row under its row lock, moves
+// it on and commits; when another node's station committed first it is tried again after a short random
+// pause, a bounded number of times. A number is used only once its commit was answered. The connection
+// and its prepared statements (two on a single server, one on a cluster node) are made on first use and
+// kept; a lost connection is opened again on the next listed server. The connection waits for a lock only
+// as long as the settings say, so a station frozen while holding it cannot stop the others for long.
 class MaterialNumberSeries {
 public:
     // The settings are read when the connection is opened; they must outlive this object.
