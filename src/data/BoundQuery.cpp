@@ -1,6 +1,7 @@
 #include "data/BoundQuery.h"
 
 #include "data/OperatorTexts.h"
+#include "data/KeptStatements.h"
 #include "data/OrderDatabaseConnection.h"
 #include "data/StatementWait.h"
 #include "data/StationError.h"
@@ -23,48 +24,45 @@ bool isLookUp(const QString& statement) {
     throw DatabaseError(text.isEmpty() ? texts::orderDatabaseSilent : text, error.nativeErrorCode());
 }
 
-QSqlQuery prepared(const QSqlDatabase& db, const QString& statement) {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.prepare(statement))
-        fail(db, query.lastError());
-    return query;
-}
-
-void run(const QSqlDatabase& db, QSqlQuery& query, const QVariantList& values) {
-    const bool lookUp = isLookUp(query.lastQuery());
-    for (int i = 0; i < values.size(); ++i) {
-        const QVariant& value = values[i];
+// The values as the order database takes them.
+QVariantList valuesToBind(const QString& statement, const QVariantList& values) {
+    const bool lookUp = isLookUp(statement);
+    QVariantList bound;
+    bound.reserve(values.size());
+    for (const QVariant& value : values) {
         const bool isText = value.typeId() == QMetaType::QString;
         // A text the station never filled is an empty text to the database, not NULL.
         if (isText && value.toString().isNull())
-            query.bindValue(i, QString(""));
+            bound << QString("");
         // NULL equals nothing, as such a text equals nothing stored.
         else if (isText && lookUp && !firstCharacterOutsideWindows1252(value.toString()).isEmpty())
-            query.bindValue(i, QVariant(QMetaType::fromType<QString>()));
+            bound << QVariant(QMetaType::fromType<QString>());
         else
-            query.bindValue(i, value);
+            bound << value;
     }
-    if (!query.exec())
-        fail(db, query.lastError());
+    return bound;
 }
 
 } // namespace
 
-QSqlQuery prepareBound(const QSqlDatabase& db, const QString& statement) {
-    const StatementWait waiting;
-    return prepared(db, statement);
-}
-
-void runPrepared(const QSqlDatabase& db, QSqlQuery& query, const QVariantList& values) {
-    const StatementWait waiting;
-    run(db, query, values);
-}
-
 QSqlQuery runBound(const QSqlDatabase& db, const QString& statement, const QVariantList& values) {
     const StatementWait waiting;
-    QSqlQuery query = prepared(db, statement);
-    run(db, query, values);
+    const QVariantList bound = valuesToBind(statement, values);
+    QSqlError error;
+    if (std::optional<QSqlQuery> kept = runKeptStatement(db, statement, bound, error)) {
+        if (error.isValid())
+            fail(db, error);
+        return *std::move(kept);
+    }
+    // Another driver (the ERP's): prepared for this one run.
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(statement))
+        fail(db, query.lastError());
+    for (qsizetype i = 0; i < bound.size(); ++i)
+        query.bindValue(int(i), bound[i]);
+    if (!query.exec())
+        fail(db, query.lastError());
     return query;
 }
 

@@ -8,19 +8,14 @@
 namespace etiketpost::data {
 
 // Runs one statement with its values bound by position (never pasted into the text) and returns the
-// query positioned before its first row. A failure throws DatabaseError with the server's text; when
+// query positioned before its first row. On the order database the statement stays prepared on its
+// connection for the next run (KeptStatements). A failure throws DatabaseError with the server's text; when
 // the failure says the connection is gone, the connection is closed as well, so that its owner opens
 // it again for the next command. The station shows that it waits while the statement runs.
 // A text value that the order database's single-byte columns cannot hold (a Greek letter, an emoji)
 // can equal no stored text: a look-up (SELECT) with one finds no row instead of failing on the mix
 // of character sets.
 QSqlQuery runBound(const QSqlDatabase& db, const QString& statement, const QVariantList& values = {});
-
-// A statement prepared once, to be run many times by runPrepared on the connection it was prepared
-// on. A failure throws DatabaseError as runBound does.
-QSqlQuery prepareBound(const QSqlDatabase& db, const QString& statement);
-// Runs a prepared statement with these values bound by position, as runBound runs its statement.
-void runPrepared(const QSqlDatabase& db, QSqlQuery& query, const QVariantList& values = {});
 
 // A fixed statement (no values, nothing from outside in its text) sent as it stands: one round trip to
 // the server where a prepared statement takes three. A failure throws DatabaseError as runBound does.

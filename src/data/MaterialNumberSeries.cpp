@@ -22,14 +22,16 @@ namespace {
 constexpr int conflictTries = 20;
 constexpr int longestPauseMs = 50;
 
-const QString pickStatement = QStringLiteral("SELECT id, naeste FROM sekvensnr WHERE status = 'aktiv' "
-                                             "AND naeste < slut AND name = ? ORDER BY id LIMIT 1");
+// The customer's own series when it has a number left, else the shared one: one statement for both.
+const QString pickStatement =
+    QStringLiteral("SELECT id, naeste FROM sekvensnr WHERE status = 'aktiv' AND naeste < slut "
+                   "AND name IN (?, '') ORDER BY name = '', id LIMIT 1");
 // On a cluster: reads the series row under its lock, moves it on and commits, all in one statement, which
 // keeps the moment in which another node's commit can overtake it as short as it can be. The number it
 // read comes back as the statement's insert id.
 const QString takeOneStatement =
     QStringLiteral("UPDATE sekvensnr SET naeste = LAST_INSERT_ID(naeste) + 1 WHERE status = 'aktiv' "
-                   "AND naeste < slut AND name = ? ORDER BY id LIMIT 1");
+                   "AND naeste < slut AND name IN (?, '') ORDER BY name = '', id LIMIT 1");
 const QString sharedSeriesForUpdate =
     QStringLiteral("SELECT id FROM sekvensnr WHERE status = 'aktiv' AND name = '' FOR UPDATE");
 
@@ -70,15 +72,9 @@ QSqlDatabase MaterialNumberSeries::connection() {
         server_ = opened.index;
         cluster_ = opened.cluster;
         wasOpen_ = true;
-        if (cluster_) {
-            pick_ = prepareBound(db, takeOneStatement);
-        } else {
-            // LOCK TABLES waits no longer than the session's lock-wait time-outs, which the opening sets.
+        // LOCK TABLES waits no longer than the session's lock-wait time-outs, which the opening sets.
+        if (!cluster_)
             runFixed(db, QStringLiteral("SET autocommit = 0"));
-            pick_ = prepareBound(db, pickStatement);
-            increment_ =
-                prepareBound(db, QStringLiteral("UPDATE sekvensnr SET naeste = naeste + 1 WHERE id = ?"));
-        }
     } catch (const DatabaseError&) {
         forgetConnection(); // half set up: the next call starts over
         throw;
@@ -87,8 +83,6 @@ QSqlDatabase MaterialNumberSeries::connection() {
 }
 
 void MaterialNumberSeries::forgetConnection() {
-    pick_.reset();
-    increment_.reset();
     QSqlDatabase::database(name_, false).close();
 }
 
@@ -168,14 +162,11 @@ TakenNumber MaterialNumberSeries::takeInOneStatement(const QSqlDatabase& db, con
 }
 
 TakenNumber MaterialNumberSeries::moveOnInOneStatement(const QSqlDatabase& db, const QString& seriesName) {
-    runPrepared(db, *pick_, {seriesName});
-    if (pick_->numRowsAffected() != 1) {
-        runPrepared(db, *pick_, {QString("")}); // the customer's own, else the shared one
-        if (pick_->numRowsAffected() != 1)
-            return failed(TakenNumber::Failure::UsedUp);
-    }
+    const QSqlQuery take = runBound(db, takeOneStatement, {seriesName});
+    if (take.numRowsAffected() != 1)
+        return failed(TakenNumber::Failure::UsedUp);
     TakenNumber taken;
-    taken.number = MaterialNumber::fromSeries(pick_->lastInsertId().toString());
+    taken.number = MaterialNumber::fromSeries(take.lastInsertId().toString());
     return taken;
 }
 
@@ -210,21 +201,13 @@ TakenNumber::Failure MaterialNumberSeries::tryLock(QString& serverText) {
 
 TakenNumber MaterialNumberSeries::pickAndMoveOn(const QString& seriesName) {
     const QSqlDatabase db = QSqlDatabase::database(name_, false);
-    if (!pickUsable(db, seriesName) &&
-        !pickUsable(db, QString(""))) // the customer's own, else the shared one
+    QSqlQuery pick = runBound(db, pickStatement, {seriesName});
+    if (!pick.next())
         return failed(TakenNumber::Failure::UsedUp);
-    const QVariant id = pick_->value(0);
-    const QString number = pick_->value(1).toString();
-    pick_->finish();
-    runPrepared(db, *increment_, {id});
     TakenNumber taken;
-    taken.number = MaterialNumber::fromSeries(number);
+    taken.number = MaterialNumber::fromSeries(pick.value(1).toString());
+    runBound(db, QStringLiteral("UPDATE sekvensnr SET naeste = naeste + 1 WHERE id = ?"), {pick.value(0)});
     return taken;
-}
-
-bool MaterialNumberSeries::pickUsable(const QSqlDatabase& db, const QString& seriesName) {
-    runPrepared(db, *pick_, {seriesName});
-    return pick_->next();
 }
 
 } // namespace etiketpost::data

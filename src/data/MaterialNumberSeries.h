@@ -3,9 +3,8 @@
 #include "data/OrderDatabaseSettings.h"
 #include "data/TakenNumber.h"
 
-#include <QSqlQuery>
+#include <QSqlDatabase>
 #include <QString>
-#include <optional>
 
 namespace etiketpost::data {
 
@@ -15,8 +14,7 @@ namespace etiketpost::data {
 // number is taken in one transaction of one statement that reads the series row under its row lock, moves
 // it on and commits; when another node's station committed first it is tried again after a short random
 // pause, a bounded number of times. A number is used only once its commit was answered. The connection
-// and its prepared statements (two on a single server, one on a cluster node) are made on first use and
-// kept; a lost connection is opened again on the next listed server. The connection waits for a lock only
+// is made on first use and kept (its statements stay prepared on it); a lost connection is opened again on the next listed server. The connection waits for a lock only
 // as long as the settings say, so a station frozen while holding it cannot stop the others for long.
 class MaterialNumberSeries {
 public:
@@ -41,7 +39,6 @@ private:
     TakenNumber takeInOneStatement(const QSqlDatabase& db, const QString& seriesName, bool& connectionLost);
     TakenNumber moveOnInOneStatement(const QSqlDatabase& db, const QString& seriesName);
     TakenNumber pickAndMoveOn(const QString& seriesName);
-    bool pickUsable(const QSqlDatabase& db, const QString& seriesName);
     void forgetConnection();
 
     const OrderDatabaseSettings& settings_;
@@ -49,8 +46,6 @@ private:
     int server_ = 0;
     bool wasOpen_ = false;
     bool cluster_ = false;
-    std::optional<QSqlQuery> pick_;      // on a cluster, the one statement that takes a number
-    std::optional<QSqlQuery> increment_; // on a single server
 };
 
 } // namespace etiketpost::data

@@ -1,6 +1,7 @@
 #include "data/SessionLock.h"
 
 #include "data/BoundQuery.h"
+#include "data/StationError.h"
 
 #include <QSqlQuery>
 
@@ -15,10 +16,10 @@ SessionLock::~SessionLock() {
     // A connection lost meanwhile has let go already.
     if (!held_ || !db_.isOpen())
         return;
-    QSqlQuery release(db_);
-    if (release.prepare(QStringLiteral("DO RELEASE_LOCK(?)"))) {
-        release.addBindValue(name_);
-        release.exec();
+    try {
+        runBound(db_, QStringLiteral("DO RELEASE_LOCK(?)"), {name_});
+    } catch (const DatabaseError&) {
+        // The connection went meanwhile: the server let go with it.
     }
 }
 

@@ -1,6 +1,7 @@
 #include "data/TitleStore.h"
 
 #include "data/BoundQuery.h"
+#include "data/ReadsOncePerScan.h"
 
 namespace etiketpost::data {
 
@@ -20,8 +21,10 @@ std::optional<TitleRow> firstRow(QSqlQuery& q) {
 } // namespace
 
 std::optional<TitleRow> TitleStore::findByFaust(const QString& faust) const {
-    QSqlQuery q = runBound(db_, rowColumns + QStringLiteral("WHERE faust = ?"), {faust});
-    return firstRow(q);
+    return readOncePerScan(&ReadsOncePerScan::titlesByFaust, faust, [&] {
+        QSqlQuery q = runBound(db_, rowColumns + QStringLiteral("WHERE faust = ?"), {faust});
+        return firstRow(q);
+    });
 }
 
 std::optional<TitleRow> TitleStore::findByIsbn(const QString& isbn) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/CustomerLabelProfile.h"
+#include "data/ReadsOncePerScan.h"
 #include "engine/CopyLabelRecord.h"
 #include "engine/LabelsInFlight.h"
 #include "engine/MaterialNumberAssignment.h"
@@ -57,6 +58,17 @@ public:
     bool PrintCopyLabel(const QString& type, const CopyLabelRecord& record,
                         const data::CustomerLabelProfile& profile, const LabelOptions& options,
                         bool useCustomerTitleInfo, const QString& scannedCode);
+
+    // While one lives, the copies prepared one after another (a goods-flow label's, a work note's, all the
+    // list's again) read their customer and title once, and the numbers left are shown once, at its end.
+    class SeveralCopies {
+    public:
+        explicit SeveralCopies(CopyPreparationEngine& engine) : numbersLeft_(engine.numbers_) {}
+
+    private:
+        data::ReadsOncePerScan reads_;
+        MaterialNumberAssignment::ShowingOncePerScan numbersLeft_;
+    };
 
     MaterialNumberAssignment& materialNumbers() { return numbers_; }
     RfidTagWriter& tagWriter() { return tags_; }

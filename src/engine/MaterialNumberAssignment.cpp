@@ -4,6 +4,8 @@
 #include "data/StationError.h"
 #include "data/TextHelpers.h"
 
+#include <utility>
+
 namespace etiketpost::engine {
 
 namespace {
@@ -85,8 +87,30 @@ void MaterialNumberAssignment::StampPrepared(const QString& copyId) {
 }
 
 void MaterialNumberAssignment::ShowRemainingNumbers() {
+    if (showingOncePerScan_) {
+        showingWanted_ = true;
+        return;
+    }
     const qint64 remaining = dm_.RemainingNumbers();
     station_.showRemainingNumbers(data::remainingNumbersText(remaining), remaining < plentyOfNumbers);
+}
+
+MaterialNumberAssignment::ShowingOncePerScan::ShowingOncePerScan(MaterialNumberAssignment& numbers)
+    : numbers_(numbers), outermost_(!numbers.showingOncePerScan_) {
+    numbers_.showingOncePerScan_ = true;
+}
+
+MaterialNumberAssignment::ShowingOncePerScan::~ShowingOncePerScan() {
+    if (!outermost_)
+        return;
+    numbers_.showingOncePerScan_ = false;
+    if (!std::exchange(numbers_.showingWanted_, false))
+        return;
+    try {
+        numbers_.ShowRemainingNumbers();
+    } catch (const data::DatabaseError&) {
+        // The scan has told what went wrong; the display keeps the count it showed last.
+    }
 }
 
 } // namespace etiketpost::engine

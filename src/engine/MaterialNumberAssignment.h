@@ -42,6 +42,20 @@ public:
     // Shows how many numbers are left in the shared series, in red below a thousand.
     void ShowRemainingNumbers();
 
+    // While one lives (a scan of several copies), the numbers left are asked of the server and shown once,
+    // when it ends, not after each copy.
+    class ShowingOncePerScan {
+    public:
+        explicit ShowingOncePerScan(MaterialNumberAssignment& numbers);
+        ~ShowingOncePerScan();
+        ShowingOncePerScan(const ShowingOncePerScan&) = delete;
+        ShowingOncePerScan& operator=(const ShowingOncePerScan&) = delete;
+
+    private:
+        MaterialNumberAssignment& numbers_;
+        bool outermost_;
+    };
+
 private:
     // Stores number and code on the copy while it still holds what was read; false when another station
     // changed it first.
@@ -50,6 +64,8 @@ private:
     data::TDM& dm_;
     Operator& operator_;
     Station& station_;
+    bool showingOncePerScan_ = false;
+    bool showingWanted_ = false;
 };
 
 } // namespace etiketpost::engine

@@ -58,6 +58,7 @@ void CopyCommands::labelCurrentCopyAgain() {
 
 void CopyCommands::reprintAll() {
     if (copies_.isOpen() && !copies_.isEmpty()) {
+        const engine::CopyPreparationEngine::SeveralCopies severalCopies(engine_);
         for (copies_.first(); !copies_.atEnd(); copies_.next())
             prepareCurrentCopy(QString());
     }

@@ -64,6 +64,7 @@ void ScanDispatch::findAndReprintMaterialNumber(const QString& materialNumber) {
 }
 
 void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
+    const engine::CopyPreparationEngine::SeveralCopies severalCopies(engine_);
     if (showLookupStatement_)
         operator_.showMessage(data::CopyStore::goodsFlowLookupStatement() + QStringLiteral("\n? = ") + code);
     data::GoodsFlowCopies found = data::CopyStore(dm_.connection())

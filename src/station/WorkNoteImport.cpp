@@ -34,6 +34,7 @@ void WorkNoteImport::importWorkNote(const QString& scanFieldText, bool useCustom
             const QStringList ids = table.replaceWorkNote(workNote, *copies);
             if (copies->isEmpty())
                 operator_.showMessage(texts::noLabelsForWorkNote);
+            const engine::CopyPreparationEngine::SeveralCopies severalCopies(engine_);
             for (qsizetype i = 0; i < copies->size(); ++i) {
                 const WorkNoteCopy& copy = copies->at(i);
                 station_.appendProgressLine(texts::printingWorkNoteCopy.arg(
