@@ -73,9 +73,10 @@ inline int benchRepetitions(int usual) {
 
 // Counts the statements that clients send to the bench's order-database server between resume() and
 // pause(), from the server's own tally (Questions: each statement run, not the preparing and closing
-// around it). The tally is read on a connection of its own, and each read counts itself: those reads
-// are taken off, so the figure is exact while only the benchmark talks to the server. It checks that
-// once: three statements of another connection must count three.
+// around it), and the round trips they cost: each statement run, prepare and reset waits for the
+// server's answer (closing a statement does not). The tally is read on a connection of its own, and each
+// read counts itself: those reads are taken off, so the figures are exact while only the benchmark talks
+// to the server. It checks that once: three statements of another connection must count three.
 class StatementCount {
 public:
     StatementCount() {
@@ -91,20 +92,47 @@ public:
     StatementCount& operator=(const StatementCount&) = delete;
 
     void resume() { since_ = tally(); }
-    void pause() { counted_ += tally() - since_ - 1; }
-    void reset() { counted_ = 0; }
+    void pause() {
+        const Tally now = tally();
+        counted_ += now.statements - since_.statements - 1;
+        roundTrips_ += now.roundTrips() - since_.roundTrips() - 1;
+    }
+    void reset() { counted_ = roundTrips_ = 0; }
 
     // The statements counted, per iteration of the benchmark.
     benchmark::Counter perIteration() const {
         return benchmark::Counter(static_cast<double>(counted_), benchmark::Counter::kAvgIterations);
     }
+    // The round trips they cost, per iteration.
+    benchmark::Counter roundTripsPerIteration() const {
+        return benchmark::Counter(static_cast<double>(roundTrips_), benchmark::Counter::kAvgIterations);
+    }
 
 private:
-    qint64 tally() const {
+    struct Tally {
+        qint64 statements = 0;
+        qint64 prepares = 0;
+        qint64 resets = 0;
+        qint64 roundTrips() const { return statements + prepares + resets; }
+    };
+
+    Tally tally() const {
         QSqlQuery query(QSqlDatabase::database(name_, false));
-        if (!query.exec(QStringLiteral("SHOW GLOBAL STATUS LIKE 'Questions'")) || !query.next())
+        if (!query.exec(QStringLiteral("SHOW GLOBAL STATUS WHERE Variable_name IN "
+                                       "('Questions', 'Com_stmt_prepare', 'Com_stmt_reset')")))
             throw etiketpost::data::DatabaseError(query.lastError().text());
-        return query.value(1).toLongLong();
+        Tally tally;
+        while (query.next()) {
+            const QString name = query.value(0).toString();
+            const qint64 value = query.value(1).toLongLong();
+            if (name == QLatin1String("Questions"))
+                tally.statements = value;
+            else if (name == QLatin1String("Com_stmt_prepare"))
+                tally.prepares = value;
+            else
+                tally.resets = value;
+        }
+        return tally;
     }
 
     void checkExact() {
@@ -127,8 +155,9 @@ private:
     }
 
     const QString name_ = etiketpost::data::uniqueConnectionName(QStringLiteral("statement-count"));
-    qint64 since_ = 0;
+    Tally since_;
     qint64 counted_ = 0;
+    qint64 roundTrips_ = 0;
 };
 
 // Runs a program to its end with the input on its standard input; its trimmed standard output. A

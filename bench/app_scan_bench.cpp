@@ -152,6 +152,7 @@ void ScanTwoCopyGoodsFlowLabel(benchmark::State& state) {
     for (auto _ : state)
         state.SetIterationTime(s.scan(nextLabel++));
     state.counters["statements"] = s.statements.perIteration();
+    state.counters["round_trips"] = s.statements.roundTripsPerIteration();
     if (!s.wired.errors.isEmpty())
         state.SkipWithError(qPrintable(s.wired.errors.last()));
 }

@@ -110,6 +110,7 @@ template <int (*nextCopy)(), bool toPrintSystem> void Prepare(benchmark::State& 
     }
     s.statements.pause();
     state.counters["statements"] = s.statements.perIteration();
+    state.counters["round_trips"] = s.statements.roundTripsPerIteration();
     s.kept.printed.clear();
     if (!s.op.messages.isEmpty())
         state.SkipWithError(qPrintable(s.op.messages.last()));

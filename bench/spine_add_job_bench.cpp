@@ -64,6 +64,7 @@ void AddJobAndRefresh(benchmark::State& state) {
     }
     statements.pause();
     state.counters["statements"] = statements.perIteration();
+    state.counters["round_trips"] = statements.roundTripsPerIteration();
 }
 BENCHMARK(AddJobAndRefresh)->Arg(0)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

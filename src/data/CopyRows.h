@@ -44,6 +44,14 @@ struct StoredCopy {
     int rows = 1; // rows the read returned with order and order line; more than one when one is stored twice
 };
 
+// A copy's claim: the number to store while it holds the number and code it was read with.
+struct CopyClaim {
+    QString copyId;
+    QString number;
+    QString readNumber;
+    QString readCode;
+};
+
 // What the copy's own order line says of its title, for the customer's title info on the label.
 struct OrderLineTitle {
     QString titel;

@@ -10,11 +10,34 @@ namespace {
 
 // The copy with its order and order line, as far as it has them: one read serves the numbering and
 // the label.
-const QString copyWithOrder = QStringLiteral(
+const QString copiesWithOrder = QStringLiteral(
     "SELECT e.id, e.materialenr, e.vksbarcode, e.filial, e.afdeling, e.opstilling, e.delopstilling, e.k50, "
     "e.faust, o.ordrenr IS NOT NULL, o.kundenr, l.linie IS NOT NULL, l.faust FROM eksemplar e "
     "LEFT JOIN biblioteksordre o ON o.ordrenr = e.ordrenr "
-    "LEFT JOIN biblioteksordrelinie l ON l.ordrenr = o.ordrenr AND l.linie = e.ordrelinie WHERE e.id = ?");
+    "LEFT JOIN biblioteksordrelinie l ON l.ordrenr = o.ordrenr AND l.linie = e.ordrelinie ");
+const QString copyWithOrder = copiesWithOrder + QStringLiteral("WHERE e.id = ?");
+
+// "?, ?, ?" for a list of `count` values.
+QString placeholders(qsizetype count) {
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), count);
+    return marks.join(QStringLiteral(", "));
+}
+
+// The copy on the query's current row.
+StoredCopy storedCopy(const QSqlQuery& q) {
+    const auto text = [&q](int column) { return q.value(column).toString(); };
+    return StoredCopy{text(0),
+                      text(1),
+                      text(2),
+                      {text(3), text(4), text(5), text(6)},
+                      text(7),
+                      text(8),
+                      q.value(9).toInt() == 1,
+                      text(10),
+                      q.value(11).toInt() == 1,
+                      text(12)};
+}
 
 // Stores the values only while the copy still holds what was read (NULL read as an empty text).
 const QString claimStatement =
@@ -39,20 +62,29 @@ std::optional<StoredCopy> CopyStore::copy(const QString& copyId) {
     QSqlQuery q = runBound(db_, copyWithOrder, {copyId});
     if (!q.next())
         return std::nullopt;
-    const auto text = [&q](int column) { return q.value(column).toString(); };
-    StoredCopy copy{text(0),
-                    text(1),
-                    text(2),
-                    {text(3), text(4), text(5), text(6)},
-                    text(7),
-                    text(8),
-                    q.value(9).toInt() == 1,
-                    text(10),
-                    q.value(11).toInt() == 1,
-                    text(12)};
+    StoredCopy copy = storedCopy(q);
     while (q.next())
         ++copy.rows;
     return copy;
+}
+
+QList<StoredCopy> CopyStore::copies(const QStringList& copyIds) {
+    QList<StoredCopy> copies;
+    if (copyIds.isEmpty())
+        return copies;
+    QVariantList ids;
+    for (const QString& id : copyIds)
+        ids << id;
+    QSqlQuery q = runBound(
+        db_, copiesWithOrder + QStringLiteral("WHERE e.id IN (%1) ORDER BY e.id").arg(placeholders(ids.size())), ids);
+    while (q.next()) {
+        const QString id = q.value(0).toString();
+        if (!copies.isEmpty() && copies.last().id == id)
+            ++copies.last().rows;
+        else
+            copies << storedCopy(q);
+    }
+    return copies;
 }
 
 std::optional<OrderLineTitle> CopyStore::orderLineTitle(const QString& copyId) {
@@ -81,6 +113,34 @@ bool CopyStore::claim(const QString& copyId, const QString& number, const QStrin
             // On a cluster: another node's station stored its claim of the copy first.
             if (error.isConflict())
                 return false;
+            throw;
+        }
+    });
+}
+
+int CopyStore::claimSeveral(const QString& code, const QList<CopyClaim>& claims) {
+    if (claims.isEmpty())
+        return 0;
+    // Each copy gets its own number; each is stored only while it holds what was read.
+    QStringList numberCases;
+    QStringList conditions;
+    QVariantList numbers;
+    QVariantList held;
+    for (const CopyClaim& claim : claims) {
+        numberCases << QStringLiteral("WHEN ? THEN ?");
+        numbers << claim.copyId << claim.number;
+        conditions << QStringLiteral("(id = ? AND COALESCE(materialenr, '') = ? AND COALESCE(vksbarcode, '') = ?)");
+        held << claim.copyId << claim.readNumber << claim.readCode;
+    }
+    const QString statement = QStringLiteral("UPDATE eksemplar SET materialenr = CASE id %1 END, vksbarcode = ? WHERE %2")
+                                  .arg(numberCases.join(u' '), conditions.join(QStringLiteral(" OR ")));
+    return whileCopyIsFree(claims.first().copyId, [&] {
+        try {
+            return runBound(db_, statement, numbers + QVariantList{code} + held).numRowsAffected();
+        } catch (const DatabaseError& error) {
+            // On a cluster: another node's station stored its claim of a copy first; none is stored.
+            if (error.isConflict())
+                return 0;
             throw;
         }
     });

@@ -40,6 +40,9 @@ public:
 
     // The copy as the preparation reads it; nothing when there is no such copy.
     std::optional<StoredCopy> copy(const QString& copyId);
+    // The copies with these ids as the preparation reads them, in id order, one read for all; a copy
+    // that does not exist is not among them.
+    QList<StoredCopy> copies(const QStringList& copyIds);
     // The title of the copy's own order line; nothing when there is no such copy or it has no order line.
     std::optional<OrderLineTitle> orderLineTitle(const QString& copyId);
     // The copy's material number as stored now.
@@ -48,6 +51,10 @@ public:
     // read with (NULL read as an empty text). False when another station changed them first.
     bool claim(const QString& copyId, const QString& number, const QString& code, const QString& readNumber,
                const QString& readCode);
+    // Claims several copies under one goods-flow code in one statement, each with its own number and
+    // each only while it holds what it was read with, as claim does. Returns how many were claimed:
+    // fewer than given when another station changed some first (read them again to know which).
+    int claimSeveral(const QString& code, const QList<CopyClaim>& claims);
     // The server's time in klargjort, unless the copy was stamped before or has no library order.
     void stampPrepared(const QString& copyId);
 

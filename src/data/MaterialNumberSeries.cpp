@@ -24,22 +24,31 @@ constexpr int longestPauseMs = 50;
 
 // The customer's own series when it has a number left, else the shared one: one statement for both.
 const QString pickStatement =
-    QStringLiteral("SELECT id, naeste FROM sekvensnr WHERE status = 'aktiv' AND naeste < slut "
+    QStringLiteral("SELECT id, naeste, slut FROM sekvensnr WHERE status = 'aktiv' AND naeste < slut "
                    "AND name IN (?, '') ORDER BY name = '', id LIMIT 1");
-// On a cluster: reads the series row under its lock, moves it on and commits, all in one statement, which
-// keeps the moment in which another node's commit can overtake it as short as it can be. The number it
-// read comes back as the statement's insert id.
-const QString takeOneStatement =
-    QStringLiteral("UPDATE sekvensnr SET naeste = LAST_INSERT_ID(naeste) + 1 WHERE status = 'aktiv' "
-                   "AND naeste < slut AND name IN (?, '') ORDER BY name = '', id LIMIT 1");
+// On a cluster: reads the series row under its lock, moves it on by the count and commits, all in one
+// statement, which keeps the moment in which another node's commit can overtake it as short as it can be.
+// The first number it read comes back as the statement's insert id. A row without room for the count is
+// left as it is (no row changed).
+const QString takeStatement = QStringLiteral(
+    "UPDATE sekvensnr SET naeste = IF(naeste + ? <= slut, LAST_INSERT_ID(naeste) + ?, naeste) "
+    "WHERE status = 'aktiv' AND naeste < slut AND name IN (?, '') ORDER BY name = '', id LIMIT 1");
 const QString sharedSeriesForUpdate =
     QStringLiteral("SELECT id FROM sekvensnr WHERE status = 'aktiv' AND name = '' FOR UPDATE");
 
-TakenNumber failed(TakenNumber::Failure failure, const QString& serverText = {}) {
-    return {QString(), failure, serverText};
+TakenNumbers failed(TakenNumber::Failure failure, const QString& serverText = {}) {
+    return {QStringList(), failure, serverText};
 }
 
-TakenNumber failedBy(const DatabaseError& error) {
+// The count numbers from the first on, each with its check digit.
+TakenNumbers consecutive(qlonglong first, int count) {
+    TakenNumbers taken;
+    for (int i = 0; i < count; ++i)
+        taken.numbers << MaterialNumber::fromSeries(QString::number(first + i));
+    return taken;
+}
+
+TakenNumbers failedBy(const DatabaseError& error) {
     return error.isLockWaitTimeout() || error.isConflict() ? failed(TakenNumber::Failure::LockTimeout)
                                                            : failed(TakenNumber::Failure::ServerError, error.text());
 }
@@ -87,21 +96,25 @@ void MaterialNumberSeries::forgetConnection() {
 }
 
 TakenNumber MaterialNumberSeries::take(const QString& seriesName) {
+    return takeSeveral(seriesName, 1).first();
+}
+
+TakenNumbers MaterialNumberSeries::takeSeveral(const QString& seriesName, int count) {
     const UnshownStatements unshown;
     // A connection the server has dropped (an idle night) is opened afresh; where several servers are
     // listed, each of them once.
     const int tries = int(orderDatabaseServers(settings_).size()) + 1;
-    TakenNumber taken;
+    TakenNumbers taken;
     for (int attempt = 0; attempt < tries; ++attempt) {
         bool connectionLost = false;
-        taken = takeOnce(seriesName, connectionLost);
+        taken = takeOnce(seriesName, count, connectionLost);
         if (!connectionLost)
             break;
     }
     return taken;
 }
 
-TakenNumber MaterialNumberSeries::takeOnce(const QString& seriesName, bool& connectionLost) {
+TakenNumbers MaterialNumberSeries::takeOnce(const QString& seriesName, int count, bool& connectionLost) {
     QSqlDatabase db;
     try {
         db = connection();
@@ -109,16 +122,16 @@ TakenNumber MaterialNumberSeries::takeOnce(const QString& seriesName, bool& conn
         connectionLost = error.isConnectionLost();
         return failed(TakenNumber::Failure::ServerError, error.text());
     }
-    return cluster_ ? takeInOneStatement(db, seriesName, connectionLost)
-                    : takeUnderTableLock(db, seriesName, connectionLost);
+    return cluster_ ? takeInOneStatement(db, seriesName, count, connectionLost)
+                    : takeUnderTableLock(db, seriesName, count, connectionLost);
 }
 
-TakenNumber MaterialNumberSeries::takeUnderTableLock(const QSqlDatabase& db, const QString& seriesName,
-                                                     bool& connectionLost) {
-    TakenNumber taken;
+TakenNumbers MaterialNumberSeries::takeUnderTableLock(const QSqlDatabase& db, const QString& seriesName,
+                                                      int count, bool& connectionLost) {
+    TakenNumbers taken;
     try {
         runFixed(db, QStringLiteral("LOCK TABLES sekvensnr WRITE"));
-        taken = pickAndMoveOn(seriesName);
+        taken = pickAndMoveOn(seriesName, count);
     } catch (const DatabaseError& error) {
         taken = failedBy(error);
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
@@ -127,7 +140,7 @@ TakenNumber MaterialNumberSeries::takeUnderTableLock(const QSqlDatabase& db, con
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
     }
     // Unlocking commits the increment before the next station can read the row. When it fails the
-    // server has lost the connection and rolled the increment back: the number was never taken.
+    // server has lost the connection and rolled the increment back: the numbers were never taken.
     QSqlQuery unlock(db);
     if (!unlock.exec(QStringLiteral("UNLOCK TABLES"))) {
         forgetConnection();
@@ -137,13 +150,13 @@ TakenNumber MaterialNumberSeries::takeUnderTableLock(const QSqlDatabase& db, con
     return taken;
 }
 
-TakenNumber MaterialNumberSeries::takeInOneStatement(const QSqlDatabase& db, const QString& seriesName,
-                                                     bool& connectionLost) {
+TakenNumbers MaterialNumberSeries::takeInOneStatement(const QSqlDatabase& db, const QString& seriesName,
+                                                      int count, bool& connectionLost) {
     for (int attempt = 1;; ++attempt) {
         try {
-            return moveOnInOneStatement(db, seriesName);
+            return moveOnInOneStatement(db, seriesName, count);
         } catch (const DatabaseError& error) {
-            // A statement without an answer may or may not have moved the series on: the number is not
+            // A statement without an answer may or may not have moved the series on: the numbers are not
             // used, and the next server reads the row as it stands there.
             if (error.isConnectionLost()) {
                 forgetConnection();
@@ -161,13 +174,12 @@ TakenNumber MaterialNumberSeries::takeInOneStatement(const QSqlDatabase& db, con
     }
 }
 
-TakenNumber MaterialNumberSeries::moveOnInOneStatement(const QSqlDatabase& db, const QString& seriesName) {
-    const QSqlQuery take = runBound(db, takeOneStatement, {seriesName});
+TakenNumbers MaterialNumberSeries::moveOnInOneStatement(const QSqlDatabase& db, const QString& seriesName,
+                                                        int count) {
+    const QSqlQuery take = runBound(db, takeStatement, {count, count, seriesName});
     if (take.numRowsAffected() != 1)
         return failed(TakenNumber::Failure::UsedUp);
-    TakenNumber taken;
-    taken.number = MaterialNumber::fromSeries(take.lastInsertId().toString());
-    return taken;
+    return consecutive(take.lastInsertId().toLongLong(), count);
 }
 
 TakenNumber::Failure MaterialNumberSeries::tryLock(QString& serverText) {
@@ -199,14 +211,15 @@ TakenNumber::Failure MaterialNumberSeries::tryLock(QString& serverText) {
     return failure;
 }
 
-TakenNumber MaterialNumberSeries::pickAndMoveOn(const QString& seriesName) {
+TakenNumbers MaterialNumberSeries::pickAndMoveOn(const QString& seriesName, int count) {
     const QSqlDatabase db = QSqlDatabase::database(name_, false);
     QSqlQuery pick = runBound(db, pickStatement, {seriesName});
-    if (!pick.next())
+    // The series to take from must hold them all.
+    if (!pick.next() || pick.value(1).toLongLong() + count > pick.value(2).toLongLong())
         return failed(TakenNumber::Failure::UsedUp);
-    TakenNumber taken;
-    taken.number = MaterialNumber::fromSeries(pick.value(1).toString());
-    runBound(db, QStringLiteral("UPDATE sekvensnr SET naeste = naeste + 1 WHERE id = ?"), {pick.value(0)});
+    const qlonglong first = pick.value(1).toLongLong();
+    TakenNumbers taken = consecutive(first, count);
+    runBound(db, QStringLiteral("UPDATE sekvensnr SET naeste = naeste + ? WHERE id = ?"), {count, pick.value(0)});
     return taken;
 }
 

@@ -27,6 +27,9 @@ public:
     // The next number of the named series, else of the shared one, with its check digit; or why none
     // could be taken. Never leaves the table locked, and never throws.
     TakenNumber take(const QString& seriesName);
+    // `count` consecutive numbers of one series, taken at once as one is taken: of the named series (else
+    // the shared one, as for one number) when the series it takes from holds them all, else none (UsedUp).
+    TakenNumbers takeSeveral(const QString& seriesName, int count);
     // Takes the series' lock as a take does and lets go of it at once, taking no number: Failure::None
     // when this station may take numbers, else LockTimeout or ServerError with the server's text.
     // Never leaves the table locked, and never throws.
@@ -34,11 +37,13 @@ public:
 
 private:
     QSqlDatabase connection();
-    TakenNumber takeOnce(const QString& seriesName, bool& connectionLost);
-    TakenNumber takeUnderTableLock(const QSqlDatabase& db, const QString& seriesName, bool& connectionLost);
-    TakenNumber takeInOneStatement(const QSqlDatabase& db, const QString& seriesName, bool& connectionLost);
-    TakenNumber moveOnInOneStatement(const QSqlDatabase& db, const QString& seriesName);
-    TakenNumber pickAndMoveOn(const QString& seriesName);
+    TakenNumbers takeOnce(const QString& seriesName, int count, bool& connectionLost);
+    TakenNumbers takeUnderTableLock(const QSqlDatabase& db, const QString& seriesName, int count,
+                                    bool& connectionLost);
+    TakenNumbers takeInOneStatement(const QSqlDatabase& db, const QString& seriesName, int count,
+                                    bool& connectionLost);
+    TakenNumbers moveOnInOneStatement(const QSqlDatabase& db, const QString& seriesName, int count);
+    TakenNumbers pickAndMoveOn(const QString& seriesName, int count);
     void forgetConnection();
 
     const OrderDatabaseSettings& settings_;

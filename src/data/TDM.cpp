@@ -78,6 +78,10 @@ TakenNumber TDM::TakeMaterialNumber(const QString& seriesName) {
     return series_.take(seriesName);
 }
 
+TakenNumbers TDM::TakeMaterialNumbers(const QString& seriesName, int count) {
+    return series_.takeSeveral(seriesName, count);
+}
+
 std::unique_ptr<Turn> TDM::TakeTurn(const QString& name) {
     const QSqlDatabase db = connection();
     if (cluster_)

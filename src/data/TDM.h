@@ -40,6 +40,8 @@ public:
     // The next number of the named series (else the shared one) with its check digit, or why there
     // is none. Never leaves the series table locked, and never throws.
     TakenNumber TakeMaterialNumber(const QString& seriesName);
+    // `count` consecutive numbers at once, under one lock of the series, when the series holds them all.
+    TakenNumbers TakeMaterialNumbers(const QString& seriesName, int count);
     // The station's turn on a piece of work (a goods-flow label), as the server allows it: a named lock of
     // the one server, or a majority of a cluster's nodes. Throws DatabaseError.
     std::unique_ptr<Turn> TakeTurn(const QString& name);

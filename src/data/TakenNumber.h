@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace etiketpost::data {
 
@@ -20,6 +21,17 @@ struct TakenNumber {
     bool taken() const { return failure == Failure::None; }
     // What the operator is told when no number was taken; empty when one was.
     QString message() const;
+};
+
+// What taking several numbers at once gave: all of them, consecutive from one series, or why there are none.
+struct TakenNumbers {
+    QStringList numbers;
+    TakenNumber::Failure failure = TakenNumber::Failure::None;
+    QString serverText;
+
+    bool taken() const { return failure == TakenNumber::Failure::None; }
+    // The first number, or why there is none, as a take of one tells it.
+    TakenNumber first() const { return {numbers.value(0), failure, serverText}; }
 };
 
 } // namespace etiketpost::data

@@ -33,7 +33,9 @@ CopyPreparationEngine::CopyPreparationEngine(data::TDM& dm, Operator& op, Statio
 PreparedCopy CopyPreparationEngine::PrepareCopy(const QString& copyId, const QString& scannedCode,
                                                 bool useCustomerTitleInfo, const QString& customerNo) {
     const LabelsInFlight::CopyInHand inHand(inFlight_);
-    std::optional<data::StoredCopy> copy = data::CopyStore(dm_.connection()).copy(copyId);
+    std::optional<data::StoredCopy> copy = numbers_.takeNumberedAhead(copyId);
+    if (!copy)
+        copy = data::CopyStore(dm_.connection()).copy(copyId);
     // No label without a number, and none for a copy that another station is labelling.
     const MaterialNumberAssignment::Outcome numbered = numbers_.AssignMaterialNumber(copy, scannedCode);
     PreparedCopy prepared{copyId, copy ? copy->materialenr : QString()};

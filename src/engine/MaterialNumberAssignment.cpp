@@ -4,6 +4,7 @@
 #include "data/StationError.h"
 #include "data/TextHelpers.h"
 
+#include <QMap>
 #include <utility>
 
 namespace etiketpost::engine {
@@ -48,7 +49,10 @@ MaterialNumberAssignment::AssignMaterialNumber(std::optional<data::StoredCopy>& 
 
     QString number = storedNumber;
     if (!numbered) {
-        const data::TakenNumber taken = dm_.TakeMaterialNumber(copy->orderCustomerNo);
+        const auto failedAhead = failedAhead_.constFind(copy->orderCustomerNo);
+        const data::TakenNumber taken = failedAhead != failedAhead_.constEnd()
+                                            ? *failedAhead
+                                            : dm_.TakeMaterialNumber(copy->orderCustomerNo);
         if (!taken.taken()) {
             operator_.showMessage(taken.message());
             return Outcome::NoNumber;
@@ -64,6 +68,56 @@ MaterialNumberAssignment::AssignMaterialNumber(std::optional<data::StoredCopy>& 
     copy->materialenr = number;
     copy->vksbarcode = code;
     return numbered ? Outcome::AlreadyNumbered : Outcome::Assigned;
+}
+
+void MaterialNumberAssignment::NumberAhead(const QStringList& copyIds, const QString& scannedCode) {
+    data::CopyStore store(dm_.connection());
+    // The copies to number, by the series they take from.
+    QMap<QString, QList<data::StoredCopy>> bySeries;
+    for (const data::StoredCopy& copy : store.copies(copyIds))
+        if (copy.hasOrder && data::TrimBlanks(copy.materialenr).isEmpty())
+            bySeries[copy.orderCustomerNo] << copy;
+    for (auto it = bySeries.cbegin(); it != bySeries.cend(); ++it) {
+        const QList<data::StoredCopy>& copies = it.value();
+        if (copies.size() < 2)
+            continue; // one copy takes its number as it is prepared
+        const data::TakenNumbers taken = dm_.TakeMaterialNumbers(it.key(), int(copies.size()));
+        if (!taken.taken()) {
+            // A series without room for them all gives them one at a time.
+            if (taken.failure != data::TakenNumber::Failure::UsedUp && showingOncePerScan_)
+                failedAhead_.insert(it.key(), taken.first());
+            continue;
+        }
+        QList<data::CopyClaim> claims;
+        for (qsizetype i = 0; i < copies.size(); ++i)
+            claims << data::CopyClaim{copies[i].id, taken.numbers[i], copies[i].materialenr, copies[i].vksbarcode};
+        int claimed = 0;
+        try {
+            claimed = data::CopyStore(dm_.connection()).claimSeveral(scannedCode, claims);
+        } catch (const data::DatabaseError& error) {
+            // Stored or not, each copy is read as it stands when it is prepared.
+            if (!error.isConnectionLost())
+                throw;
+        }
+        // All claimed: each stands as read, with its number and the code. Otherwise each is read again.
+        if (claimed != claims.size() || !showingOncePerScan_)
+            continue;
+        for (qsizetype i = 0; i < copies.size(); ++i) {
+            data::StoredCopy copy = copies[i];
+            copy.materialenr = taken.numbers[i];
+            copy.vksbarcode = scannedCode;
+            numberedAhead_.insert(copy.id, copy);
+        }
+    }
+}
+
+std::optional<data::StoredCopy> MaterialNumberAssignment::takeNumberedAhead(const QString& copyId) {
+    const auto found = numberedAhead_.constFind(copyId);
+    if (found == numberedAhead_.constEnd())
+        return std::nullopt;
+    data::StoredCopy copy = *found;
+    numberedAhead_.erase(found);
+    return copy;
 }
 
 bool MaterialNumberAssignment::claim(const data::StoredCopy& copy, const QString& number, const QString& code) {
@@ -104,6 +158,8 @@ MaterialNumberAssignment::ShowingOncePerScan::~ShowingOncePerScan() {
     if (!outermost_)
         return;
     numbers_.showingOncePerScan_ = false;
+    numbers_.failedAhead_.clear();
+    numbers_.numberedAhead_.clear();
     if (!std::exchange(numbers_.showingWanted_, false))
         return;
     try {

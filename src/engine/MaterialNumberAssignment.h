@@ -5,7 +5,10 @@
 #include "engine/Operator.h"
 #include "engine/Station.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace etiketpost::engine {
 
@@ -33,6 +36,17 @@ public:
     Outcome AssignMaterialNumber(std::optional<data::StoredCopy>& copy, const QString& scannedCode);
     // The same for the copy with that id, read first.
     Outcome AssignMaterialNumber(const QString& copyId, const QString& scannedCode);
+    // Numbers ahead the copies of one scan that have a library order and no number yet, and claims them for
+    // the scanned goods-flow code: their numbers in one take of the series (a customer's copies together),
+    // the copies in one claim. What cannot be done ahead (a series without room for them all, a copy
+    // another station changed first, a server that does not answer) is left to each copy's own
+    // AssignMaterialNumber, which then reads the copy as it stands. A series the station could not lock,
+    // or that refused, is not asked again copy by copy while the scan lasts (ShowingOncePerScan): each copy
+    // is told why it got no number.
+    void NumberAhead(const QStringList& copyIds, const QString& scannedCode);
+    // The copy as it stands after the scan's numbering ahead claimed it, once, so that its preparation
+    // need not read it again; nothing when it was not claimed ahead (or was asked for before).
+    std::optional<data::StoredCopy> takeNumberedAhead(const QString& copyId);
     // Numbers the copy without a label and returns the number it holds afterwards (empty when there
     // is no such copy).
     QString NumberCopy(const QString& copyId);
@@ -43,7 +57,7 @@ public:
     void ShowRemainingNumbers();
 
     // While one lives (a scan of several copies), the numbers left are asked of the server and shown once,
-    // when it ends, not after each copy.
+    // when it ends, not after each copy; and a series that failed the scan's numbering ahead stays failed.
     class ShowingOncePerScan {
     public:
         explicit ShowingOncePerScan(MaterialNumberAssignment& numbers);
@@ -66,6 +80,10 @@ private:
     Station& station_;
     bool showingOncePerScan_ = false;
     bool showingWanted_ = false;
+    // Why the scan's numbering ahead took no numbers, by series, where the series itself failed.
+    QHash<QString, data::TakenNumber> failedAhead_;
+    // The copies the scan's numbering ahead claimed, as they now stand, by id.
+    QHash<QString, data::StoredCopy> numberedAhead_;
 };
 
 } // namespace etiketpost::engine

@@ -229,7 +229,9 @@ TEST_F(StationUnderFault, ASeriesLockHeldByAnotherStationGivesNoLabelAndItsOwnMe
     const int before = labelsOut();
     rig->scan(goodsFlowCode);
 
-    EXPECT_EQ(rig->op.messages.value(0), data::texts::seriesHeldElsewhere);
+    // Each copy is told.
+    EXPECT_EQ(rig->op.messages,
+              (QStringList{data::texts::seriesHeldElsewhere, data::texts::seriesHeldElsewhere}));
     EXPECT_EQ(rig->copyState(1), "||unstamped");
     EXPECT_EQ(rig->copyState(2), "||unstamped");
     EXPECT_EQ(labelsOut(), before) << "no label without a number";

@@ -2,6 +2,7 @@
 #include "NumberTakingStation.h"
 #include "QStringPrinting.h"
 #include "data/OperatorTexts.h"
+#include "data/TDM.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -70,6 +71,24 @@ TEST_F(NumbersOnTheCluster, FourStationsOverThreeNodesTakeTwoThousandEachWithout
     EXPECT_EQ(all, consecutiveNumbers(firstNumber, 8000));
     for (int node = 1; node <= cluster().nodes(); ++node)
         EXPECT_EQ(nextNumberOn(node), QString::number(firstNumber + 8000)) << "node " << node;
+}
+
+// Several numbers at once, in the cluster's one statement: from the series one number would come from,
+// when it holds them all, else none; every node sees the series moved on.
+TEST_F(NumbersOnTheCluster, SeveralNumbersComeFromOneSeriesWithRoomForThemAll) {
+    db_.sql(QStringLiteral("INSERT INTO sekvensnr (id, name, status, naeste, slut) VALUES "
+                           "(2, 'K200', 'aktiv', 300000008, 300000010)"));
+    data::TDM station(stationOnNode(db_, 2));
+    EXPECT_EQ(station.TakeMaterialNumbers("K200", 3).failure, data::TakenNumber::Failure::UsedUp);
+    EXPECT_EQ(station.TakeMaterialNumbers("K200", 2).numbers, (QStringList{"3000000085", "3000000093"}));
+    EXPECT_EQ(station.TakeMaterialNumbers("K200", 2).numbers,
+              consecutiveNumbers(firstNumber, 2)) << "the customer's used up: the shared series";
+    for (int node = 1; node <= cluster().nodes(); ++node)
+        EXPECT_EQ(cluster().sql(node, QStringLiteral("SELECT GROUP_CONCAT(naeste ORDER BY id) FROM `%1`.sekvensnr")
+                                          .arg(db_.name()))
+                      .trimmed(),
+                  QStringLiteral("%1,300000010").arg(firstNumber + 2))
+            << "node " << node;
 }
 
 TEST_F(NumbersOnTheCluster, ANodeKilledInTheMiddleOfARunCostsNoNumberTwiceAndRejoins) {

@@ -119,6 +119,49 @@ INSTANTIATE_TEST_SUITE_P(
                    {"12345"},
                    "1:12346"}));
 
+// Several numbers at once come from the one series a single number would come from, when it holds them
+// all; else none are taken.
+struct SeveralCase {
+    const char* what;
+    QString rows;
+    QString seriesName;
+    int count;
+    QStringList numbers;
+    QString nextAfter;
+};
+
+void PrintTo(const SeveralCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class SeveralNumbers : public NumberSeries, public ::testing::WithParamInterface<SeveralCase> {};
+
+TEST_P(SeveralNumbers, ComeConsecutivelyFromOneSeriesOrNotAtAll) {
+    const SeveralCase& c = GetParam();
+    series(c.rows);
+    const data::TakenNumbers taken = dm_->TakeMaterialNumbers(c.seriesName, c.count);
+    EXPECT_EQ(taken.numbers, c.numbers);
+    EXPECT_EQ(taken.failure,
+              c.numbers.isEmpty() ? data::TakenNumber::Failure::UsedUp : data::TakenNumber::Failure::None);
+    EXPECT_EQ(nextNumbers(), c.nextAfter);
+    EXPECT_FALSE(seriesTableHeldElsewhere(db_->settings()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SeveralNumbers,
+    ::testing::Values(
+        SeveralCase{"three from the shared series", shared, "", 3,
+                    {"1000000007", "1000000015", "1000000023"}, "1:100000003"},
+        SeveralCase{"the customer's series when it holds them all",
+                    shared + ", (2, 'K200', 'aktiv', 300000008, 300000010)", "K200", 2,
+                    {"3000000085", "3000000093"}, "1:100000000,2:300000010"},
+        SeveralCase{"none when the customer's series has some left but not all, not the shared ones",
+                    shared + ", (2, 'K200', 'aktiv', 300000009, 300000010)", "K200", 2,
+                    {}, "1:100000000,2:300000009"},
+        SeveralCase{"a used-up customer series gives way to the shared one",
+                    shared + ", (2, 'K200', 'aktiv', 300000010, 300000010)", "K200", 2,
+                    {"1000000007", "1000000015"}, "1:100000002,2:300000010"}));
+
 TEST_F(NumberSeries, AFailedUpdateGivesNothingAndLetsGoOfTheTable) {
     series(shared);
     db_->sql(

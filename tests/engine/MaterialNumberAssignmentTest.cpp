@@ -5,6 +5,7 @@
 #include "data/StationError.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace etiketpost;
 
@@ -126,6 +127,59 @@ TEST_F(MaterialNumbers, AFailedCopyUpdateReachesTheCallerAndTheNumberStaysUsed) 
     }
     EXPECT_EQ(copy(1), "||unstamped");
     EXPECT_EQ(nextNumbers(), "1:100000001,2:300000000");
+}
+
+// A scan's copies numbered ahead: one take of the series for a customer's copies, one claim.
+class NumbersAhead : public MaterialNumbers {
+protected:
+    const QStringList everyCopy{"1", "2", "3", "4", "5", "6"};
+    engine::MaterialNumberAssignment::ShowingOncePerScan scan_{assignment_};
+};
+
+TEST_F(NumbersAhead, ACustomersUnnumberedCopiesTakeConsecutiveNumbersAndAreClaimedForTheCode) {
+    assignment_.NumberAhead(everyCopy, "I000123456");
+    EXPECT_EQ(copy(1), "1000000007|I000123456|unstamped");
+    EXPECT_EQ(copy(2), "1000000015|I000123456|unstamped");
+    EXPECT_EQ(copy(3), "1000000023|I000123456|unstamped");
+    EXPECT_EQ(copy(4), "1234567892|I000000001|stamped") << "numbered before";
+    EXPECT_EQ(copy(5), "||unstamped") << "no library order";
+    EXPECT_EQ(copy(6), "||unstamped") << "a customer's single copy is numbered as it is prepared";
+    EXPECT_EQ(nextNumbers(), "1:100000003,2:300000000");
+
+    // Its preparation finds it as claimed, without reading it again, and keeps its number.
+    std::optional<data::StoredCopy> first = assignment_.takeNumberedAhead("1");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->materialenr, "1000000007");
+    EXPECT_FALSE(assignment_.takeNumberedAhead("1")) << "handed out once";
+    EXPECT_EQ(assignment_.AssignMaterialNumber(first, "I000123456"), Outcome::AlreadyNumbered);
+    EXPECT_EQ(assignment_.AssignMaterialNumber("6", "I000123456"), Outcome::Assigned);
+    EXPECT_EQ(copy(6), "3000000001|I000123456|unstamped");
+    EXPECT_TRUE(operator_.messages.isEmpty());
+}
+
+TEST_F(NumbersAhead, ACopyAnotherStationClaimedMeanwhileIsLeftToItAndItsNumberIsAGap) {
+    db_.sql("CREATE TRIGGER other_station AFTER UPDATE ON sekvensnr FOR EACH ROW "
+            "UPDATE eksemplar SET materialenr = '9999999990', vksbarcode = 'I000000777' WHERE id = 2");
+    assignment_.NumberAhead(everyCopy, "I000123456");
+    EXPECT_EQ(copy(1), "1000000007|I000123456|unstamped");
+    EXPECT_EQ(copy(2), "9999999990|I000000777|unstamped");
+    EXPECT_EQ(copy(3), "1000000023|I000123456|unstamped");
+    EXPECT_FALSE(assignment_.takeNumberedAhead("1")) << "not all claimed: each is read again";
+    EXPECT_EQ(assignment_.AssignMaterialNumber("2", "I000123456"), Outcome::ClaimedElsewhere);
+    EXPECT_EQ(assignment_.AssignMaterialNumber("3", "I000123456"), Outcome::AlreadyNumbered);
+    EXPECT_EQ(db_.sql("SELECT COUNT(*) FROM eksemplar WHERE materialenr = '1000000015'").trimmed(), "0");
+}
+
+TEST_F(NumbersAhead, ASeriesWithoutRoomForAllGivesItsLastNumbersOneAtATime) {
+    db_.sql("UPDATE sekvensnr SET naeste = slut - 2 WHERE id = 1");
+    assignment_.NumberAhead(everyCopy, "I000123456");
+    EXPECT_EQ(nextNumbers(), "1:100000998,2:300000000") << "nothing taken ahead";
+    EXPECT_EQ(copy(1), "||unstamped");
+    EXPECT_EQ(assignment_.AssignMaterialNumber("1", "I000123456"), Outcome::Assigned);
+    EXPECT_EQ(assignment_.AssignMaterialNumber("2", "I000123456"), Outcome::Assigned);
+    EXPECT_EQ(assignment_.AssignMaterialNumber("3", "I000123456"), Outcome::NoNumber);
+    EXPECT_EQ(operator_.messages, QStringList{noNumbersLeft});
+    EXPECT_EQ(nextNumbers(), "1:100001000,2:300000000");
 }
 
 struct RemainingCase {
