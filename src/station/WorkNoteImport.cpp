@@ -52,16 +52,23 @@ std::optional<QList<WorkNoteCopy>> WorkNoteImport::readCopies(WorkNoteCopyTable&
                                                               const QString& workNote,
                                                               const QList<erp::WorkNoteCopyRow>& rows) {
     const QHash<QString, QString> earlierNumbers = table.earlierNumbers(workNote);
+    // A work note's copies mostly go to a few customers: each is looked up once.
+    QHash<QString, std::optional<QString>> labelTypes;
+    QHash<QString, QString> branches;
     QList<WorkNoteCopy> copies;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const erp::WorkNoteCopyRow& row = rows[i];
         const int position = static_cast<int>(i) + 1;
         station_.appendProgressLine(texts::erpRowHit.arg(QString::number(position), row.sellToCustomerNo));
-        const std::optional<QString> labelType = table.labelType(row.sellToCustomerNo);
+        if (!labelTypes.contains(row.sellToCustomerNo))
+            labelTypes.insert(row.sellToCustomerNo, table.labelType(row.sellToCustomerNo));
+        const std::optional<QString> labelType = labelTypes.value(row.sellToCustomerNo);
         if (!labelType)
             continue;
         station_.appendProgressLine(texts::labelTypeFound);
-        WorkNoteCopy copy{workNote, position, row, row.barCode, branchText(row.sellToCustomerNo), *labelType};
+        if (!branches.contains(row.sellToCustomerNo))
+            branches.insert(row.sellToCustomerNo, branchText(row.sellToCustomerNo));
+        WorkNoteCopy copy{workNote, position, row, row.barCode, branches.value(row.sellToCustomerNo), *labelType};
         if (copy.materialNumber.isEmpty())
             copy.materialNumber = earlierNumbers.value(row.materialNo);
         const QString problem = table.problem(copy);
@@ -70,16 +77,31 @@ std::optional<QList<WorkNoteCopy>> WorkNoteImport::readCopies(WorkNoteCopyTable&
                 texts::workNoteRowRefused.arg(workNote, QString::number(position), problem));
         copies << copy;
     }
-    // Numbers are taken only for a work note that can be stored whole.
-    for (WorkNoteCopy& copy : copies) {
-        if (!copy.materialNumber.isEmpty())
-            continue;
+    // Numbers are taken only for a work note that can be stored whole: all at once from the shared series
+    // where it holds them all, else one at a time.
+    QList<WorkNoteCopy*> unnumbered;
+    for (WorkNoteCopy& copy : copies)
+        if (copy.materialNumber.isEmpty())
+            unnumbered << &copy;
+    if (unnumbered.size() > 1) {
+        const data::TakenNumbers taken = dm_.TakeMaterialNumbers(QString(), int(unnumbered.size()));
+        if (taken.taken()) {
+            for (qsizetype i = 0; i < unnumbered.size(); ++i)
+                unnumbered[i]->materialNumber = taken.numbers[i];
+            return copies;
+        }
+        if (taken.failure != data::TakenNumber::Failure::UsedUp) {
+            operator_.showMessage(taken.first().message());
+            return std::nullopt;
+        }
+    }
+    for (WorkNoteCopy* copy : unnumbered) {
         const data::TakenNumber taken = dm_.TakeMaterialNumber(QString());
         if (!taken.taken()) {
             operator_.showMessage(taken.message());
             return std::nullopt;
         }
-        copy.materialNumber = taken.number;
+        copy->materialNumber = taken.number;
     }
     return copies;
 }

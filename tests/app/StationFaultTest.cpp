@@ -126,7 +126,8 @@ TEST_F(StationUnderFault, AQueueThatRefusesJobsLeavesTheCopyNumberedButNotCounte
         rig->errors.value(0).startsWith(QStringLiteral("Printeren Godex-G500 tog ikke imod etiketten: ")))
         << rig->errors.value(0).toStdString();
     EXPECT_EQ(rig->copyState(1), firstNumber + "|" + goodsFlowCode + "|unstamped");
-    EXPECT_EQ(rig->copyState(2), "||unstamped") << "the command ended at the refused label";
+    // Numbered with the first, ahead of its label: it waits under the code for the next scan.
+    EXPECT_EQ(rig->copyState(2), secondNumber + "|" + goodsFlowCode + "|unstamped");
     EXPECT_EQ(labelsOut(), before);
 
     printer().accept(defaultQueue);
@@ -150,7 +151,8 @@ TEST_F(StationUnderFault, ALabelWhoseBarcodeDoesNotReadBackLeavesTheCopyNumbered
                                                    "Etiketten er ikke udskrevet.")
                                         .arg(firstNumber));
     EXPECT_EQ(rig->copyState(1), firstNumber + "|" + goodsFlowCode + "|unstamped");
-    EXPECT_EQ(rig->copyState(2), "||unstamped") << "the command ended at the refused label";
+    // Numbered with the first, ahead of its label: it waits under the code for the next scan.
+    EXPECT_EQ(rig->copyState(2), secondNumber + "|" + goodsFlowCode + "|unstamped");
     EXPECT_EQ(labelsOut(), before);
 
     layout.setTop(cover, box.top());
