@@ -146,12 +146,18 @@ int CopyStore::claimSeveral(const QString& code, const QList<CopyClaim>& claims)
     });
 }
 
-void CopyStore::stampPrepared(const QString& copyId) {
-    whileCopyIsFree(copyId, [&] {
+void CopyStore::stampPrepared(const QStringList& copyIds) {
+    if (copyIds.isEmpty())
+        return;
+    QVariantList ids;
+    for (const QString& id : copyIds)
+        ids << id;
+    whileCopyIsFree(copyIds.first(), [&] {
         runBound(db_,
                  QStringLiteral("UPDATE eksemplar e JOIN biblioteksordre o ON o.ordrenr = e.ordrenr "
-                                "SET e.klargjort = NOW() WHERE e.id = ? AND e.klargjort IS NULL"),
-                 {copyId});
+                                "SET e.klargjort = NOW() WHERE e.id IN (%1) AND e.klargjort IS NULL")
+                     .arg(placeholders(ids.size())),
+                 ids);
     });
 }
 

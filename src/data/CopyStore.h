@@ -55,8 +55,9 @@ public:
     // each only while it holds what it was read with, as claim does. Returns how many were claimed:
     // fewer than given when another station changed some first (read them again to know which).
     int claimSeveral(const QString& code, const QList<CopyClaim>& claims);
-    // The server's time in klargjort, unless the copy was stamped before or has no library order.
-    void stampPrepared(const QString& copyId);
+    // The server's time in klargjort, in one statement for all these copies, except a copy stamped before
+    // or without a library order.
+    void stampPrepared(const QStringList& copyIds);
 
     // The material numbers the work note's copies got at an earlier import, by the ERP's copy number
     // (copynr): a copy keeps its number, and so its printed label, when the work note is imported again.

@@ -76,13 +76,9 @@ QSqlDatabase MaterialNumberSeries::connection() {
     if (db.isOpen())
         return db;
     try {
-        // A lost connection goes to the next listed server first.
-        const OpenedServer opened = openOrderDatabase(db, settings_, wasOpen_ ? server_ + 1 : server_);
-        server_ = opened.index;
-        cluster_ = opened.cluster;
-        wasOpen_ = true;
+        server_.open(db, settings_);
         // LOCK TABLES waits no longer than the session's lock-wait time-outs, which the opening sets.
-        if (!cluster_)
+        if (!server_.cluster())
             runFixed(db, QStringLiteral("SET autocommit = 0"));
     } catch (const DatabaseError&) {
         forgetConnection(); // half set up: the next call starts over
@@ -122,7 +118,7 @@ TakenNumbers MaterialNumberSeries::takeOnce(const QString& seriesName, int count
         connectionLost = error.isConnectionLost();
         return failed(TakenNumber::Failure::ServerError, error.text());
     }
-    return cluster_ ? takeInOneStatement(db, seriesName, count, connectionLost)
+    return server_.cluster() ? takeInOneStatement(db, seriesName, count, connectionLost)
                     : takeUnderTableLock(db, seriesName, count, connectionLost);
 }
 
@@ -193,7 +189,7 @@ TakenNumber::Failure MaterialNumberSeries::tryLock(QString& serverText) {
     }
     TakenNumber::Failure failure = TakenNumber::Failure::None;
     try {
-        runFixed(db, cluster_ ? sharedSeriesForUpdate : QStringLiteral("LOCK TABLES sekvensnr WRITE"));
+        runFixed(db, server_.cluster() ? sharedSeriesForUpdate : QStringLiteral("LOCK TABLES sekvensnr WRITE"));
     } catch (const DatabaseError& error) {
         failure =
             error.isLockWaitTimeout() ? TakenNumber::Failure::LockTimeout : TakenNumber::Failure::ServerError;
@@ -201,7 +197,7 @@ TakenNumber::Failure MaterialNumberSeries::tryLock(QString& serverText) {
     }
     // A connection that cannot let go is closed, which lets go of the lock on the server.
     QSqlQuery unlock(db);
-    if (!unlock.exec(cluster_ ? QStringLiteral("ROLLBACK") : QStringLiteral("UNLOCK TABLES"))) {
+    if (!unlock.exec(server_.cluster() ? QStringLiteral("ROLLBACK") : QStringLiteral("UNLOCK TABLES"))) {
         forgetConnection();
         if (failure == TakenNumber::Failure::None) {
             failure = TakenNumber::Failure::ServerError;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/OrderDatabaseConnection.h"
 #include "data/OrderDatabaseSettings.h"
 #include "data/TakenNumber.h"
 
@@ -48,9 +49,7 @@ private:
 
     const OrderDatabaseSettings& settings_;
     QString name_;
-    int server_ = 0;
-    bool wasOpen_ = false;
-    bool cluster_ = false;
+    ServerChoice server_;
 };
 
 } // namespace etiketpost::data

@@ -100,6 +100,13 @@ OpenedServer openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& se
     throw *firstError;
 }
 
+void ServerChoice::open(QSqlDatabase& db, const OrderDatabaseSettings& settings) {
+    const OpenedServer opened = openOrderDatabase(db, settings, wasOpen_ ? server_ + 1 : server_);
+    server_ = opened.index;
+    cluster_ = opened.cluster;
+    wasOpen_ = true;
+}
+
 QString describeOrderDatabase(const OrderDatabaseSettings& settings) {
     QStringList servers;
     for (const OrderDatabaseServer& server : orderDatabaseServers(settings))

@@ -31,6 +31,21 @@ OpenedServer openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& se
 // Opens the connection to that one server of the list only, as openOrderDatabase does.
 OpenedServer openOrderDatabaseServer(QSqlDatabase& db, const OrderDatabaseSettings& settings, int server);
 
+// Which listed server a connection of the station is on, and whether it is a node of a cluster. A
+// connection that was open before and is opened again goes to the next listed server first: its own may
+// be the one that went away.
+class ServerChoice {
+public:
+    // Opens the connection as openOrderDatabase does, from the server this choice says.
+    void open(QSqlDatabase& db, const OrderDatabaseSettings& settings);
+    bool cluster() const { return cluster_; }
+
+private:
+    int server_ = 0;
+    bool wasOpen_ = false;
+    bool cluster_ = false;
+};
+
 // Which database, where and as whom, as a check names it: "vks på sql01:3306 som registrering".
 QString describeOrderDatabase(const OrderDatabaseSettings& settings);
 

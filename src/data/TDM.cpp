@@ -46,14 +46,8 @@ QSqlDatabase TDM::connection() const {
     QSqlDatabase db = QSqlDatabase::database(mainName_, false);
     if (db.isOpen() && idle_.isValid() && idle_.hasExpired(idleCheckMs) && !answers(db))
         db.close();
-    if (!db.isOpen()) {
-        // A connection that was lost goes to the next listed server first: its own may be the one that
-        // went away.
-        const OpenedServer opened = openOrderDatabase(db, settings_, wasOpen_ ? server_ + 1 : server_);
-        server_ = opened.index;
-        cluster_ = opened.cluster;
-        wasOpen_ = true;
-    }
+    if (!db.isOpen())
+        server_.open(db, settings_);
     idle_.start();
     return db;
 }
@@ -84,7 +78,7 @@ TakenNumbers TDM::TakeMaterialNumbers(const QString& seriesName, int count) {
 
 std::unique_ptr<Turn> TDM::TakeTurn(const QString& name) {
     const QSqlDatabase db = connection();
-    if (cluster_)
+    if (server_.cluster())
         return nodeLocks_.take(name, settings_.lockWaitTimeoutSeconds);
     return std::make_unique<SessionLock>(db, name, settings_.lockWaitTimeoutSeconds);
 }

@@ -2,6 +2,7 @@
 
 #include "data/MaterialNumberSeries.h"
 #include "data/NodeLocks.h"
+#include "data/OrderDatabaseConnection.h"
 #include "data/OrderDatabaseSettings.h"
 #include "data/Turn.h"
 
@@ -55,11 +56,8 @@ private:
     QString mainName_;
     // Time since the main connection last served a statement.
     mutable QElapsedTimer idle_;
-    // Which listed server the main connection is on, whether it was ever open, and whether it is a node of
-    // a cluster.
-    mutable int server_ = 0;
-    mutable bool wasOpen_ = false;
-    mutable bool cluster_ = false;
+    // Which listed server the main connection is on.
+    mutable ServerChoice server_;
     MaterialNumberSeries series_;
     NodeLocks nodeLocks_;
 };

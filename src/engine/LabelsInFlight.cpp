@@ -198,15 +198,16 @@ void LabelsInFlight::settle() {
 }
 
 void LabelsInFlight::stampWhatCounts() {
-    for (auto label = labels_.begin(); label != labels_.end();) {
-        if (!label->counts()) {
-            ++label;
-            continue;
-        }
-        numbers_.StampPrepared(label->copyId);
-        label = labels_.erase(label);
-        journalBehind_ = true;
-    }
+    // All in one statement: stamped together, or none and all kept for the next try.
+    QStringList copyIds;
+    for (const LabelInFlight& label : labels_)
+        if (label.counts())
+            copyIds << label.copyId;
+    if (copyIds.isEmpty())
+        return;
+    numbers_.StampPrepared(copyIds);
+    std::erase_if(labels_, [](const LabelInFlight& label) { return label.counts(); });
+    journalBehind_ = true;
 }
 
 void LabelsInFlight::tellOperator() {

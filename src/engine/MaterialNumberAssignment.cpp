@@ -137,7 +137,11 @@ bool MaterialNumberAssignment::claim(const data::StoredCopy& copy, const QString
 }
 
 void MaterialNumberAssignment::StampPrepared(const QString& copyId) {
-    data::CopyStore(dm_.connection()).stampPrepared(copyId);
+    StampPrepared(QStringList{copyId});
+}
+
+void MaterialNumberAssignment::StampPrepared(const QStringList& copyIds) {
+    data::CopyStore(dm_.connection()).stampPrepared(copyIds);
 }
 
 void MaterialNumberAssignment::ShowRemainingNumbers() {

@@ -53,6 +53,8 @@ public:
     // The copy counts as prepared from now on: the server's time in klargjort, unless the copy was
     // stamped before or has no library order. Called once the print system has taken its label.
     void StampPrepared(const QString& copyId);
+    // The same for several copies at once, in one statement.
+    void StampPrepared(const QStringList& copyIds);
     // Shows how many numbers are left in the shared series, in red below a thousand.
     void ShowRemainingNumbers();
 

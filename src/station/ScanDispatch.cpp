@@ -65,6 +65,8 @@ void ScanDispatch::findAndReprintMaterialNumber(const QString& materialNumber) {
 
 void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
     const engine::CopyPreparationEngine::SeveralCopies severalCopies(engine_);
+    // The labels that came out are stamped together once the label's copies are done.
+    const engine::LabelsInFlight::CopyInHand copiesInHand(engine_.labelsInFlight());
     if (showLookupStatement_)
         operator_.showMessage(data::CopyStore::goodsFlowLookupStatement() + QStringLiteral("\n? = ") + code);
     data::GoodsFlowCopies found = data::CopyStore(dm_.connection())

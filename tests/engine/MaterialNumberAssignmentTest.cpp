@@ -155,6 +155,13 @@ TEST_F(NumbersAhead, ACustomersUnnumberedCopiesTakeConsecutiveNumbersAndAreClaim
     EXPECT_EQ(assignment_.AssignMaterialNumber("6", "I000123456"), Outcome::Assigned);
     EXPECT_EQ(copy(6), "3000000001|I000123456|unstamped");
     EXPECT_TRUE(operator_.messages.isEmpty());
+
+    // Their labels out, they are stamped together; a copy stamped before keeps its stamp, and one without
+    // a library order gets none.
+    assignment_.StampPrepared(QStringList{"1", "2", "3", "4", "5"});
+    EXPECT_EQ(copy(3), "1000000023|I000123456|stamped");
+    EXPECT_EQ(db_.sql("SELECT COUNT(*) FROM eksemplar WHERE klargjort = '2019-05-01 10:00:00'").trimmed(), "1");
+    EXPECT_EQ(copy(5), "||unstamped");
 }
 
 TEST_F(NumbersAhead, ACopyAnotherStationClaimedMeanwhileIsLeftToItAndItsNumberIsAGap) {
