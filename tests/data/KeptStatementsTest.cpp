@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 using namespace etiketpost;
 
@@ -125,7 +126,10 @@ TEST_F(KeptStatements, ValuesGoInAndComeBackAsTheyAre) {
 
 TEST_F(KeptStatements, AConnectionOpenedAgainPreparesItsStatementsAfresh) {
     EXPECT_EQ(data::firstValue(connection_, QStringLiteral("SELECT ? + 1"), {1}).toInt(), 2);
+    // A result still held when its connection closes lets go without harm.
+    std::optional<QSqlQuery> held = data::runBound(connection_, threeRows, {0});
     connection_.close();
+    held.reset();
     data::openOrderDatabase(connection_, db_->settings());
     EXPECT_EQ(data::firstValue(connection_, QStringLiteral("SELECT ? + 1"), {2}).toInt(), 3);
 
