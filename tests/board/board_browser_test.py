@@ -103,10 +103,11 @@ class BoardInBrowser(unittest.TestCase):
         finally:
             self.cups("cupsaccept", QUEUE)
         self.assertIn("tog ikke imod etiketten", printed)
-        # The scan stops at the refused label: its copy keeps the number it got, uncounted.
-        boardrig.wait_for(lambda: self.waiting_numbers() == ["1000000007", "1234567892"],
-                          what="the refused copy under waiting", found=lambda: (self.waiting_numbers(), printed))
-        self.assertEqual(self.text("venterantal"), "2")
+        # The scan stops at the refused label: its copy, and the copy numbered with it ahead of its label,
+        # keep their numbers, uncounted.
+        boardrig.wait_for(lambda: self.waiting_numbers() == ["1000000007", "1000000015", "1234567892"],
+                          what="the scan's copies under waiting", found=lambda: (self.waiting_numbers(), printed))
+        self.assertEqual(self.text("venterantal"), "3")
         self.assertEqual(self.table("venterliste")[0][:3], ["1000000007", GOODS_FLOW_CODE, "700001"])
 
         self.scan(GOODS_FLOW_CODE)
