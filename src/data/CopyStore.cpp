@@ -39,10 +39,6 @@ StoredCopy storedCopy(const QSqlQuery& q) {
                       text(12)};
 }
 
-// Stores the values only while the copy still holds what was read (NULL read as an empty text).
-const QString claimStatement =
-    QStringLiteral("UPDATE eksemplar SET materialenr = ?, vksbarcode = ? WHERE id = ? "
-                   "AND COALESCE(materialenr, '') = ? AND COALESCE(vksbarcode, '') = ?");
 
 // Runs a write on the copy; a row that another station holds locked for the whole lock-wait time ends
 // it in the station's own words, naming the copy. The server has undone the statement.
@@ -105,23 +101,14 @@ QString CopyStore::materialNumber(const QString& copyId) {
 
 bool CopyStore::claim(const QString& copyId, const QString& number, const QString& code,
                       const QString& readNumber, const QString& readCode) {
-    return whileCopyIsFree(copyId, [&] {
-        try {
-            return runBound(db_, claimStatement, {number, code, copyId, readNumber, readCode})
-                       .numRowsAffected() == 1;
-        } catch (const DatabaseError& error) {
-            // On a cluster: another node's station stored its claim of the copy first.
-            if (error.isConflict())
-                return false;
-            throw;
-        }
-    });
+    return claimSeveral(code, {{copyId, number, readNumber, readCode}}) == 1;
 }
 
 int CopyStore::claimSeveral(const QString& code, const QList<CopyClaim>& claims) {
     if (claims.isEmpty())
         return 0;
-    // Each copy gets its own number; each is stored only while it holds what was read.
+    // Each copy gets its own number; each is stored only while it holds what was read (NULL read as an
+    // empty text).
     QStringList numberCases;
     QStringList conditions;
     QVariantList numbers;

@@ -71,16 +71,12 @@ KeptStatementResult::KeptStatementResult(const QSqlDriver* driver, KeptStatement
             break;
         case MYSQL_TYPE_FLOAT:
         case MYSQL_TYPE_DOUBLE:
+        case MYSQL_TYPE_DECIMAL:
+        case MYSQL_TYPE_NEWDECIMAL:
             column.reading = Reading::Double;
             column.type = QMetaType(QMetaType::Double);
             b.buffer_type = MYSQL_TYPE_DOUBLE;
             b.buffer = &column.real;
-            break;
-        case MYSQL_TYPE_DECIMAL:
-        case MYSQL_TYPE_NEWDECIMAL:
-            column.reading = Reading::Decimal;
-            column.type = QMetaType(QMetaType::Double);
-            b.buffer_type = MYSQL_TYPE_STRING;
             break;
         case MYSQL_TYPE_DATE:
         case MYSQL_TYPE_TIME:
@@ -156,8 +152,6 @@ QVariant KeptStatementResult::data(int column) {
         return c.type.id() == QMetaType::ULongLong ? QVariant(qulonglong(c.integer)) : QVariant(uint(c.integer));
     case Reading::Double:
         return c.real;
-    case Reading::Decimal:
-        return textOf(column).toString().toDouble();
     case Reading::Time:
         if (c.type.id() == QMetaType::QDate)
             return dateOf(c.time);

@@ -32,7 +32,7 @@ protected:
 
 private:
     // How a column is read: into a number, a date or time, or as text or bytes of its own length.
-    enum class Reading { Integer, Unsigned, Double, Decimal, Time, Text, Bytes };
+    enum class Reading { Integer, Unsigned, Double, Time, Text, Bytes };
     struct Column {
         Reading reading;
         QMetaType type;

@@ -63,11 +63,11 @@ public:
     // list's again) read their customer and title once, and the numbers left are shown once, at its end.
     class SeveralCopies {
     public:
-        explicit SeveralCopies(CopyPreparationEngine& engine) : numbersLeft_(engine.numbers_) {}
+        explicit SeveralCopies(CopyPreparationEngine& engine) : numbering_(engine.numbers_) {}
 
     private:
         data::ReadsOncePerScan reads_;
-        MaterialNumberAssignment::ShowingOncePerScan numbersLeft_;
+        MaterialNumberAssignment::OneScan numbering_;
     };
 
     MaterialNumberAssignment& materialNumbers() { return numbers_; }

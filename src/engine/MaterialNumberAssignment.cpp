@@ -84,7 +84,7 @@ void MaterialNumberAssignment::NumberAhead(const QStringList& copyIds, const QSt
         const data::TakenNumbers taken = dm_.TakeMaterialNumbers(it.key(), int(copies.size()));
         if (!taken.taken()) {
             // A series without room for them all gives them one at a time.
-            if (taken.failure != data::TakenNumber::Failure::UsedUp && showingOncePerScan_)
+            if (taken.failure != data::TakenNumber::Failure::UsedUp && inScan_)
                 failedAhead_.insert(it.key(), taken.first());
             continue;
         }
@@ -93,14 +93,14 @@ void MaterialNumberAssignment::NumberAhead(const QStringList& copyIds, const QSt
             claims << data::CopyClaim{copies[i].id, taken.numbers[i], copies[i].materialenr, copies[i].vksbarcode};
         int claimed = 0;
         try {
-            claimed = data::CopyStore(dm_.connection()).claimSeveral(scannedCode, claims);
+            claimed = store.claimSeveral(scannedCode, claims);
         } catch (const data::DatabaseError& error) {
             // Stored or not, each copy is read as it stands when it is prepared.
             if (!error.isConnectionLost())
                 throw;
         }
         // All claimed: each stands as read, with its number and the code. Otherwise each is read again.
-        if (claimed != claims.size() || !showingOncePerScan_)
+        if (claimed != claims.size() || !inScan_)
             continue;
         for (qsizetype i = 0; i < copies.size(); ++i) {
             data::StoredCopy copy = copies[i];
@@ -136,16 +136,12 @@ bool MaterialNumberAssignment::claim(const data::StoredCopy& copy, const QString
     return store.claim(copy.id, number, code, copy.materialenr, copy.vksbarcode);
 }
 
-void MaterialNumberAssignment::StampPrepared(const QString& copyId) {
-    StampPrepared(QStringList{copyId});
-}
-
 void MaterialNumberAssignment::StampPrepared(const QStringList& copyIds) {
     data::CopyStore(dm_.connection()).stampPrepared(copyIds);
 }
 
 void MaterialNumberAssignment::ShowRemainingNumbers() {
-    if (showingOncePerScan_) {
+    if (inScan_) {
         showingWanted_ = true;
         return;
     }
@@ -153,15 +149,15 @@ void MaterialNumberAssignment::ShowRemainingNumbers() {
     station_.showRemainingNumbers(data::remainingNumbersText(remaining), remaining < plentyOfNumbers);
 }
 
-MaterialNumberAssignment::ShowingOncePerScan::ShowingOncePerScan(MaterialNumberAssignment& numbers)
-    : numbers_(numbers), outermost_(!numbers.showingOncePerScan_) {
-    numbers_.showingOncePerScan_ = true;
+MaterialNumberAssignment::OneScan::OneScan(MaterialNumberAssignment& numbers)
+    : numbers_(numbers), outermost_(!numbers.inScan_) {
+    numbers_.inScan_ = true;
 }
 
-MaterialNumberAssignment::ShowingOncePerScan::~ShowingOncePerScan() {
+MaterialNumberAssignment::OneScan::~OneScan() {
     if (!outermost_)
         return;
-    numbers_.showingOncePerScan_ = false;
+    numbers_.inScan_ = false;
     numbers_.failedAhead_.clear();
     numbers_.numberedAhead_.clear();
     if (!std::exchange(numbers_.showingWanted_, false))

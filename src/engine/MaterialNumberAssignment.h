@@ -41,7 +41,7 @@ public:
     // the copies in one claim. What cannot be done ahead (a series without room for them all, a copy
     // another station changed first, a server that does not answer) is left to each copy's own
     // AssignMaterialNumber, which then reads the copy as it stands. A series the station could not lock,
-    // or that refused, is not asked again copy by copy while the scan lasts (ShowingOncePerScan): each copy
+    // or that refused, is not asked again copy by copy while the scan lasts (OneScan): each copy
     // is told why it got no number.
     void NumberAhead(const QStringList& copyIds, const QString& scannedCode);
     // The copy as it stands after the scan's numbering ahead claimed it, once, so that its preparation
@@ -50,22 +50,22 @@ public:
     // Numbers the copy without a label and returns the number it holds afterwards (empty when there
     // is no such copy).
     QString NumberCopy(const QString& copyId);
-    // The copy counts as prepared from now on: the server's time in klargjort, unless the copy was
-    // stamped before or has no library order. Called once the print system has taken its label.
-    void StampPrepared(const QString& copyId);
-    // The same for several copies at once, in one statement.
+    // The copies count as prepared from now on: the server's time in klargjort, in one statement, except
+    // a copy stamped before or without a library order. Called once their labels are out.
     void StampPrepared(const QStringList& copyIds);
+
     // Shows how many numbers are left in the shared series, in red below a thousand.
     void ShowRemainingNumbers();
 
-    // While one lives (a scan of several copies), the numbers left are asked of the server and shown once,
-    // when it ends, not after each copy; and a series that failed the scan's numbering ahead stays failed.
-    class ShowingOncePerScan {
+    // While one lives (a scan of several copies): the numbers left are asked of the server and shown once,
+    // when it ends, not after each copy; a series that failed the scan's numbering ahead stays failed; and
+    // what the numbering ahead claimed is handed to the copies' preparation. All of it ends with the scan.
+    class OneScan {
     public:
-        explicit ShowingOncePerScan(MaterialNumberAssignment& numbers);
-        ~ShowingOncePerScan();
-        ShowingOncePerScan(const ShowingOncePerScan&) = delete;
-        ShowingOncePerScan& operator=(const ShowingOncePerScan&) = delete;
+        explicit OneScan(MaterialNumberAssignment& numbers);
+        ~OneScan();
+        OneScan(const OneScan&) = delete;
+        OneScan& operator=(const OneScan&) = delete;
 
     private:
         MaterialNumberAssignment& numbers_;
@@ -80,7 +80,7 @@ private:
     data::TDM& dm_;
     Operator& operator_;
     Station& station_;
-    bool showingOncePerScan_ = false;
+    bool inScan_ = false;
     bool showingWanted_ = false;
     // Why the scan's numbering ahead took no numbers, by series, where the series itself failed.
     QHash<QString, data::TakenNumber> failedAhead_;

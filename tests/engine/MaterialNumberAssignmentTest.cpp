@@ -48,7 +48,7 @@ TEST_F(MaterialNumbers, AnUnnumberedCopyGetsTheNextNumberAndIsStampedOnlyOnceIts
     for (int id = 1; id <= 3; ++id) {
         EXPECT_EQ(assignment_.AssignMaterialNumber(QString::number(id), ""), Outcome::Assigned);
         EXPECT_EQ(copy(id), expected[id - 1] + "||unstamped");
-        assignment_.StampPrepared(QString::number(id));
+        assignment_.StampPrepared(QStringList{QString::number(id)});
         EXPECT_EQ(copy(id), expected[id - 1] + "||stamped");
     }
     EXPECT_EQ(db_.sql("SELECT COUNT(*) FROM eksemplar WHERE id <= 3 AND ABS(TIMESTAMPDIFF(SECOND, klargjort, "
@@ -80,8 +80,7 @@ TEST_F(MaterialNumbers, CopiesThatCannotBeNumberedHereAreLeftAlone) {
         << "prepared under another goods-flow label";
     EXPECT_EQ(assignment_.AssignMaterialNumber("5", ""), Outcome::NoOrderCopy) << "no library order";
     EXPECT_EQ(assignment_.AssignMaterialNumber("99", ""), Outcome::NoOrderCopy) << "no such copy";
-    assignment_.StampPrepared("4");
-    assignment_.StampPrepared("5");
+    assignment_.StampPrepared(QStringList{"4", "5"});
 
     EXPECT_EQ(copy(4), numberedBefore);
     EXPECT_EQ(db_.sql("SELECT klargjort FROM eksemplar WHERE id = 4").trimmed(), "2019-05-01 10:00:00");
@@ -133,7 +132,7 @@ TEST_F(MaterialNumbers, AFailedCopyUpdateReachesTheCallerAndTheNumberStaysUsed) 
 class NumbersAhead : public MaterialNumbers {
 protected:
     const QStringList everyCopy{"1", "2", "3", "4", "5", "6"};
-    engine::MaterialNumberAssignment::ShowingOncePerScan scan_{assignment_};
+    engine::MaterialNumberAssignment::OneScan scan_{assignment_};
 };
 
 TEST_F(NumbersAhead, ACustomersUnnumberedCopiesTakeConsecutiveNumbersAndAreClaimedForTheCode) {
