@@ -66,11 +66,12 @@ QSqlQuery runBound(const QSqlDatabase& db, const QString& statement, const QVari
     return query;
 }
 
-void runFixed(const QSqlDatabase& db, const QString& statement) {
+QSqlQuery runFixed(const QSqlDatabase& db, const QString& statement) {
     const StatementWait waiting;
     QSqlQuery query(db);
     if (!query.exec(statement))
         fail(db, query.lastError());
+    return query;
 }
 
 QVariant firstValue(const QSqlDatabase& db, const QString& statement, const QVariantList& values) {

@@ -18,8 +18,9 @@ namespace etiketpost::data {
 QSqlQuery runBound(const QSqlDatabase& db, const QString& statement, const QVariantList& values = {});
 
 // A fixed statement (no values, nothing from outside in its text) sent as it stands: one round trip to
-// the server where a prepared statement takes three. A failure throws DatabaseError as runBound does.
-void runFixed(const QSqlDatabase& db, const QString& statement);
+// the server where a prepared statement takes three. Its rows are stored on the client, to be read in
+// any order. A failure throws DatabaseError as runBound does.
+QSqlQuery runFixed(const QSqlDatabase& db, const QString& statement);
 
 // The first column of the first row, or an empty value when there is no row.
 QVariant firstValue(const QSqlDatabase& db, const QString& statement, const QVariantList& values = {});

@@ -1,6 +1,7 @@
 #include "spine/SpineJobTable.h"
 
 #include "data/BoundQuery.h"
+#include "data/PagedTableResult.h"
 #include "data/SpineJobColumns.h"
 #include "data/StationError.h"
 #include "spine/OperatorTexts.h"
@@ -37,16 +38,35 @@ SpineJobTable::SpineJobTable(const QSqlDatabase& db, QObject* parent) : QSqlTabl
 
 void SpineJobTable::open() {
     setTable(QStringLiteral("plotryg"));
-    setSort(fieldIndex(column::id), Qt::AscendingOrder);
     if (!select())
         throw data::DatabaseError(lastError().text());
 }
 
 void SpineJobTable::refresh() {
     post();
-    setSort(fieldIndex(column::id), Qt::AscendingOrder);
     if (!select())
         throw data::DatabaseError(lastError().text());
+}
+
+bool SpineJobTable::hasRow(int row) {
+    while (row >= rowCount() && canFetchMore())
+        fetchMore();
+    if (row >= rowCount())
+        throwIfRowsFailed();
+    return row < rowCount();
+}
+
+int SpineJobTable::lastRow() {
+    while (canFetchMore())
+        fetchMore();
+    throwIfRowsFailed();
+    return rowCount() - 1;
+}
+
+void SpineJobTable::throwIfRowsFailed() {
+    const QSqlError error = query().lastError();
+    if (error.isValid())
+        throw data::DatabaseError(error.text(), error.nativeErrorCode());
 }
 
 void SpineJobTable::post() {
@@ -89,7 +109,20 @@ bool SpineJobTable::setData(const QModelIndex& index, const QVariant& value, int
 
 bool SpineJobTable::select() {
     readBeforeEdit_.clear();
-    return QSqlTableModel::select();
+    if (!QSqlTableModel::select())
+        return false;
+    // The first page is in; the rows after it are read as they are asked for.
+    beginResetModel();
+    QSqlQueryModel::setQuery(QSqlQuery(new data::PagedTableResult(database(), tableName(), column::id, query())));
+    endResetModel();
+    return true;
+}
+
+QString SpineJobTable::selectStatement() const {
+    // A job read again after its save has its id as the filter.
+    if (!filter().isEmpty())
+        return QSqlTableModel::selectStatement();
+    return data::PagedTableResult::firstPageStatement(database(), tableName(), record(), column::id);
 }
 
 QString SpineJobTable::text(int row, const QString& column) const {
@@ -113,7 +146,8 @@ QSqlRecord SpineJobTable::emptyJob() const {
 
 int SpineJobTable::appendJob(const QSqlRecord& job) {
     post();
-    const int row = rowCount();
+    // After every job read, or it would stand among them until the next reading.
+    const int row = lastRow() + 1;
     if (!insertRecord(row, job)) {
         const QString text = lastError().text();
         revertAll();
@@ -140,11 +174,10 @@ void SpineJobTable::deleteJob(int row) {
 }
 
 QList<int> SpineJobTable::jobIds() {
-    while (canFetchMore())
-        fetchMore();
+    const int last = lastRow();
     QList<int> ids;
     const int idColumn = fieldIndex(column::id);
-    for (int row = 0; row < rowCount(); ++row)
+    for (int row = 0; row <= last; ++row)
         ids << data(index(row, idColumn)).toInt();
     return ids;
 }

@@ -10,11 +10,11 @@
 #include "spine/OperatorTexts.h"
 #include "spine/PlotterFile.h"
 #include "spine/SpineJob.h"
+#include "spine/SpineJobTable.h"
 #include "spine/SpineLabel.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
-#include <QSqlTableModel>
 #include <vector>
 
 namespace etiketpost::spine {
@@ -23,30 +23,23 @@ namespace column = data::spineJobColumn;
 
 namespace {
 
-void throwModelError(QSqlTableModel& model) {
+void throwModelError(SpineJobTable& model) {
     const QString text = model.lastError().text();
     // No half-saved edit stays behind in the grid.
     model.revertAll();
     throw data::DatabaseError(text);
 }
 
-// The model holds that row, fetching further rows from the database as far as needed.
-bool hasRow(QSqlTableModel& model, int row) {
-    while (row >= model.rowCount() && model.canFetchMore())
-        model.fetchMore();
-    return row < model.rowCount();
-}
-
-int jobId(const QSqlTableModel& model, int row) {
+int jobId(const SpineJobTable& model, int row) {
     return model.record(row).value(column::id).toInt();
 }
 
 // Where the job stands after a save; a model that re-reads the whole table on save may have moved it
 // when another station changed the table meanwhile.
-int rowOfJob(QSqlTableModel& model, int expectedRow, int id) {
-    if (hasRow(model, expectedRow) && jobId(model, expectedRow) == id)
+int rowOfJob(SpineJobTable& model, int expectedRow, int id) {
+    if (model.hasRow(expectedRow) && jobId(model, expectedRow) == id)
         return expectedRow;
-    for (int row = 0; hasRow(model, row); ++row)
+    for (int row = 0; model.hasRow(row); ++row)
         if (jobId(model, row) == id)
             return row;
     return -1;
@@ -70,7 +63,7 @@ QString plotterFolder(data::TDM& dm) {
 
 // Clears the job's shelf mark and saves it through the model, so that the model's save rule runs;
 // returns the job's row afterwards.
-int clearShelfMark(QSqlTableModel& model, int row, const SpineJob& job) {
+int clearShelfMark(SpineJobTable& model, int row, const SpineJob& job) {
     const QModelIndex cell = model.index(row, model.fieldIndex(column::signatur));
     // An empty text, not NULL: the column takes no NULL.
     if (!model.setData(cell, QStringLiteral("")) || !model.submitAll())
@@ -102,17 +95,16 @@ SpinePrintPlot::SpinePrintPlot(data::TDM& dm, labels::LabelReports& reports,
                                labels::LabelPrintTarget& printTarget, const data::Clock& clock)
     : dm_(dm), reports_(reports), printTarget_(printTarget), clock_(clock) {}
 
-SpinePrintPlotResult SpinePrintPlot::run(QSqlTableModel& model, const SpinePrintPlotOptions& options) {
+SpinePrintPlotResult SpinePrintPlot::run(SpineJobTable& model, const SpinePrintPlotOptions& options) {
     // An edit still open in the grid is saved before the table is read again, not thrown away.
     if (model.isDirty() && !model.submitAll())
         throwModelError(model);
-    model.setSort(model.fieldIndex(column::id), Qt::AscendingOrder);
     if (!model.select())
         throwModelError(model);
 
     SpinePrintPlotResult result;
     std::vector<SpineJob> jobs;
-    for (int row = 0; hasRow(model, row); ++row) {
+    for (int row = 0; model.hasRow(row); ++row) {
         SpineJob job = spineJobFromRecord(model.record(row));
         if (isPlaceholderShelfMark(job.signatur)) {
             row = clearShelfMark(model, row, job);

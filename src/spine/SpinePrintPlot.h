@@ -13,9 +13,10 @@ namespace etiketpost::labels {
 class LabelPrintTarget;
 class LabelReports;
 } // namespace etiketpost::labels
-class QSqlTableModel;
 
 namespace etiketpost::spine {
+
+class SpineJobTable;
 
 // How a "Print/Plot" run ended when it raised no error.
 struct SpinePrintPlotResult {
@@ -44,9 +45,8 @@ public:
     SpinePrintPlot(data::TDM& dm, labels::LabelReports& reports, labels::LabelPrintTarget& printTarget,
                    const data::Clock& clock);
 
-    // Orders the model (a QSqlTableModel on plotryg) by id and re-reads it, then walks every job: a
-    // shelf mark "sk" (any case, with blanks or trailing underscores) is cleared and saved through the
-    // model, so the model's save rule runs. The walk stops at the first faulty job and reports it:
+    // Reads the jobs again and walks every one, in id order: a shelf mark "sk" (any case, with blanks
+    // or trailing underscores) is cleared and saved through the table, so its save rule runs. The walk stops at the first faulty job and reports it:
     // with "Send til plotter" on, a job with an empty thickness, height, text colour, font size, spine
     // colour or spine text, or with a ";", line break or NUL in a text of its plotter record; with
     // "Send til plotter" or "Print labels" on, a job of more than maxSpineJobCopies copies. Otherwise
@@ -54,7 +54,7 @@ public:
     // labels" is on), each job's label `antal` times.
     // A database, file or print error, or a missing plotter folder setting, raises a StationError
     // (DatabaseError, LabelError) with its own text and ends the run there: what was done stays done.
-    SpinePrintPlotResult run(QSqlTableModel& jobs, const SpinePrintPlotOptions& options);
+    SpinePrintPlotResult run(SpineJobTable& jobs, const SpinePrintPlotOptions& options);
 
 private:
     data::TDM& dm_;

@@ -126,13 +126,8 @@ TEST(PrintPlot, AnAntalAboveTheBoundIsFaultyWheneverTheJobWouldGoOut) {
 
 TEST(PrintPlot, WithoutThePlotterJobsWithEmptyFieldsPrintAndEveryPlaceholderIsSavedThroughTheModel) {
     SpineOutputRig rig({QStringLiteral("spine-faulty-jobs.sql")});
-    // The window's save rule runs on every save of the model.
-    QList<int> savedIds;
-    QObject::connect(&rig.jobs, &QSqlTableModel::beforeUpdate, [&](int, QSqlRecord& record) {
-        savedIds << record.value(QStringLiteral("id")).toInt();
-        record.setValue(QStringLiteral("skriftstorelse"), QStringLiteral("16"));
-        record.setGenerated(QStringLiteral("skriftstorelse"), true);
-    });
+    // The table's save rule gives every saved job the font size of its thickness.
+    rig.db.sql(QStringLiteral("INSERT INTO plotskrift (tykkelse, skrift) VALUES ('12', '16')"));
 
     const spine::SpinePrintPlotResult result = rig.run(printOnly);
 
@@ -141,7 +136,6 @@ TEST(PrintPlot, WithoutThePlotterJobsWithEmptyFieldsPrintAndEveryPlaceholderIsSa
     EXPECT_TRUE(rig.plotFolderFiles().isEmpty());
     EXPECT_EQ(result.labelsPrinted, 3);
     ASSERT_EQ(rig.printed.printed.size(), 3u);
-    EXPECT_EQ(savedIds, (QList<int>{1, 2, 3}));
     for (int id : {1, 2, 3}) {
         EXPECT_EQ(rig.stored(id, "signatur"), QString()) << id;
         EXPECT_EQ(rig.stored(id, "skriftstorelse"), QStringLiteral("16")) << id;

@@ -2,6 +2,9 @@
 #include "ErpDemoDatabase.h"
 #include "StationFakes.h"
 #include "TestOrderDatabase.h"
+#include "data/BoundQuery.h"
+#include "data/PagedTableResult.h"
+#include "data/StationError.h"
 #include "data/TDM.h"
 #include "labels/layout/LabelReports.h"
 #include "spine/OperatorTexts.h"
@@ -134,6 +137,56 @@ TEST_F(SharedSpineList, SletAlleDeletesTheJobsTheListShowedAndTellsOfThoseThatCa
     control<QPushButton>("bSlet")->click();
     EXPECT_EQ(stored("COUNT(*)"), QStringLiteral("0\n"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+}
+
+// A long list comes a page at a time as A's grid is scrolled: the jobs that were there when the list
+// was read, as they are when their page comes.
+TEST_F(SharedSpineList, ALongListIsReadAsTheGridIsScrolled) {
+    db.sql(QStringLiteral("INSERT INTO plotryg (faust) SELECT LPAD(seq, 8, '0') FROM seq_1_to_600;"));
+    a.jobs.refresh();
+    ASSERT_EQ(shownAtA().rowCount(), data::PagedTableResult::pageRows);
+    addAtB(QStringLiteral("29045678"));
+    b.jobs.refresh();
+    ASSERT_TRUE(b.jobs.jobs().hasRow(399));
+    b.jobs.jobs().deleteJob(399);
+
+    for (int scrolls = 0; shownAtA().canFetchMore() && scrolls < 10; ++scrolls) {
+        grid()->scrollToBottom();
+        QApplication::processEvents();
+    }
+
+    EXPECT_FALSE(shownAtA().canFetchMore());
+    EXPECT_EQ(shownAtA().rowCount(), 599);
+    EXPECT_EQ(shownAtA(398, "faust"), QStringLiteral("00000399"));
+    EXPECT_EQ(shownAtA(399, "faust"), QStringLiteral("00000401"));
+    EXPECT_EQ(shownAtA(598, "faust"), QStringLiteral("00000600"));
+
+    // Read again, the list goes to its last job in one step, the one B added.
+    a.jobs.refresh();
+    EXPECT_EQ(shownAtA().lastRow(), 599);
+    EXPECT_EQ(shownAtA(599, "faust"), QStringLiteral("29045678"));
+}
+
+// A's connection is lost before the grid's second page: the server's text, not the end of the list,
+// and the first page stays.
+TEST_F(SharedSpineList, APageTheServerDoesNotGiveIsAnErrorNotTheEndOfTheList) {
+    db.sql(QStringLiteral("INSERT INTO plotryg (faust) SELECT LPAD(seq, 8, '0') FROM seq_1_to_300;"));
+    a.jobs.refresh();
+    db.sql(QStringLiteral("KILL CONNECTION %1")
+               .arg(data::firstValue(a.dm.connection(), QStringLiteral("SELECT CONNECTION_ID()")).toString()));
+
+    try {
+        shownAtA().hasRow(299);
+        ADD_FAILURE() << "the second page came";
+    } catch (const data::DatabaseError& error) {
+        EXPECT_TRUE(error.isConnectionLost()) << error.text().toStdString();
+    }
+    EXPECT_EQ(shownAtA().rowCount(), data::PagedTableResult::pageRows);
+    EXPECT_EQ(shownAtA(255, "faust"), QStringLiteral("00000256"));
+
+    a.jobs.reconnect();
+    a.jobs.refresh();
+    EXPECT_EQ(shownAtA().lastRow(), 299);
 }
 
 // A edits the spine text of the first job in its grid; before A leaves the row, B saves the same job

@@ -5,11 +5,11 @@
 #include "data/Clock.h"
 #include "data/TDM.h"
 #include "labels/layout/LabelReports.h"
+#include "spine/SpineJobTable.h"
 #include "spine/SpinePrintPlot.h"
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QSqlTableModel>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -41,7 +41,7 @@ public:
     StandingClock clock;
     etiketpost::labels::LabelReports reports;
     CapturingPrintTarget printed;
-    QSqlTableModel jobs{nullptr, dm.connection()};
+    etiketpost::spine::SpineJobTable jobs{dm.connection()};
     etiketpost::spine::SpinePrintPlot printPlot{dm, reports, printed, clock};
 };
 

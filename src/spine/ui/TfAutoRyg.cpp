@@ -179,8 +179,8 @@ int TfAutoRyg::currentRow() const {
 }
 
 void TfAutoRyg::goToRow(int row, QLatin1StringView column) {
-    const SpineJobTable& table = jobs_.jobs();
-    if (row < 0 || row >= table.rowCount()) {
+    SpineJobTable& table = jobs_.jobs();
+    if (row < 0 || !table.hasRow(row)) {
         form_->DBGrid1->setCurrentIndex({});
         memoMapper_->setCurrentIndex(-1);
         return;
@@ -203,7 +203,7 @@ void TfAutoRyg::bAddRygClick() {
     form_->eAntal->setText(fields.count);
     jobs_.addJob(jobs_.series(), fields.key, jobCount(fields.count));
     jobs_.refresh();
-    const int row = jobs_.jobs().rowCount() - 1;
+    const int row = jobs_.jobs().lastRow();
     const QString height = jobs_.jobs().text(row, column::hojde);
     if (height != QStringLiteral("0") && !height.isEmpty()) {
         goToRow(row);
@@ -234,14 +234,14 @@ void TfAutoRyg::Button1Click() {
     if (row < 0)
         return;
     jobs_.colourJob(row);
-    goToRow(std::min(row + 1, jobs_.jobs().rowCount() - 1));
+    goToRow(jobs_.jobs().hasRow(row + 1) ? row + 1 : row);
 }
 
 void TfAutoRyg::Button2Click() {
     const int row = currentRow();
     if (row < 0)
         return;
-    for (int job = row; job < jobs_.jobs().rowCount(); ++job) {
+    for (int job = row; jobs_.jobs().hasRow(job); ++job) {
         jobs_.colourJob(job);
         goToRow(job);
     }
@@ -274,10 +274,7 @@ void TfAutoRyg::bPlotClick() {
         return;
     }
     // The run went through every job, so the last one is the current job afterwards.
-    SpineJobTable& table = jobs_.jobs();
-    while (table.canFetchMore())
-        table.fetchMore();
-    goToRow(table.rowCount() - 1);
+    goToRow(jobs_.jobs().lastRow());
 }
 
 void TfAutoRyg::Timer1Timer() {
@@ -294,12 +291,11 @@ void TfAutoRyg::deleteCurrentJob() {
     if (row < 0 || !dialogs_.confirm(QStringLiteral("Slet linien?")))
         return;
     jobs_.jobs().deleteJob(row);
-    goToRow(std::min(row, jobs_.jobs().rowCount() - 1));
+    goToRow(jobs_.jobs().hasRow(row) ? row : jobs_.jobs().lastRow());
 }
 
 void TfAutoRyg::navigate(ui::RecordNavigator::Action action) {
     const int row = currentRow();
-    const int last = jobs_.jobs().rowCount() - 1;
     switch (action) {
     case ui::RecordNavigator::Action::First:
         goToRow(0);
@@ -308,10 +304,10 @@ void TfAutoRyg::navigate(ui::RecordNavigator::Action action) {
         goToRow(std::max(row - 1, 0));
         break;
     case ui::RecordNavigator::Action::Next:
-        goToRow(std::min(row + 1, last));
+        goToRow(jobs_.jobs().hasRow(row + 1) ? row + 1 : row);
         break;
     case ui::RecordNavigator::Action::Last:
-        goToRow(last);
+        goToRow(jobs_.jobs().lastRow());
         break;
     case ui::RecordNavigator::Action::Delete:
         deleteCurrentJob();
