@@ -70,7 +70,7 @@ struct GoodsFlowLabel {
 struct GoodsFlowCopies {
     std::optional<GoodsFlowLabel> label; // nothing when no label or more than one has the code
     std::unique_ptr<Turn> turn;          // the station's turn on the label, held while this lives
-    int claimed = 0;                     // copies claimed under the code, labelled or not
+    int claimed = 0;                     // copies claimed under the code, counted when none is to label
     CopyListing toLabel;                 // the claimed copies whose label is not out, then free ones
 
     bool heldElsewhere() const;

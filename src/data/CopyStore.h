@@ -33,9 +33,9 @@ public:
     // The statement that looks a goods-flow code up; the code is its one bound value.
     static const QString& goodsFlowLookupStatement();
     // The goods-flow label with that code, then, under the station's turn on it (taken by `takeTurn`,
-    // which waits a while for another station's), the copies already claimed under the code and the copies
-    // to label: those claimed whose label is not out yet, then at most as many copies of the order
-    // line that no goods-flow label has claimed as the label has left to cover.
+    // which waits a while for another station's), the copies to label: those claimed whose label is
+    // not out yet, then at most as many copies of the order line that no goods-flow label has claimed
+    // as the label has left to cover; and, when there are none, how many the code has claimed.
     GoodsFlowCopies goodsFlowCopies(const QString& code, const TakeTurn& takeTurn);
 
     // The copy as the preparation reads it; nothing when there is no such copy.

@@ -8,10 +8,11 @@ namespace etiketpost::data {
 
 namespace {
 
-const QString fullShape =
-    QStringLiteral("SELECT e.id, l.titel, e.materialenr, o.kundenr, l.isbn, l.faust FROM eksemplar e "
-                   "JOIN biblioteksordre o ON o.ordrenr = e.ordrenr "
+const QString fullColumns = QStringLiteral("e.id, l.titel, e.materialenr, o.kundenr, l.isbn, l.faust");
+const QString fullTables =
+    QStringLiteral(" FROM eksemplar e JOIN biblioteksordre o ON o.ordrenr = e.ordrenr "
                    "JOIN biblioteksordrelinie l ON l.ordrenr = o.ordrenr AND l.linie = e.ordrelinie ");
+const QString fullShape = QStringLiteral("SELECT ") + fullColumns + fullTables;
 
 CopyListing fullListing(const QSqlDatabase& db, const QString& statement, const QVariantList& values) {
     QSqlQuery rows = runBound(db, statement, values);
@@ -88,19 +89,23 @@ GoodsFlowCopies CopyStore::goodsFlowCopies(const QString& code, const TakeTurn& 
     if (!found.turn->held())
         return found;
     // Copies claimed under the label but whose label never came out are finished first, with the
-    // numbers they carry; free copies are taken only up to the label's count (none for a label of no
-    // copies, or of fewer than are claimed).
-    found.claimed =
-        firstValue(db_, QStringLiteral("SELECT COUNT(*) FROM eksemplar WHERE vksbarcode = ?"), {code})
-            .toInt();
+    // numbers they carry; free copies are taken only up to the label's count less the copies claimed
+    // (none for a label of no copies, or of fewer than are claimed). One statement, so that the count
+    // and the copies are of one moment.
     found.toLabel = fullListing(
         db_,
         QStringLiteral("(") + fullShape +
-            QStringLiteral("WHERE e.vksbarcode = ? AND e.klargjort IS NULL) UNION ALL (") + fullShape +
-            QStringLiteral("WHERE e.ordrenr = ? AND e.ordrelinie = ? "
-                           "AND (e.vksbarcode = '' OR e.vksbarcode IS NULL) LIMIT ?)"),
-        {code, found.label->orderNumber, found.label->orderLine,
-         std::max(found.label->copies - found.claimed, 0)});
+            QStringLiteral("WHERE e.vksbarcode = ? AND e.klargjort IS NULL) UNION ALL "
+                           "(SELECT id, titel, materialenr, kundenr, isbn, faust FROM (SELECT ") +
+            fullColumns + QStringLiteral(", ROW_NUMBER() OVER (ORDER BY e.id) AS n") + fullTables +
+            QStringLiteral("WHERE e.ordrenr = ? AND e.ordrelinie = ? AND (e.vksbarcode = '' OR e.vksbarcode IS NULL)) "
+                           "free WHERE free.n <= ? - (SELECT COUNT(*) FROM eksemplar WHERE vksbarcode = ?))"),
+        {code, found.label->orderNumber, found.label->orderLine, found.label->copies, code});
+    // Why there is nothing to label: the copies are all labelled, or there are none.
+    if (found.toLabel.copies.empty())
+        found.claimed =
+            firstValue(db_, QStringLiteral("SELECT COUNT(*) FROM eksemplar WHERE vksbarcode = ?"), {code})
+                .toInt();
     return found;
 }
 
