@@ -122,11 +122,10 @@ void LabelJournal::write(const std::vector<LabelInFlight>& labels, Sync sync) co
         array.append(toJson(label));
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QSaveFile file(path_);
-    bool written = file.open(QIODevice::WriteOnly) &&
-                   file.write(QJsonDocument(array).toJson(QJsonDocument::Compact)) >= 0 && file.flush();
-#ifdef Q_OS_UNIX
-    written = written && (sync == Sync::Lazily || ::fsync(file.handle()) == 0);
-#endif
+    // The commit puts the file's data on the disk before it renames it, whatever the sync: a journal
+    // must never be renamed into place half written. Only the rename itself may lag (below).
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(QJsonDocument(array).toJson(QJsonDocument::Compact)) >= 0 && file.flush();
     const QString reason = file.errorString();
     if (!written || !file.commit())
         throw data::StationError(texts::journalNotWritten.arg(QDir::toNativeSeparators(path_),
