@@ -45,7 +45,19 @@ QVariantList valuesToBind(const QString& statement, const QVariantList& values) 
 
 } // namespace
 
+QSqlQuery runFixed(const QSqlDatabase& db, const QString& statement) {
+    const StatementWait waiting;
+    QSqlQuery query(db);
+    if (!query.exec(statement))
+        fail(db, query.lastError());
+    return query;
+}
+
 QSqlQuery runBound(const QSqlDatabase& db, const QString& statement, const QVariantList& values) {
+    // Without values the order database takes the statement as text: one round trip where preparing
+    // it the first time takes two.
+    if (values.isEmpty() && db.driverName() == QLatin1String("QMYSQL"))
+        return runFixed(db, statement);
     const StatementWait waiting;
     const QVariantList bound = valuesToBind(statement, values);
     QSqlError error;
@@ -66,13 +78,6 @@ QSqlQuery runBound(const QSqlDatabase& db, const QString& statement, const QVari
     return query;
 }
 
-QSqlQuery runFixed(const QSqlDatabase& db, const QString& statement) {
-    const StatementWait waiting;
-    QSqlQuery query(db);
-    if (!query.exec(statement))
-        fail(db, query.lastError());
-    return query;
-}
 
 QVariant firstValue(const QSqlDatabase& db, const QString& statement, const QVariantList& values) {
     QSqlQuery query = runBound(db, statement, values);

@@ -9,7 +9,7 @@ namespace etiketpost::data {
 
 // Runs one statement with its values bound by position (never pasted into the text) and returns the
 // query positioned before its first row. On the order database the statement stays prepared on its
-// connection for the next run (KeptStatements). A failure throws DatabaseError with the server's text; when
+// connection for the next run (KeptStatements); one without values goes as text (runFixed). A failure throws DatabaseError with the server's text; when
 // the failure says the connection is gone, the connection is closed as well, so that its owner opens
 // it again for the next command. The station shows that it waits while the statement runs.
 // A text value that the order database's single-byte columns cannot hold (a Greek letter, an emoji)

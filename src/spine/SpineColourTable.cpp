@@ -5,22 +5,32 @@
 
 namespace etiketpost::spine {
 
-QStringList SpineColourTable::names() const {
-    QSqlQuery q = data::runBound(db_, QStringLiteral("SELECT navn FROM plotfarver ORDER BY id"));
-    QStringList names;
+namespace {
+
+// A colour of the columns grundfarve, skriftfarve and navn, in that order.
+SpineColour colourOfRow(const QSqlQuery& row) {
+    return SpineColour{data::StripControlChars(row.value(0).toString()),
+                       data::StripControlChars(row.value(1).toString()),
+                       data::StripControlChars(row.value(2).toString())};
+}
+
+} // namespace
+
+QList<OfferedColour> SpineColourTable::offered() const {
+    QSqlQuery q = data::runBound(db_, QStringLiteral("SELECT grundfarve, skriftfarve, navn FROM plotfarver ORDER BY id"));
+    QList<OfferedColour> colours;
     while (q.next())
-        names << q.value(0).toString();
-    return names;
+        colours.append({q.value(2).toString(), colourOfRow(q)});
+    return colours;
 }
 
 std::optional<SpineColour> SpineColourTable::colour(const QString& name) const {
     QSqlQuery q = data::runBound(
-        db_, QStringLiteral("SELECT grundfarve, skriftfarve, navn FROM plotfarver WHERE navn = ?"), {name});
+        db_, QStringLiteral("SELECT grundfarve, skriftfarve, navn FROM plotfarver WHERE navn = ? ORDER BY id LIMIT 1"),
+        {name});
     if (!q.next())
         return std::nullopt;
-    return SpineColour{data::StripControlChars(q.value(0).toString()),
-                       data::StripControlChars(q.value(1).toString()),
-                       data::StripControlChars(q.value(2).toString())};
+    return colourOfRow(q);
 }
 
 QString SpineColourTable::nameOfErpCode(const QString& code) const {

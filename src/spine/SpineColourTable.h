@@ -2,11 +2,18 @@
 
 #include "spine/SpineColour.h"
 
+#include <QList>
 #include <QSqlDatabase>
-#include <QStringList>
+#include <QString>
 #include <optional>
 
 namespace etiketpost::spine {
+
+// A colour as the colour group offers it: its name as stored, and the colour it stands for.
+struct OfferedColour {
+    QString shownName;
+    SpineColour colour;
+};
 
 // The spine colours of table plotfarver, as the colour group offers them and the save rule of the
 // spine jobs applies them.
@@ -14,10 +21,10 @@ class SpineColourTable {
 public:
     explicit SpineColourTable(const QSqlDatabase& db) : db_(db) {}
 
-    // Every colour name in display order (by id).
-    QStringList names() const;
-    // The colour with that name, its texts without control characters; none when no colour has
-    // that name.
+    // Every colour in display order (by id), in one reading.
+    QList<OfferedColour> offered() const;
+    // The colour with that name (the first by id), its texts without control characters; none when
+    // no colour has that name.
     std::optional<SpineColour> colour(const QString& name) const;
     // The name of the first colour (by id) with that ERP colour code; empty when there is none.
     QString nameOfErpCode(const QString& code) const;

@@ -47,8 +47,8 @@ void SpineJobsSession::refresh() {
     emit jobsReadAgain();
 }
 
-QStringList SpineJobsSession::colourNames() const {
-    return SpineColourTable(dm_.connection()).names();
+QList<OfferedColour> SpineJobsSession::colours() const {
+    return SpineColourTable(dm_.connection()).offered();
 }
 
 void SpineJobsSession::chooseColour(const QString& name) {

@@ -2,7 +2,7 @@
 
 #include "erp/ErpConnection.h"
 #include "erp/ErpQueries.h"
-#include "spine/SpineColour.h"
+#include "spine/SpineColourTable.h"
 #include "spine/SpineJobEnrichment.h"
 #include "spine/SpineKeyFields.h"
 #include "spine/SpinePrintPlot.h"
@@ -48,9 +48,12 @@ public:
     void refresh();
 
     // The colours of plotfarver in display order.
-    QStringList colourNames() const;
-    // The colour of that name becomes the current colour; an unknown name gives the empty colour.
+    QList<OfferedColour> colours() const;
+    // The colour of that name, read now, becomes the current colour; an unknown name gives the empty
+    // colour.
     void chooseColour(const QString& name);
+    // A colour read already becomes the current colour.
+    void chooseColour(const SpineColour& colour) { choices_.currentColour = colour; }
     const SpineColour& currentColour() const { return choices_.currentColour; }
     // "Skip søgning i NAV", "Brug altid Danbib", "Ignorer farvevalg i NAV" for the jobs added from now on.
     void setFillChoices(bool skipErp, bool alwaysTitleTable, bool ignoreErpColour);

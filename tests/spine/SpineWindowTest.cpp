@@ -107,8 +107,11 @@ protected:
 TEST_F(SpineColourTest, ColourTableListsNamesInIdOrderAndStripsControlCharacters) {
     db.sql(QString::fromUtf8(threeColours));
     const spine::SpineColourTable colours(dm.connection());
-    EXPECT_EQ(colours.names(),
-              (QStringList{QStringLiteral("Rød"), QStringLiteral("Blå"), QStringLiteral("Grøn")}));
+    QStringList names;
+    for (const spine::OfferedColour& offered : colours.offered())
+        names << offered.shownName;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Rød"), QStringLiteral("Blå"), QStringLiteral("Grøn")}));
+    EXPECT_EQ(colours.offered().value(1).colour, blue);
     EXPECT_EQ(colours.colour(QStringLiteral("Blå")), blue);
     EXPECT_EQ(colours.colour(QStringLiteral("Lilla")), std::nullopt);
 }

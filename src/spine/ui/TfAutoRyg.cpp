@@ -152,9 +152,21 @@ void TfAutoRyg::applyGridColumns() {
 }
 
 void TfAutoRyg::FillColours() {
-    form_->Color->setItems(jobs_.colourNames());
+    const QList<OfferedColour> colours = jobs_.colours();
+    QStringList names;
+    for (const OfferedColour& offered : colours)
+        names << offered.shownName;
+    form_->Color->setItems(names);
     form_->Color->setItemIndex(1);
-    ColorClick();
+    // With no colours at all nothing is selected, and the current colour stays as it was. The colours
+    // are read: the selected one is not read again. A name given twice stands for its first colour,
+    // as a click on it does.
+    if (form_->Color->itemIndex() < 0)
+        return;
+    const QString selected = form_->Color->selectedItem();
+    jobs_.chooseColour(std::find_if(colours.begin(), colours.end(), [&selected](const OfferedColour& offered) {
+                           return offered.shownName == selected;
+                       })->colour);
 }
 
 void TfAutoRyg::ColorClick() {
