@@ -161,11 +161,12 @@ void checkDrawnLabelReadsBack(const LabelLayout& layout) {
     const std::vector<PlacedBarcode> barcodes = placeBarcodes(layout, labelPrinterDpi);
     if (barcodes.empty())
         return;
-    const QImage drawn = renderLabelImage(layout, readBackDpi, labelPrinterDpi);
-    for (const PlacedBarcode& barcode : barcodes)
-        expectValue(
-            layout, barcode,
-            readCode39(drawn, inPixels(symbolWithQuietZone(layout, barcode), readBackDpi).toAlignedRect()));
+    // Only each symbol's box is drawn: the rest of the label is neither drawn nor read.
+    for (const PlacedBarcode& barcode : barcodes) {
+        const QRect box = inPixels(symbolWithQuietZone(layout, barcode), readBackDpi).toAlignedRect();
+        const QImage drawn = renderLabelImagePart(layout, readBackDpi, labelPrinterDpi, box);
+        expectValue(layout, barcode, readCode39(drawn, QRect(QPoint(0, 0), box.size())));
+    }
 }
 
 } // namespace etiketpost::labels

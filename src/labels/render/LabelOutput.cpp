@@ -15,6 +15,12 @@ namespace {
 
 constexpr double pdfResolution = 1200;
 
+QRect pageInPixels(const LabelLayout& layout, double dpi) {
+    const QSizeF mm = layout.pageSize();
+    return QRect(0, 0, static_cast<int>(std::lround(mm.width() / 25.4 * dpi)),
+                 static_cast<int>(std::lround(mm.height() / 25.4 * dpi)));
+}
+
 } // namespace
 
 QImage renderLabelImage(const LabelLayout& layout, double dpi) {
@@ -22,14 +28,19 @@ QImage renderLabelImage(const LabelLayout& layout, double dpi) {
 }
 
 QImage renderLabelImage(const LabelLayout& layout, double dpi, double printerDpi) {
-    const QSizeF mm = layout.pageSize();
-    QImage image(static_cast<int>(std::lround(mm.width() / 25.4 * dpi)),
-                 static_cast<int>(std::lround(mm.height() / 25.4 * dpi)), QImage::Format_RGB32);
+    return renderLabelImagePart(layout, dpi, printerDpi, pageInPixels(layout, dpi));
+}
+
+QImage renderLabelImagePart(const LabelLayout& layout, double dpi, double printerDpi, const QRect& part) {
+    QImage image(part.size(), QImage::Format_RGB32);
     const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     image.fill(Qt::white);
     QPainter painter(&image);
+    painter.translate(-part.topLeft());
+    // Beyond the page nothing is printed.
+    painter.setClipRect(pageInPixels(layout, dpi));
     renderLabel(layout, painter, printerDpi);
     return image;
 }

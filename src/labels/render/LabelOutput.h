@@ -13,6 +13,9 @@ class LabelLayout;
 QImage renderLabelImage(const LabelLayout& layout, double dpi);
 // The same with bars and lines in whole dots of a printer of another resolution, as a PDF draws them.
 QImage renderLabelImage(const LabelLayout& layout, double dpi, double printerDpi);
+// Only the part of that image within `part` (pixels of the whole page), drawn alone: the rest of the
+// label costs neither memory nor drawing.
+QImage renderLabelImagePart(const LabelLayout& layout, double dpi, double printerDpi, const QRect& part);
 
 // The label as a label printer of the given resolution prints it: the page the printer gets (a landscape
 // label turned a quarter, as CUPS turns a landscape page) in dots, one bit a dot, in QImage::Format_Mono

@@ -29,7 +29,7 @@ public:
     // component covers an earlier one where their boxes meet, bar codes included.
     void paint() {
         const std::vector<PlacedBarcode> barcodes = placeBarcodes(layout_, printerDpi_);
-        painter_.fillRect(toDevice(QRectF(-origin_, layout_.pageSize())), Qt::white);
+        painter_.fillRect(page(), Qt::white);
         for (const LabelComponent& c : layout_.components()) {
             if (!c.visible)
                 continue;
@@ -46,6 +46,9 @@ public:
     }
 
 private:
+    // The whole page, wherever the device's part of it lies.
+    QRectF page() const { return toDevice(QRectF(-origin_, layout_.pageSize())); }
+
     QRectF toDevice(const QRectF& mm) const {
         const QRectF onPage = mm.translated(origin_);
         return QRectF(onPage.left() * pxPerMmX_, onPage.top() * pxPerMmY_, onPage.width() * pxPerMmX_,
@@ -85,7 +88,8 @@ private:
         // Only whole lines that fit are printed, so the box cuts sideways only; accents above a
         // capital may reach past the line's ascent.
         if (placement.clipToBox)
-            painter_.setClipRect(QRectF(placement.box.left(), 0, placement.box.width(), device_->height()));
+            painter_.setClipRect(QRectF(placement.box.left(), page().top(), placement.box.width(), page().height()),
+                                 Qt::IntersectClip);
         painter_.setFont(font);
         painter_.setPen(Qt::black);
         painter_.fillRect(placement.box, Qt::white);
@@ -131,7 +135,7 @@ private:
         } else {
             // At its own size; a picture that is not auto-sized shows only what fits its box.
             if (!c.autoSize)
-                painter_.setClipRect(box);
+                painter_.setClipRect(box, Qt::IntersectClip);
             const QSizeF ownSize(c.picture.width() * device_->logicalDpiX() / designerDpi,
                                  c.picture.height() * device_->logicalDpiY() / designerDpi);
             painter_.drawImage(QRectF(box.topLeft(), ownSize), c.picture);
