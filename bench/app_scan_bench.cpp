@@ -15,6 +15,7 @@
 #include "labels/print/SystemLabelPrintTarget.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
@@ -28,6 +29,7 @@ using namespace etiketpost;
 namespace {
 
 constexpr int scans = 200;
+constexpr int scansAtTheFloorsPace = 50;
 constexpr int warmUpScans = 5;
 
 // One library with the standard label, a thousand titles, a thousand orders of fifty lines with two
@@ -111,9 +113,22 @@ struct Station {
         QApplication::sendEvent(scanField, &release);
         // Between scans the window's event loop hears how the labels' jobs ended, as at the station.
         QCoreApplication::processEvents();
+        if (atTheFloorsPace)
+            waitForLabelsOut();
         return seconds;
     }
 
+    // An operator takes the next book seconds after the last, when its labels are out: the copies are
+    // stamped, and the print queue and the station's journal are as short as on the floor, not a
+    // backlog of every scan before. The print server then starts each job's filters as it takes it.
+    void waitForLabelsOut() {
+        for (const QDeadlineTimer deadline(labelsOutWithin); wired.engine->labelsInFlight().anyWaiting() &&
+                                                           !deadline.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    static constexpr int labelsOutWithin = 10000; // ms
+
+    bool atTheFloorsPace = false;
     SilentOperator op;
     BenchPrintTarget labels;
     MainWindowBenchStation wired{orderDatabase, op, labels};
@@ -156,7 +171,6 @@ void ScanTwoCopyGoodsFlowLabel(benchmark::State& state) {
     if (!s.wired.errors.isEmpty())
         state.SkipWithError(qPrintable(s.wired.errors.last()));
 }
-BENCHMARK(ScanTwoCopyGoodsFlowLabel)->Apply(singleScans);
 
 void ScanTwoCopyGoodsFlowLabelWithoutPrinting(benchmark::State& state) {
     benchStation().labels.toPrintSystem = false;
@@ -164,6 +178,20 @@ void ScanTwoCopyGoodsFlowLabelWithoutPrinting(benchmark::State& state) {
     benchStation().labels.toPrintSystem = true;
 }
 BENCHMARK(ScanTwoCopyGoodsFlowLabelWithoutPrinting)->Apply(singleScans);
+
+void ScanTwoCopyGoodsFlowLabelAtTheFloorsPace(benchmark::State& state) {
+    benchStation().atTheFloorsPace = true;
+    ScanTwoCopyGoodsFlowLabel(state);
+    benchStation().atTheFloorsPace = false;
+}
+BENCHMARK(ScanTwoCopyGoodsFlowLabelAtTheFloorsPace)->Apply([](benchmark::internal::Benchmark* benchmark) {
+    singleScans(benchmark);
+    // Each scan waits the better part of a second for its labels.
+    benchmark->Repetitions(benchRepetitions(scansAtTheFloorsPace));
+});
+
+// Last: its scans come faster than the print server takes their labels, and leave a queue behind.
+BENCHMARK(ScanTwoCopyGoodsFlowLabel)->Apply(singleScans);
 
 // The copies that the scans have labelled: two for each label.
 int labelledCopies() {
