@@ -188,6 +188,35 @@ TEST_F(NumbersAhead, ASeriesWithoutRoomForAllGivesItsLastNumbersOneAtATime) {
     EXPECT_EQ(nextNumbers(), "1:100001000,2:300000000");
 }
 
+// The claim of a scan's copies outlasts the station's read time-out: the station hears nothing, but the
+// server goes on and stores it. Nothing is taken as claimed on a guess; each copy is read again as it
+// stands, and no number ends up on two copies.
+TEST_F(MaterialNumbers, AClaimWithoutAnAnswerIsReadAgainNotGuessed) {
+    data::OrderDatabaseSettings hasty = db_.settings();
+    hasty.readTimeoutSeconds = 2;
+    data::TDM dm(hasty);
+    dm.ConnectOrderDatabase(hasty.host);
+    engine::MaterialNumberAssignment assignment{dm, operator_, station_};
+    const engine::MaterialNumberAssignment::OneScan scan{assignment};
+    db_.sql("CREATE TRIGGER claim_outlasts_the_wait BEFORE UPDATE ON eksemplar FOR EACH ROW "
+            "SET @slept = IF(NEW.id = 1 AND NEW.vksbarcode = 'I000123456' AND COALESCE(OLD.vksbarcode, '') = '', "
+            "SLEEP(3), 0)");
+
+    assignment.NumberAhead({"1", "2", "3"}, "I000123456");
+
+    EXPECT_FALSE(assignment.takeNumberedAhead("1")) << "taken as claimed without an answer";
+    for (const char* id : {"1", "2", "3"})
+        assignment.AssignMaterialNumber(QString::fromLatin1(id), "I000123456");
+    // The claim the server stored holds; a number the station took again meanwhile is a gap.
+    EXPECT_EQ(copy(1), "1000000007|I000123456|unstamped");
+    EXPECT_EQ(copy(2), "1000000015|I000123456|unstamped");
+    EXPECT_EQ(copy(3), "1000000023|I000123456|unstamped");
+    EXPECT_EQ(db_.sql("SELECT COUNT(materialenr) - COUNT(DISTINCT materialenr) FROM eksemplar "
+                      "WHERE materialenr <> ''")
+                  .trimmed(),
+              "0");
+}
+
 struct RemainingCase {
     const char* seriesState;
     QString text;
