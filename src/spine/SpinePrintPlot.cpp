@@ -101,6 +101,8 @@ SpinePrintPlotResult SpinePrintPlot::run(SpineJobTable& model, const SpinePrintP
         throwModelError(model);
     if (!model.select())
         throwModelError(model);
+    // Every job goes out: the rest of the list is read in one statement, not a page at a time.
+    model.lastRow();
 
     SpinePrintPlotResult result;
     std::vector<SpineJob> jobs;
