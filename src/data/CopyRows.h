@@ -3,6 +3,7 @@
 #include "data/CopyLocation.h"
 #include "data/Turn.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -72,6 +73,7 @@ struct GoodsFlowCopies {
     std::unique_ptr<Turn> turn;          // the station's turn on the label, held while this lives
     int claimed = 0;                     // copies claimed under the code, counted when none is to label
     CopyListing toLabel;                 // the claimed copies whose label is not out, then free ones
+    QList<StoredCopy> stored;            // the same copies as the numbering reads them, in the same read
 
     bool heldElsewhere() const;
 };

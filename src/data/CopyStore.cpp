@@ -64,25 +64,6 @@ std::optional<StoredCopy> CopyStore::copy(const QString& copyId) {
     return copy;
 }
 
-QList<StoredCopy> CopyStore::copies(const QStringList& copyIds) {
-    QList<StoredCopy> copies;
-    if (copyIds.isEmpty())
-        return copies;
-    QVariantList ids;
-    for (const QString& id : copyIds)
-        ids << id;
-    QSqlQuery q = runBound(
-        db_, copiesWithOrder + QStringLiteral("WHERE e.id IN (%1) ORDER BY e.id").arg(placeholders(ids.size())), ids);
-    while (q.next()) {
-        const QString id = q.value(0).toString();
-        if (!copies.isEmpty() && copies.last().id == id)
-            ++copies.last().rows;
-        else
-            copies << storedCopy(q);
-    }
-    return copies;
-}
-
 std::optional<OrderLineTitle> CopyStore::orderLineTitle(const QString& copyId) {
     QSqlQuery q = runBound(db_,
                            QStringLiteral("SELECT l.titel, l.forfatter, e.dk5 FROM eksemplar e "

@@ -40,9 +40,6 @@ public:
 
     // The copy as the preparation reads it; nothing when there is no such copy.
     std::optional<StoredCopy> copy(const QString& copyId);
-    // The copies with these ids as the preparation reads them, in id order, one read for all; a copy
-    // that does not exist is not among them.
-    QList<StoredCopy> copies(const QStringList& copyIds);
     // The title of the copy's own order line; nothing when there is no such copy or it has no order line.
     std::optional<OrderLineTitle> orderLineTitle(const QString& copyId);
     // The copy's material number as stored now.

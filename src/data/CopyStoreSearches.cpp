@@ -13,6 +13,9 @@ const QString fullTables =
     QStringLiteral(" FROM eksemplar e JOIN biblioteksordre o ON o.ordrenr = e.ordrenr "
                    "JOIN biblioteksordrelinie l ON l.ordrenr = o.ordrenr AND l.linie = e.ordrelinie ");
 const QString fullShape = QStringLiteral("SELECT ") + fullColumns + fullTables;
+// The rest of a listed copy as the numbering reads it; its order and order line are those of the listing.
+const QString storedColumns = QStringLiteral(
+    "e.vksbarcode, e.filial, e.afdeling, e.opstilling, e.delopstilling, e.k50, e.faust AS eksemplar_faust");
 
 CopyListing fullListing(const QSqlDatabase& db, const QString& statement, const QVariantList& values) {
     QSqlQuery rows = runBound(db, statement, values);
@@ -91,16 +94,30 @@ GoodsFlowCopies CopyStore::goodsFlowCopies(const QString& code, const TakeTurn& 
     // Copies claimed under the label but whose label never came out are finished first, with the
     // numbers they carry; free copies are taken only up to the label's count less the copies claimed
     // (none for a label of no copies, or of fewer than are claimed). One statement, so that the count
-    // and the copies are of one moment.
-    found.toLabel = fullListing(
+    // and the copies are of one moment; it reads them as the list shows them and as the numbering does.
+    QSqlQuery rows = runBound(
         db_,
-        QStringLiteral("(") + fullShape +
+        QStringLiteral("(SELECT ") + fullColumns + QStringLiteral(", ") + storedColumns + fullTables +
             QStringLiteral("WHERE e.vksbarcode = ? AND e.klargjort IS NULL) UNION ALL "
-                           "(SELECT id, titel, materialenr, kundenr, isbn, faust FROM (SELECT ") +
-            fullColumns + QStringLiteral(", ROW_NUMBER() OVER (ORDER BY e.id) AS n") + fullTables +
+                           "(SELECT id, titel, materialenr, kundenr, isbn, faust, vksbarcode, filial, afdeling, "
+                           "opstilling, delopstilling, k50, eksemplar_faust FROM (SELECT ") +
+            fullColumns + QStringLiteral(", ") + storedColumns + QStringLiteral(", ROW_NUMBER() OVER (ORDER BY e.id) AS n") +
+            fullTables +
             QStringLiteral("WHERE e.ordrenr = ? AND e.ordrelinie = ? AND (e.vksbarcode = '' OR e.vksbarcode IS NULL)) "
                            "free WHERE free.n <= ? - (SELECT COUNT(*) FROM eksemplar WHERE vksbarcode = ?))"),
         {code, found.label->orderNumber, found.label->orderLine, found.label->copies, code});
+    const auto text = [&rows](int column) { return rows.value(column).toString(); };
+    while (rows.next()) {
+        found.toLabel.copies.push_back({rows.value(0), text(1), text(2), text(3), text(4), text(5)});
+        // A copy whose order or order line is stored twice comes twice, as its own read counts it.
+        const auto again = std::find_if(found.stored.begin(), found.stored.end(),
+                                        [&](const StoredCopy& copy) { return copy.id == text(0); });
+        if (again != found.stored.end())
+            ++again->rows;
+        else
+            found.stored << StoredCopy{text(0), text(2), text(6), {text(7), text(8), text(9), text(10)},
+                                       text(11), text(12), true, text(3), true, text(5)};
+    }
     // Why there is nothing to label: the copies are all labelled, or there are none.
     if (found.toLabel.copies.empty())
         found.claimed =

@@ -70,11 +70,11 @@ MaterialNumberAssignment::AssignMaterialNumber(std::optional<data::StoredCopy>& 
     return numbered ? Outcome::AlreadyNumbered : Outcome::Assigned;
 }
 
-void MaterialNumberAssignment::NumberAhead(const QStringList& copyIds, const QString& scannedCode) {
+void MaterialNumberAssignment::NumberAhead(const QList<data::StoredCopy>& read, const QString& scannedCode) {
     data::CopyStore store(dm_.connection());
     // The copies to number, by the series they take from.
     QMap<QString, QList<data::StoredCopy>> bySeries;
-    for (const data::StoredCopy& copy : store.copies(copyIds))
+    for (const data::StoredCopy& copy : read)
         if (copy.hasOrder && data::TrimBlanks(copy.materialenr).isEmpty())
             bySeries[copy.orderCustomerNo] << copy;
     for (auto it = bySeries.cbegin(); it != bySeries.cend(); ++it) {

@@ -43,7 +43,8 @@ public:
     // AssignMaterialNumber, which then reads the copy as it stands. A series the station could not lock,
     // or that refused, is not asked again copy by copy while the scan lasts (OneScan): each copy
     // is told why it got no number.
-    void NumberAhead(const QStringList& copyIds, const QString& scannedCode);
+    // The copies are as read just now, under the scan's turn on the code.
+    void NumberAhead(const QList<data::StoredCopy>& copies, const QString& scannedCode);
     // The copy as it stands after the scan's numbering ahead claimed it, once, so that its preparation
     // need not read it again; nothing when it was not claimed ahead (or was asked for before).
     std::optional<data::StoredCopy> takeNumberedAhead(const QString& copyId);

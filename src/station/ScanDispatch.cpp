@@ -94,10 +94,7 @@ void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
         return;
     }
 
-    QStringList copyIds;
-    for (const data::ListedCopy& copy : found.toLabel.copies)
-        copyIds << copy.id.toString();
-    engine_.materialNumbers().NumberAhead(copyIds, code);
+    engine_.materialNumbers().NumberAhead(found.stored, code);
     for (copies_.first(); !copies_.atEnd();) {
         copies_.showMaterialNumber(engine_
                                        .PrepareCopy(copies_.value(QStringLiteral("id")), code,

@@ -1,6 +1,7 @@
 #include "engine/MaterialNumberAssignment.h"
 #include "StationFakes.h"
 #include "TestOrderDatabase.h"
+#include "data/CopyStore.h"
 #include "data/OperatorTexts.h"
 #include "data/StationError.h"
 
@@ -12,6 +13,15 @@ using namespace etiketpost;
 namespace {
 
 const QString noNumbersLeft = data::texts::numbersUsedUp;
+
+// The copies with those ids that exist, each as the preparation reads it.
+QList<data::StoredCopy> readCopies(data::TDM& dm, const QStringList& ids) {
+    QList<data::StoredCopy> copies;
+    for (const QString& id : ids)
+        if (std::optional<data::StoredCopy> copy = data::CopyStore(dm.connection()).copy(id))
+            copies << *copy;
+    return copies;
+}
 
 class MaterialNumbers : public ::testing::Test {
 protected:
@@ -29,6 +39,8 @@ protected:
                 return row.section(u'\t', 1);
         return {};
     }
+    // The copies as a scan reads them before it numbers them ahead.
+    QList<data::StoredCopy> readNow(const QStringList& ids) { return readCopies(dm_, ids); }
     QString nextNumbers() const {
         return db_.sql("SELECT GROUP_CONCAT(CONCAT(id, ':', naeste) ORDER BY id) FROM sekvensnr").trimmed();
     }
@@ -136,7 +148,7 @@ protected:
 };
 
 TEST_F(NumbersAhead, ACustomersUnnumberedCopiesTakeConsecutiveNumbersAndAreClaimedForTheCode) {
-    assignment_.NumberAhead(everyCopy, "I000123456");
+    assignment_.NumberAhead(readNow(everyCopy), "I000123456");
     EXPECT_EQ(copy(1), "1000000007|I000123456|unstamped");
     EXPECT_EQ(copy(2), "1000000015|I000123456|unstamped");
     EXPECT_EQ(copy(3), "1000000023|I000123456|unstamped");
@@ -166,7 +178,7 @@ TEST_F(NumbersAhead, ACustomersUnnumberedCopiesTakeConsecutiveNumbersAndAreClaim
 TEST_F(NumbersAhead, ACopyAnotherStationClaimedMeanwhileIsLeftToItAndItsNumberIsAGap) {
     db_.sql("CREATE TRIGGER other_station AFTER UPDATE ON sekvensnr FOR EACH ROW "
             "UPDATE eksemplar SET materialenr = '9999999990', vksbarcode = 'I000000777' WHERE id = 2");
-    assignment_.NumberAhead(everyCopy, "I000123456");
+    assignment_.NumberAhead(readNow(everyCopy), "I000123456");
     EXPECT_EQ(copy(1), "1000000007|I000123456|unstamped");
     EXPECT_EQ(copy(2), "9999999990|I000000777|unstamped");
     EXPECT_EQ(copy(3), "1000000023|I000123456|unstamped");
@@ -178,7 +190,7 @@ TEST_F(NumbersAhead, ACopyAnotherStationClaimedMeanwhileIsLeftToItAndItsNumberIs
 
 TEST_F(NumbersAhead, ASeriesWithoutRoomForAllGivesItsLastNumbersOneAtATime) {
     db_.sql("UPDATE sekvensnr SET naeste = slut - 2 WHERE id = 1");
-    assignment_.NumberAhead(everyCopy, "I000123456");
+    assignment_.NumberAhead(readNow(everyCopy), "I000123456");
     EXPECT_EQ(nextNumbers(), "1:100000998,2:300000000") << "nothing taken ahead";
     EXPECT_EQ(copy(1), "||unstamped");
     EXPECT_EQ(assignment_.AssignMaterialNumber("1", "I000123456"), Outcome::Assigned);
@@ -202,7 +214,7 @@ TEST_F(MaterialNumbers, AClaimWithoutAnAnswerIsReadAgainNotGuessed) {
             "SET @slept = IF(NEW.id = 1 AND NEW.vksbarcode = 'I000123456' AND COALESCE(OLD.vksbarcode, '') = '', "
             "SLEEP(3), 0)");
 
-    assignment.NumberAhead({"1", "2", "3"}, "I000123456");
+    assignment.NumberAhead(readCopies(dm, {"1", "2", "3"}), "I000123456");
 
     EXPECT_FALSE(assignment.takeNumberedAhead("1")) << "taken as claimed without an answer";
     for (const char* id : {"1", "2", "3"})
