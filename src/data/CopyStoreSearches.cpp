@@ -17,12 +17,17 @@ const QString fullShape = QStringLiteral("SELECT ") + fullColumns + fullTables;
 const QString storedColumns = QStringLiteral(
     "e.vksbarcode, e.filial, e.afdeling, e.opstilling, e.delopstilling, e.k50, e.faust AS eksemplar_faust");
 
+// The copy on the row, read in the columns of fullColumns first.
+ListedCopy listedCopy(const QSqlQuery& row) {
+    const auto text = [&row](int column) { return row.value(column).toString(); };
+    return {row.value(0), text(1), text(2), text(3), text(4), text(5)};
+}
+
 CopyListing fullListing(const QSqlDatabase& db, const QString& statement, const QVariantList& values) {
     QSqlQuery rows = runBound(db, statement, values);
     CopyListing listing;
-    const auto text = [&rows](int column) { return rows.value(column).toString(); };
     while (rows.next())
-        listing.copies.push_back({rows.value(0), text(1), text(2), text(3), text(4), text(5)});
+        listing.copies.push_back(listedCopy(rows));
     return listing;
 }
 
@@ -108,7 +113,7 @@ GoodsFlowCopies CopyStore::goodsFlowCopies(const QString& code, const TakeTurn& 
         {code, found.label->orderNumber, found.label->orderLine, found.label->copies, code});
     const auto text = [&rows](int column) { return rows.value(column).toString(); };
     while (rows.next()) {
-        found.toLabel.copies.push_back({rows.value(0), text(1), text(2), text(3), text(4), text(5)});
+        found.toLabel.copies.push_back(listedCopy(rows));
         // A copy whose order or order line is stored twice comes twice, as its own read counts it.
         const auto again = std::find_if(found.stored.begin(), found.stored.end(),
                                         [&](const StoredCopy& copy) { return copy.id == text(0); });

@@ -34,7 +34,7 @@ QString PagedTableResult::firstPageStatement(const QSqlDatabase& db, const QStri
 }
 
 PagedTableResult::PagedTableResult(const QSqlDatabase& db, const QString& table, const QString& key,
-                                   const QSqlQuery& firstPage)
+                                   QSqlQuery firstPage)
     : QSqlResult(db.driver()), db_(db), table_(table), key_(key), columns_(firstPage.record()) {
     const int highestKeyColumn = columns_.count() - 1;
     columns_.remove(highestKeyColumn);
@@ -44,17 +44,16 @@ PagedTableResult::PagedTableResult(const QSqlDatabase& db, const QString& table,
     setSelect(true);
     setForwardOnly(false);
     setActive(true);
-    QSqlQuery rows = firstPage;
-    if (rows.first())
-        highestKey_ = rows.value(highestKeyColumn).toLongLong();
-    addPage(rows, pageRows);
+    if (firstPage.first())
+        highestKey_ = firstPage.value(highestKeyColumn).toLongLong();
+    addPage(std::move(firstPage), pageRows);
 }
 
 void PagedTableResult::addPage(QSqlQuery rows, int asked) {
     const int count = rows.last() ? rows.at() + 1 : 0;
     if (count > 0) {
         lastKey_ = rows.value(key_).toLongLong();
-        pages_.push_back({rowsRead_, count, std::move(rows)});
+        pages_.push_back({rowsRead_, std::move(rows)});
         rowsRead_ += count;
     }
     if (count < asked || lastKey_ >= highestKey_)

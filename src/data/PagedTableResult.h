@@ -25,7 +25,7 @@ public:
     static QString firstPageStatement(const QSqlDatabase& db, const QString& table, const QSqlRecord& columns,
                                       const QString& key);
     // firstPage: what firstPageStatement gave, run.
-    PagedTableResult(const QSqlDatabase& db, const QString& table, const QString& key, const QSqlQuery& firstPage);
+    PagedTableResult(const QSqlDatabase& db, const QString& table, const QString& key, QSqlQuery firstPage);
 
 protected:
     QVariant data(int column) override;
@@ -41,7 +41,6 @@ protected:
 private:
     struct Page {
         int firstRow;
-        int rowCount;
         QSqlQuery rows;
     };
 
