@@ -50,7 +50,16 @@ class BoardOverHttp(unittest.TestCase):
         kwargs.setdefault("token", TOKEN)
         return boardrig.request(cls.board.url.rstrip("/") + path, **kwargs)
 
+    def print_servers_up(self):
+        found = samples(self.get("/metrics")[2].decode())
+        return [dict(labels) for (name, labels), value in found.items()
+                if name == "etiketpost_print_server_up" and value == 1]
+
     def test_metrics_are_prometheus_text_with_the_database_figures(self):
+        # The print system is read apart from the database, and the shared one may be slow under the
+        # other tests: a reading of it that answered comes within a few pauses.
+        boardrig.wait_for(lambda: self.print_servers_up(), what="the print system of CUPS_SERVER to answer",
+                          found=lambda: self.get("/metrics")[2].decode())
         status, headers, body = self.get("/metrics")
         self.assertEqual(status, 200)
         self.assertTrue(headers["Content-Type"].startswith("text/plain; version=0.0.4"))
@@ -63,9 +72,7 @@ class BoardOverHttp(unittest.TestCase):
         left = {dict(labels)["name"]: value for (name, labels), value in found.items()
                 if name == "etiketpost_series_numbers_left"}
         self.assertEqual(left, {"": 5, "K2": 1, "K3": 0, 'K"4\\': 20})
-        servers = [dict(labels) for (name, labels), value in found.items()
-                   if name == "etiketpost_print_server_up" and value == 1]
-        self.assertEqual(len(servers), 1, "the print system of CUPS_SERVER answers")
+        self.assertEqual(len(self.print_servers_up()), 1, "the print system of CUPS_SERVER answers")
         states = {dict(labels)["queue"]: value for (name, labels), value in found.items()
                   if name == "etiketpost_print_queue_state"}
         self.assertIn("Godex-G500", states)
