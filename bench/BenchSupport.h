@@ -74,7 +74,9 @@ inline int benchRepetitions(int usual) {
 // Counts the statements that clients send to the bench's order-database server between resume() and
 // pause(), from the server's own tally (Questions: each statement run, not the preparing and closing
 // around it), and the round trips they cost: each statement run, prepare and reset waits for the
-// server's answer (closing a statement does not). The tally is read on a connection of its own, and each
+// server's answer (closing a statement does not), except that the station sends the number series' lock,
+// its update and its unlocking as one text, answered together: two of those three cost no round trip of
+// their own (every LOCK TABLES the bench counts is such a text). The tally is read on a connection of its own, and each
 // read counts itself: those reads are taken off, so the figures are exact while only the benchmark talks
 // to the server. It checks that once: three statements of another connection must count three.
 class StatementCount {
@@ -113,13 +115,14 @@ private:
         qint64 statements = 0;
         qint64 prepares = 0;
         qint64 resets = 0;
-        qint64 roundTrips() const { return statements + prepares + resets; }
+        qint64 seriesLocks = 0;
+        qint64 roundTrips() const { return statements + prepares + resets - 2 * seriesLocks; }
     };
 
     Tally tally() const {
         QSqlQuery query(QSqlDatabase::database(name_, false));
         if (!query.exec(QStringLiteral("SHOW GLOBAL STATUS WHERE Variable_name IN "
-                                       "('Questions', 'Com_stmt_prepare', 'Com_stmt_reset')")))
+                                       "('Questions', 'Com_stmt_prepare', 'Com_stmt_reset', 'Com_lock_tables')")))
             throw etiketpost::data::DatabaseError(query.lastError().text());
         Tally tally;
         while (query.next()) {
@@ -129,8 +132,10 @@ private:
                 tally.statements = value;
             else if (name == QLatin1String("Com_stmt_prepare"))
                 tally.prepares = value;
-            else
+            else if (name == QLatin1String("Com_stmt_reset"))
                 tally.resets = value;
+            else
+                tally.seriesLocks = value;
         }
         return tally;
     }

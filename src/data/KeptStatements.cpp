@@ -2,9 +2,9 @@
 
 #include "data/KeptStatement.h"
 #include "data/KeptStatementResult.h"
+#include "data/MariaDbClient.h"
 
 #include <QHash>
-#include <QSqlDriver>
 
 #include <mysql.h>
 
@@ -27,16 +27,6 @@ struct ConnectionStatements {
 
 // Each thread uses its own connections.
 thread_local std::unordered_map<MYSQL*, ConnectionStatements> keptStatements;
-
-MYSQL* clientOf(const QSqlDatabase& db) {
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    // Qt's MySQL driver hands out its client as MYSQL*, which the type system names after the struct.
-    if (!handle.isValid() || (qstrcmp(handle.typeName(), "MYSQL*") != 0 && qstrcmp(handle.typeName(), "st_mysql*") != 0))
-        return nullptr;
-    return *static_cast<MYSQL* const*>(handle.constData());
-}
 
 bool isHeld(const KeptStatementHandle& statement) {
     return statement.use_count() > 1;
@@ -111,7 +101,7 @@ KeptStatementHandle statementFor(MYSQL* client, const QString& text, QSqlError& 
 
 std::optional<QSqlQuery> runKeptStatement(const QSqlDatabase& db, const QString& statement,
                                           const QVariantList& values, QSqlError& error) {
-    MYSQL* client = clientOf(db);
+    MYSQL* client = mariaDbClient(db);
     if (!client)
         return std::nullopt;
     error = QSqlError();

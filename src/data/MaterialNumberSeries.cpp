@@ -6,6 +6,7 @@
 #include "data/OrderDatabaseServers.h"
 #include "data/StatementWait.h"
 #include "data/StationError.h"
+#include "data/StatementsInOneTrip.h"
 
 #include <QRandomGenerator>
 #include <QSqlError>
@@ -22,17 +23,16 @@ namespace {
 constexpr int conflictTries = 20;
 constexpr int longestPauseMs = 50;
 
-// The customer's own series when it has a number left, else the shared one: one statement for both.
-const QString pickStatement =
-    QStringLiteral("SELECT id, naeste, slut FROM sekvensnr WHERE status = 'aktiv' AND naeste < slut "
-                   "AND name IN (?, '') ORDER BY name = '', id LIMIT 1");
-// On a cluster: reads the series row under its lock, moves it on by the count and commits, all in one
-// statement, which keeps the moment in which another node's commit can overtake it as short as it can be.
-// The first number it read comes back as the statement's insert id. A row without room for the count is
-// left as it is (no row changed).
-const QString takeStatement = QStringLiteral(
-    "UPDATE sekvensnr SET naeste = IF(naeste + ? <= slut, LAST_INSERT_ID(naeste) + ?, naeste) "
-    "WHERE status = 'aktiv' AND naeste < slut AND name IN (?, '') ORDER BY name = '', id LIMIT 1");
+// Moves the customer's own series (when it has a number left, else the shared one) on by the count and
+// gives the first number it read as the statement's insert id; a row without room for the count is left
+// as it is (no row changed). The name goes as a hex literal, so that it cannot change the statement.
+QString moveOnStatement(const QString& seriesName, int count) {
+    return QStringLiteral("UPDATE sekvensnr SET naeste = IF(naeste + %1 <= slut, LAST_INSERT_ID(naeste) + %1, naeste) "
+                          "WHERE status = 'aktiv' AND naeste < slut AND name IN (%2, '') ORDER BY name = '', id LIMIT 1")
+        .arg(count)
+        .arg(textLiteral(seriesName));
+}
+
 const QString sharedSeriesForUpdate =
     QStringLiteral("SELECT id FROM sekvensnr WHERE status = 'aktiv' AND name = '' FOR UPDATE");
 
@@ -46,6 +46,12 @@ TakenNumbers consecutive(qlonglong first, int count) {
     for (int i = 0; i < count; ++i)
         taken.numbers << MaterialNumber::fromSeries(QString::number(first + i));
     return taken;
+}
+
+// The numbers the statement of moveOnStatement took, or none when the series had no room.
+TakenNumbers movedOn(const StatementDone& update, int count) {
+    return update.rowsAffected == 1 ? consecutive(qlonglong(update.insertId), count)
+                                    : failed(TakenNumber::Failure::UsedUp);
 }
 
 TakenNumbers failedBy(const DatabaseError& error) {
@@ -124,26 +130,24 @@ TakenNumbers MaterialNumberSeries::takeOnce(const QString& seriesName, int count
 
 TakenNumbers MaterialNumberSeries::takeUnderTableLock(const QSqlDatabase& db, const QString& seriesName,
                                                       int count, bool& connectionLost) {
-    TakenNumbers taken;
-    try {
-        runFixed(db, QStringLiteral("LOCK TABLES sekvensnr WRITE"));
-        taken = pickAndMoveOn(seriesName, count);
-    } catch (const DatabaseError& error) {
-        taken = failedBy(error);
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-    } catch (const StationError& error) { // a series whose next number is no number
-        taken = failed(TakenNumber::Failure::ServerError, error.text());
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-    }
-    // Unlocking commits the increment before the next station can read the row. When it fails the
-    // server has lost the connection and rolled the increment back: the numbers were never taken.
-    QSqlQuery unlock(db);
-    if (!unlock.exec(QStringLiteral("UNLOCK TABLES"))) {
+    // The lock, the numbers and the unlocking in one round trip: the series is locked no longer than the
+    // server takes to move it on. Unlocking commits the increment before the next station can read the row.
+    const StatementsRun run = runInOneTrip(
+        db, {QStringLiteral("LOCK TABLES sekvensnr WRITE"),
+             moveOnStatement(seriesName, count), QStringLiteral("UNLOCK TABLES")});
+    if (!run.failure)
+        return movedOn(run.done[1], count);
+    // A connection lost on the way may or may not have moved the series on: the numbers are not used, and
+    // the server rolls back what was not committed.
+    if (run.failure->isConnectionLost()) {
         forgetConnection();
         connectionLost = true;
-        return failed(TakenNumber::Failure::ServerError, unlock.lastError().text());
+        return failed(TakenNumber::Failure::ServerError, run.failure->text());
     }
-    return taken;
+    // Locked, the series was not moved on: it is let go of unchanged.
+    if (!run.done.isEmpty() && runInOneTrip(db, {QStringLiteral("ROLLBACK"), QStringLiteral("UNLOCK TABLES")}).failure)
+        forgetConnection();
+    return failedBy(*run.failure);
 }
 
 TakenNumbers MaterialNumberSeries::takeInOneStatement(const QSqlDatabase& db, const QString& seriesName,
@@ -172,10 +176,13 @@ TakenNumbers MaterialNumberSeries::takeInOneStatement(const QSqlDatabase& db, co
 
 TakenNumbers MaterialNumberSeries::moveOnInOneStatement(const QSqlDatabase& db, const QString& seriesName,
                                                         int count) {
-    const QSqlQuery take = runBound(db, takeStatement, {count, count, seriesName});
-    if (take.numRowsAffected() != 1)
-        return failed(TakenNumber::Failure::UsedUp);
-    return consecutive(take.lastInsertId().toLongLong(), count);
+    // On a cluster the statement is a transaction of its own: it reads the series row under its row lock,
+    // moves it on and commits, which keeps the moment in which another node's commit can overtake it as
+    // short as it can be.
+    const StatementsRun run = runInOneTrip(db, {moveOnStatement(seriesName, count)});
+    if (run.failure)
+        throw *run.failure;
+    return movedOn(run.done[0], count);
 }
 
 TakenNumber::Failure MaterialNumberSeries::tryLock(QString& serverText) {
@@ -205,18 +212,6 @@ TakenNumber::Failure MaterialNumberSeries::tryLock(QString& serverText) {
         }
     }
     return failure;
-}
-
-TakenNumbers MaterialNumberSeries::pickAndMoveOn(const QString& seriesName, int count) {
-    const QSqlDatabase db = QSqlDatabase::database(name_, false);
-    QSqlQuery pick = runBound(db, pickStatement, {seriesName});
-    // The series to take from must hold them all.
-    if (!pick.next() || pick.value(1).toLongLong() + count > pick.value(2).toLongLong())
-        return failed(TakenNumber::Failure::UsedUp);
-    const qlonglong first = pick.value(1).toLongLong();
-    TakenNumbers taken = consecutive(first, count);
-    runBound(db, QStringLiteral("UPDATE sekvensnr SET naeste = naeste + ? WHERE id = ?"), {count, pick.value(0)});
-    return taken;
 }
 
 } // namespace etiketpost::data

@@ -15,7 +15,7 @@ namespace etiketpost::data {
 // number is taken in one transaction of one statement that reads the series row under its row lock, moves
 // it on and commits; when another node's station committed first it is tried again after a short random
 // pause, a bounded number of times. A number is used only once its commit was answered. The connection
-// is made on first use and kept (its statements stay prepared on it); a lost connection is opened again on the next listed server. The connection waits for a lock only
+// is made on first use and kept; a lost connection is opened again on the next listed server. The connection waits for a lock only
 // as long as the settings say, so a station frozen while holding it cannot stop the others for long.
 class MaterialNumberSeries {
 public:
@@ -44,7 +44,6 @@ private:
     TakenNumbers takeInOneStatement(const QSqlDatabase& db, const QString& seriesName, int count,
                                     bool& connectionLost);
     TakenNumbers moveOnInOneStatement(const QSqlDatabase& db, const QString& seriesName, int count);
-    TakenNumbers pickAndMoveOn(const QString& seriesName, int count);
     void forgetConnection();
 
     const OrderDatabaseSettings& settings_;
