@@ -23,14 +23,16 @@ namespace {
 constexpr int conflictTries = 20;
 constexpr int longestPauseMs = 50;
 
-// Moves the customer's own series (when it has a number left, else the shared one) on by the count and
-// gives the first number it read as the statement's insert id; a row without room for the count is left
-// as it is (no row changed). The name goes as a hex literal, so that it cannot change the statement.
-QString moveOnStatement(const QString& seriesName, int count) {
-    return QStringLiteral("UPDATE sekvensnr SET naeste = IF(naeste + %1 <= slut, LAST_INSERT_ID(naeste) + %1, naeste) "
-                          "WHERE status = 'aktiv' AND naeste < slut AND name IN (%2, '') ORDER BY name = '', id LIMIT 1")
-        .arg(count)
-        .arg(textLiteral(seriesName));
+// Moves the customer's own series (when it has a number left, else the shared one) on by the count, and
+// reads the first number it took (kept by the session, so that nothing a trigger does can change it); a
+// row without room for the count is left as it is (no row changed). The name goes as a hex literal, so
+// that it cannot change the statement.
+QStringList moveOnStatements(const QString& seriesName, int count) {
+    return {QStringLiteral("UPDATE sekvensnr SET naeste = IF(naeste + %1 <= slut, LAST_INSERT_ID(naeste) + %1, naeste) "
+                           "WHERE status = 'aktiv' AND naeste < slut AND name IN (%2, '') ORDER BY name = '', id LIMIT 1")
+                .arg(count)
+                .arg(textLiteral(seriesName)),
+            QStringLiteral("SELECT LAST_INSERT_ID()")};
 }
 
 const QString sharedSeriesForUpdate =
@@ -48,10 +50,11 @@ TakenNumbers consecutive(qlonglong first, int count) {
     return taken;
 }
 
-// The numbers the statement of moveOnStatement took, or none when the series had no room.
-TakenNumbers movedOn(const StatementDone& update, int count) {
-    return update.rowsAffected == 1 ? consecutive(qlonglong(update.insertId), count)
-                                    : failed(TakenNumber::Failure::UsedUp);
+// The numbers the statements of moveOnStatements took, from where they begin in the run; none when the
+// series had no room.
+TakenNumbers movedOn(const StatementsRun& run, qsizetype first, int count) {
+    return run.done[first].rowsAffected == 1 ? consecutive(run.done[first + 1].firstValue.toLongLong(), count)
+                                             : failed(TakenNumber::Failure::UsedUp);
 }
 
 TakenNumbers failedBy(const DatabaseError& error) {
@@ -132,11 +135,11 @@ TakenNumbers MaterialNumberSeries::takeUnderTableLock(const QSqlDatabase& db, co
                                                       int count, bool& connectionLost) {
     // The lock, the numbers and the unlocking in one round trip: the series is locked no longer than the
     // server takes to move it on. Unlocking commits the increment before the next station can read the row.
-    const StatementsRun run = runInOneTrip(
-        db, {QStringLiteral("LOCK TABLES sekvensnr WRITE"),
-             moveOnStatement(seriesName, count), QStringLiteral("UNLOCK TABLES")});
+    const StatementsRun run =
+        runInOneTrip(db, QStringList{QStringLiteral("LOCK TABLES sekvensnr WRITE")} + moveOnStatements(seriesName, count) +
+                             QStringList{QStringLiteral("UNLOCK TABLES")});
     if (!run.failure)
-        return movedOn(run.done[1], count);
+        return movedOn(run, 1, count);
     // A connection lost on the way may or may not have moved the series on: the numbers are not used, and
     // the server rolls back what was not committed.
     if (run.failure->isConnectionLost()) {
@@ -176,13 +179,13 @@ TakenNumbers MaterialNumberSeries::takeInOneStatement(const QSqlDatabase& db, co
 
 TakenNumbers MaterialNumberSeries::moveOnInOneStatement(const QSqlDatabase& db, const QString& seriesName,
                                                         int count) {
-    // On a cluster the statement is a transaction of its own: it reads the series row under its row lock,
+    // On a cluster the update is a transaction of its own: it reads the series row under its row lock,
     // moves it on and commits, which keeps the moment in which another node's commit can overtake it as
     // short as it can be.
-    const StatementsRun run = runInOneTrip(db, {moveOnStatement(seriesName, count)});
+    const StatementsRun run = runInOneTrip(db, moveOnStatements(seriesName, count));
     if (run.failure)
         throw *run.failure;
-    return movedOn(run.done[0], count);
+    return movedOn(run, 0, count);
 }
 
 TakenNumber::Failure MaterialNumberSeries::tryLock(QString& serverText) {

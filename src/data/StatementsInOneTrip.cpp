@@ -34,8 +34,8 @@ StatementsRun runOneByOne(const QSqlDatabase& db, const QStringList& statements)
             run.failure.emplace(text.isEmpty() ? texts::orderDatabaseSilent : text, error.nativeErrorCode());
             break;
         }
-        run.done << StatementDone{qulonglong(std::max(0, query.numRowsAffected())),
-                                  query.lastInsertId().toULongLong()};
+        const qulonglong affected = query.isSelect() ? 0 : qulonglong(std::max(0, query.numRowsAffected()));
+        run.done << StatementDone{affected, query.next() ? query.value(0).toString() : QString()};
     }
     return run;
 }
@@ -49,9 +49,16 @@ StatementsRun runAsOneText(MYSQL* client, const QStringList& statements) {
     }
     // Every answer is read, so that the connection is ready for its next statement.
     for (int next = 0; next == 0; next = mysql_next_result(client)) {
-        if (MYSQL_RES* rows = mysql_store_result(client))
+        StatementDone done;
+        if (MYSQL_RES* rows = mysql_store_result(client)) {
+            const MYSQL_ROW row = mysql_fetch_row(rows);
+            if (row && row[0])
+                done.firstValue = QString::fromUtf8(row[0], qsizetype(mysql_fetch_lengths(rows)[0]));
             mysql_free_result(rows);
-        run.done << StatementDone{mysql_affected_rows(client), mysql_insert_id(client)};
+        } else {
+            done.rowsAffected = mysql_affected_rows(client);
+        }
+        run.done << done;
     }
     if (run.done.size() < statements.size())
         run.failure = clientError(client);

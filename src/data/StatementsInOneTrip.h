@@ -4,16 +4,17 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QString>
 #include <QStringList>
 
 #include <optional>
 
 namespace etiketpost::data {
 
-// What one statement without rows did.
+// What one statement did, and what it read: the first column of its first row (empty without rows).
 struct StatementDone {
     qulonglong rowsAffected = 0;
-    qulonglong insertId = 0;
+    QString firstValue;
 };
 
 // The statements that ran, in order, and why the one after them did not.
@@ -22,7 +23,7 @@ struct StatementsRun {
     std::optional<DatabaseError> failure;
 };
 
-// Fixed statements without rows (nothing from outside in their text but numbers and hex literals) sent to
+// Fixed statements (nothing from outside in their text but numbers and hex literals) sent to
 // the order database as one text and answered together: one round trip for all of them. The server runs
 // them in order and stops at the first that fails; the statements after it never ran. On a connection
 // that takes one statement at a time (or another driver) each goes alone, with the same outcome.

@@ -48,7 +48,7 @@ TEST_F(Stations, FourStationsNeverShareOrSkipANumberAndStopAtTheEnd) {
     EXPECT_EQ(nextNumber(), 200001000);
 }
 
-TEST_F(Stations, AStationKilledWhileHoldingTheLockCostsNoNumber) {
+TEST_F(Stations, AStationFrozenAnywhereBlocksNobodyAndKilledHandsNoNumberOutTwice) {
     db_.sql("INSERT INTO sekvensnr (id, name, status, naeste, slut) VALUES (1, '', 'aktiv', 300000000, "
             "399999999)");
     auto doomed = start(1000000);
@@ -59,37 +59,38 @@ TEST_F(Stations, AStationKilledWhileHoldingTheLockCostsNoNumber) {
     for (auto& station : others)
         station->waitUntilReady();
 
-    // Let the doomed station take numbers alone and freeze it until it is caught holding the lock.
+    // The server holds the series' lock only while it moves the series on, so a station frozen at any
+    // point of its work holds none.
     doomed->go();
-    bool caught = false;
-    for (int attempt = 0; attempt < 2000 && !caught; ++attempt) {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        QThread::msleep(1 + attempt % 7); // on to another point of its work
         doomed->sendSignal(SIGSTOP);
-        caught = seriesTableHeldElsewhere(db_.settings());
-        if (!caught) {
-            doomed->sendSignal(SIGCONT);
-            QThread::msleep(1 + attempt % 7); // let it run on to another point of its work
-        }
+        EXPECT_FALSE(seriesTableHeldElsewhere(db_.settings())) << "the frozen station held the series";
+        doomed->sendSignal(SIGCONT);
     }
-    ASSERT_TRUE(caught) << "the station was never caught holding the lock";
 
-    // The others start and wait for the lock that the frozen station holds.
-    for (auto& station : others)
-        station->go();
-    QThread::msleep(300);
-    for (auto& station : others)
-        EXPECT_TRUE(station->numbers().isEmpty()) << "a station took a number while the lock was held";
-
-    doomed->sendSignal(SIGKILL);
-    doomed->waitUntilGone();
-
-    QStringList all = doomed->numbers();
+    // While it stays frozen the others take all their numbers; then it is killed.
+    doomed->sendSignal(SIGSTOP);
+    QStringList all;
     for (auto& station : others) {
+        station->go();
         station->finish();
         EXPECT_EQ(station->numbers().size(), 300);
+        EXPECT_TRUE(ascending(station->numbers()));
         all += station->numbers();
     }
+    doomed->sendSignal(SIGKILL);
+    doomed->waitUntilGone();
+    EXPECT_TRUE(ascending(doomed->numbers()));
+    all += doomed->numbers();
+
+    // The number the killed station was taking may be a gap; no number is on two lists.
     all.sort();
-    EXPECT_EQ(all, consecutiveNumbers(300000000, nextNumber() - 300000000));
+    EXPECT_EQ(all.removeDuplicates(), 0);
+    const qint64 moved = nextNumber() - 300000000;
+    EXPECT_GE(all.size(), moved - 1);
+    EXPECT_LE(all.size(), moved);
+    EXPECT_EQ(all.first(), consecutiveNumbers(300000000, 1).first());
 }
 
 } // namespace
