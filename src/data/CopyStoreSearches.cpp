@@ -1,6 +1,9 @@
 #include "data/CopyStore.h"
 
 #include "data/BoundQuery.h"
+#include "data/CustomerStore.h"
+#include "data/ReadsOncePerScan.h"
+#include "data/TitleStore.h"
 
 #include <algorithm>
 
@@ -16,6 +19,11 @@ const QString fullShape = QStringLiteral("SELECT ") + fullColumns + fullTables;
 // The rest of a listed copy as the numbering reads it; its order and order line are those of the listing.
 const QString storedColumns = QStringLiteral(
     "e.vksbarcode, e.filial, e.afdeling, e.opstilling, e.delopstilling, e.k50, e.faust AS eksemplar_faust");
+
+// Where a goods-flow copy's title and its customer's label settings begin in its row: after the columns
+// of fullColumns, storedColumns and the part of the list it belongs to.
+constexpr int titleColumn = 14;
+constexpr int customerColumn = titleColumn + 10;
 
 // The copy on the row, read in the columns of fullColumns first.
 ListedCopy listedCopy(const QSqlQuery& row) {
@@ -98,18 +106,24 @@ GoodsFlowCopies CopyStore::goodsFlowCopies(const QString& code, const TakeTurn& 
         return found;
     // Copies claimed under the label but whose label never came out are finished first, with the
     // numbers they carry; free copies are taken only up to the label's count less the copies claimed
-    // (none for a label of no copies, or of fewer than are claimed). One statement, so that the count
-    // and the copies are of one moment; it reads them as the list shows them and as the numbering does.
+    // (none for a label of no copies, or of fewer than are claimed), in id order. One statement, so that
+    // the count and the copies are of one moment; it reads them as the list shows them and as the
+    // numbering does, with each copy's title and customer's label settings, which the labels read next.
     QSqlQuery rows = runBound(
         db_,
-        QStringLiteral("(SELECT ") + fullColumns + QStringLiteral(", ") + storedColumns + fullTables +
+        QStringLiteral("SELECT c.*, ") + TitleStore::columns(QStringLiteral("t")) + QStringLiteral(", ") +
+            CustomerStore::labelProfileColumns(QStringLiteral("k")) +
+            QStringLiteral(" FROM ((SELECT ") + fullColumns + QStringLiteral(", ") + storedColumns +
+            QStringLiteral(", 0 AS part") + fullTables +
             QStringLiteral("WHERE e.vksbarcode = ? AND e.klargjort IS NULL) UNION ALL "
                            "(SELECT id, titel, materialenr, kundenr, isbn, faust, vksbarcode, filial, afdeling, "
-                           "opstilling, delopstilling, k50, eksemplar_faust FROM (SELECT ") +
-            fullColumns + QStringLiteral(", ") + storedColumns + QStringLiteral(", ROW_NUMBER() OVER (ORDER BY e.id) AS n") +
-            fullTables +
+                           "opstilling, delopstilling, k50, eksemplar_faust, 1 FROM (SELECT ") +
+            fullColumns + QStringLiteral(", ") + storedColumns +
+            QStringLiteral(", ROW_NUMBER() OVER (ORDER BY e.id) AS n") + fullTables +
             QStringLiteral("WHERE e.ordrenr = ? AND e.ordrelinie = ? AND (e.vksbarcode = '' OR e.vksbarcode IS NULL)) "
-                           "free WHERE free.n <= ? - (SELECT COUNT(*) FROM eksemplar WHERE vksbarcode = ?))"),
+                           "free WHERE free.n <= ? - (SELECT COUNT(*) FROM eksemplar WHERE vksbarcode = ?))) c "
+                           "LEFT JOIN titler t ON t.faust = c.faust LEFT JOIN kunder k ON k.kundenummer = c.kundenr "
+                           "ORDER BY c.part, c.id"),
         {code, found.label->orderNumber, found.label->orderLine, found.label->copies, code});
     const auto text = [&rows](int column) { return rows.value(column).toString(); };
     while (rows.next()) {
@@ -122,6 +136,8 @@ GoodsFlowCopies CopyStore::goodsFlowCopies(const QString& code, const TakeTurn& 
         else
             found.stored << StoredCopy{text(0), text(2), text(6), {text(7), text(8), text(9), text(10)},
                                        text(11), text(12), true, text(3), true, text(5)};
+        rememberForScan(&ReadsOncePerScan::titlesByFaust, text(5), TitleStore::rowFrom(rows, titleColumn));
+        rememberForScan(&ReadsOncePerScan::customers, text(3), CustomerStore::labelProfileFrom(rows, customerColumn));
     }
     // Why there is nothing to label: the copies are all labelled, or there are none.
     if (found.toLabel.copies.empty())

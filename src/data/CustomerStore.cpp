@@ -7,16 +7,23 @@
 
 namespace etiketpost::data {
 
+namespace {
+
+const QStringList labelProfileNames{QStringLiteral("bibnavn"),    QStringLiteral("ejerinfo_label"),
+                                    QStringLiteral("labeltype"),  QStringLiteral("rfid_bibnr"),
+                                    QStringLiteral("bornekode"),  QStringLiteral("lixlet")};
+
+} // namespace
+
 CustomerLabelProfile CustomerStore::labelProfile(const QString& kundenr) const {
     return readOncePerScan(&ReadsOncePerScan::customers, kundenr, [&]() -> CustomerLabelProfile {
         QSqlQuery q = runBound(db_,
-                               QStringLiteral("SELECT bibnavn, ejerinfo_label, labeltype, rfid_bibnr, bornekode, "
-                                              "lixlet FROM kunder WHERE kundenummer = ?"),
+                               QStringLiteral("SELECT ") + labelProfileNames.join(QStringLiteral(", ")) +
+                                   QStringLiteral(" FROM kunder WHERE kundenummer = ?"),
                                {kundenr});
         if (!q.next())
             return {};
-        const auto text = [&q](int column) { return q.value(column).toString(); };
-        return {text(0), text(1), text(2), text(3), text(4), text(5)};
+        return labelProfileFrom(q, 0);
     });
 }
 
@@ -27,6 +34,15 @@ std::optional<QString> CustomerStore::labelType(const QString& kundenr) const {
     if (!type.isValid())
         return std::nullopt;
     return type.toString();
+}
+
+QString CustomerStore::labelProfileColumns(const QString& alias) {
+    return alias + u'.' + labelProfileNames.join(QStringLiteral(", ") + alias + u'.');
+}
+
+CustomerLabelProfile CustomerStore::labelProfileFrom(const QSqlQuery& row, int first) {
+    const auto text = [&row, first](int column) { return row.value(first + column).toString(); };
+    return {text(0), text(1), text(2), text(3), text(4), text(5)};
 }
 
 } // namespace etiketpost::data

@@ -3,6 +3,7 @@
 #include "data/CustomerLabelProfile.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <optional>
 
@@ -18,6 +19,11 @@ public:
     CustomerLabelProfile labelProfile(const QString& kundenr) const;
     // The customer's label type, or nothing when the customer is unknown or has none.
     std::optional<QString> labelType(const QString& kundenr) const;
+
+    // The label settings' columns as the table `alias` names them, for a statement that reads them along
+    // with other rows; labelProfileFrom reads them back from the column `first` on.
+    static QString labelProfileColumns(const QString& alias);
+    static CustomerLabelProfile labelProfileFrom(const QSqlQuery& row, int first);
 
 private:
     QSqlDatabase db_;

@@ -45,4 +45,11 @@ Value readOncePerScan(QHash<QString, Value> ReadsOncePerScan::*remembered, const
     return value;
 }
 
+// Remembers for the rest of the current scan a value read along with something else (nothing outside a scan).
+template <typename Value>
+void rememberForScan(QHash<QString, Value> ReadsOncePerScan::*remembered, const QString& key, Value value) {
+    if (ReadsOncePerScan* scan = ReadsOncePerScan::current())
+        (scan->*remembered).insert(key, std::move(value));
+}
+
 } // namespace etiketpost::data

@@ -7,33 +7,48 @@ namespace etiketpost::data {
 
 namespace {
 
-const QString rowColumns = QStringLiteral("SELECT faust, dk5, bornekode, forfatter, titel1, `245g`, "
-                                          "del_af_serie, bilag, lixlet, dbfuge FROM titler ");
+const QStringList rowColumns{QStringLiteral("faust"),  QStringLiteral("dk5"),          QStringLiteral("bornekode"),
+                             QStringLiteral("forfatter"), QStringLiteral("titel1"),   QStringLiteral("`245g`"),
+                             QStringLiteral("del_af_serie"), QStringLiteral("bilag"), QStringLiteral("lixlet"),
+                             QStringLiteral("dbfuge")};
+
+const QString rowShape = QStringLiteral("SELECT ") + rowColumns.join(QStringLiteral(", ")) + QStringLiteral(" FROM titler ");
 
 std::optional<TitleRow> firstRow(QSqlQuery& q) {
     if (!q.next())
         return std::nullopt;
-    const auto column = [&q](int index) { return q.value(index).toString(); };
-    return TitleRow{column(0), column(1), column(2), column(3), column(4),
-                    column(5), column(6), column(7), column(8), column(9)};
+    return TitleStore::rowFrom(q, 0);
 }
 
 } // namespace
 
 std::optional<TitleRow> TitleStore::findByFaust(const QString& faust) const {
     return readOncePerScan(&ReadsOncePerScan::titlesByFaust, faust, [&] {
-        QSqlQuery q = runBound(db_, rowColumns + QStringLiteral("WHERE faust = ?"), {faust});
+        QSqlQuery q = runBound(db_, rowShape + QStringLiteral("WHERE faust = ?"), {faust});
         return firstRow(q);
     });
 }
 
 std::optional<TitleRow> TitleStore::findByIsbn(const QString& isbn) const {
-    QSqlQuery q = runBound(db_, rowColumns + QStringLiteral("WHERE isbn = ? ORDER BY faust"), {isbn});
+    QSqlQuery q = runBound(db_, rowShape + QStringLiteral("WHERE isbn = ? ORDER BY faust"), {isbn});
     return firstRow(q);
 }
 
 QString TitleStore::fullRecord(const QString& faust) const {
     return firstValue(db_, QStringLiteral("SELECT alt FROM titler WHERE faust = ?"), {faust}).toString();
+}
+
+QString TitleStore::columns(const QString& alias) {
+    return alias + u'.' + rowColumns.join(QStringLiteral(", ") + alias + u'.');
+}
+
+std::optional<TitleRow> TitleStore::rowFrom(const QSqlQuery& row, int first) {
+    // faust is the table's key: never NULL in a title that is there.
+    if (row.isNull(first))
+        return std::nullopt;
+    const auto column = [&row, first](int index) { return row.value(first + index).toString(); };
+    return TitleRow{column(0), column(1), column(2), column(3), column(4),
+                    column(5), column(6), column(7), column(8), column(9)};
 }
 
 } // namespace etiketpost::data

@@ -3,6 +3,7 @@
 #include "data/TitleRow.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <optional>
 
 namespace etiketpost::data {
@@ -22,6 +23,11 @@ public:
     TitleRow byFaust(const QString& faust) const { return findByFaust(faust).value_or(TitleRow{}); }
     // The title's whole catalogue record (alt), empty when there is no such title. Throws DatabaseError.
     QString fullRecord(const QString& faust) const;
+
+    // A title row's columns as the table `alias` names them, for a statement that reads titles along with
+    // other rows; rowFrom reads them back from the column `first` on: none where the row had no title.
+    static QString columns(const QString& alias);
+    static std::optional<TitleRow> rowFrom(const QSqlQuery& row, int first);
 
 private:
     QSqlDatabase db_;
