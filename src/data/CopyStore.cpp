@@ -1,6 +1,9 @@
 #include "data/CopyStore.h"
 
 #include "data/BoundQuery.h"
+#include "data/CustomerStore.h"
+#include "data/ReadsOncePerScan.h"
+#include "data/TitleStore.h"
 #include "data/OperatorTexts.h"
 #include "data/StationError.h"
 
@@ -12,10 +15,12 @@ namespace {
 // the label.
 const QString copiesWithOrder = QStringLiteral(
     "SELECT e.id, e.materialenr, e.vksbarcode, e.filial, e.afdeling, e.opstilling, e.delopstilling, e.k50, "
-    "e.faust, o.ordrenr IS NOT NULL, o.kundenr, l.linie IS NOT NULL, l.faust FROM eksemplar e "
-    "LEFT JOIN biblioteksordre o ON o.ordrenr = e.ordrenr "
+    "e.faust, o.ordrenr IS NOT NULL, o.kundenr, l.linie IS NOT NULL, l.faust");
+const QString copiesWithOrderTables = QStringLiteral(
+    " FROM eksemplar e LEFT JOIN biblioteksordre o ON o.ordrenr = e.ordrenr "
     "LEFT JOIN biblioteksordrelinie l ON l.ordrenr = o.ordrenr AND l.linie = e.ordrelinie ");
-const QString copyWithOrder = copiesWithOrder + QStringLiteral("WHERE e.id = ?");
+// Where its title and customer's label settings begin in the row.
+constexpr int copyTitleColumn = 13;
 
 // "?, ?, ?" for a list of `count` values.
 QString placeholders(qsizetype count) {
@@ -54,11 +59,34 @@ template <typename Write> auto whileCopyIsFree(const QString& copyId, Write writ
 
 } // namespace
 
+QString CopyStore::titleAndCustomerColumns() {
+    return TitleStore::columns(QStringLiteral("t")) + QStringLiteral(", ") +
+           CustomerStore::labelProfileColumns(QStringLiteral("k"));
+}
+
+QString CopyStore::titleAndCustomerJoins(const QString& faust, const QString& kundenr) {
+    return QStringLiteral(" LEFT JOIN titler t ON t.faust = %1 LEFT JOIN kunder k ON k.kundenummer = %2 ")
+        .arg(faust, kundenr);
+}
+
+void CopyStore::rememberTitleAndCustomer(const QSqlQuery& row, int first, const QString& faust,
+                                         const QString& kundenr) {
+    rememberForScan(&ReadsOncePerScan::titlesByFaust, faust, TitleStore::rowFrom(row, first));
+    rememberForScan(&ReadsOncePerScan::customers, kundenr,
+                    CustomerStore::labelProfileFrom(row, first + TitleStore::columnCount));
+}
+
 std::optional<StoredCopy> CopyStore::copy(const QString& copyId) {
-    QSqlQuery q = runBound(db_, copyWithOrder, {copyId});
+    static const QString statement =
+        copiesWithOrder + QStringLiteral(", ") + titleAndCustomerColumns() + copiesWithOrderTables +
+        titleAndCustomerJoins(QStringLiteral("l.faust"), QStringLiteral("o.kundenr")) + QStringLiteral("WHERE e.id = ?");
+    QSqlQuery q = runBound(db_, statement, {copyId});
     if (!q.next())
         return std::nullopt;
     StoredCopy copy = storedCopy(q);
+    // A copy without an order line has neither title nor customer of its own to keep.
+    if (copy.hasOrderLine)
+        rememberTitleAndCustomer(q, copyTitleColumn, copy.orderLineFaust, copy.orderCustomerNo);
     while (q.next())
         ++copy.rows;
     return copy;

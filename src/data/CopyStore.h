@@ -66,6 +66,15 @@ public:
     QStringList replaceOrderCopies(const QString& orderNumber, const QList<NewCopy>& copies);
 
 private:
+    // A copy's title and its customer's label settings, read with the copy because its label reads them
+    // next: the columns (for a statement whose copy rows name the order line's faust and the order's
+    // customer as given), the joins that bring them, and their keeping for the scan from the row's column
+    // `first` on.
+    static QString titleAndCustomerColumns();
+    static QString titleAndCustomerJoins(const QString& faust, const QString& kundenr);
+    static void rememberTitleAndCustomer(const QSqlQuery& row, int first, const QString& faust,
+                                         const QString& kundenr);
+
     // One multi-row INSERT of these copies.
     void insertRows(const QList<NewCopy>& copies);
     // The ids of the order's copies, in the order they were inserted.

@@ -1,9 +1,6 @@
 #include "data/CopyStore.h"
 
 #include "data/BoundQuery.h"
-#include "data/CustomerStore.h"
-#include "data/ReadsOncePerScan.h"
-#include "data/TitleStore.h"
 
 #include <algorithm>
 
@@ -22,8 +19,7 @@ const QString storedColumns = QStringLiteral(
 
 // Where a goods-flow copy's title and its customer's label settings begin in its row: after the columns
 // of fullColumns, storedColumns and the part of the list it belongs to.
-constexpr int titleColumn = 14;
-constexpr int customerColumn = titleColumn + 10;
+constexpr int goodsFlowTitleColumn = 14;
 
 // The copy on the row, read in the columns of fullColumns first.
 ListedCopy listedCopy(const QSqlQuery& row) {
@@ -111,9 +107,7 @@ GoodsFlowCopies CopyStore::goodsFlowCopies(const QString& code, const TakeTurn& 
     // numbering does, with each copy's title and customer's label settings, which the labels read next.
     QSqlQuery rows = runBound(
         db_,
-        QStringLiteral("SELECT c.*, ") + TitleStore::columns(QStringLiteral("t")) + QStringLiteral(", ") +
-            CustomerStore::labelProfileColumns(QStringLiteral("k")) +
-            QStringLiteral(" FROM ((SELECT ") + fullColumns + QStringLiteral(", ") + storedColumns +
+        QStringLiteral("SELECT c.*, ") + titleAndCustomerColumns() + QStringLiteral(" FROM ((SELECT ") + fullColumns + QStringLiteral(", ") + storedColumns +
             QStringLiteral(", 0 AS part") + fullTables +
             QStringLiteral("WHERE e.vksbarcode = ? AND e.klargjort IS NULL) UNION ALL "
                            "(SELECT id, titel, materialenr, kundenr, isbn, faust, vksbarcode, filial, afdeling, "
@@ -121,9 +115,9 @@ GoodsFlowCopies CopyStore::goodsFlowCopies(const QString& code, const TakeTurn& 
             fullColumns + QStringLiteral(", ") + storedColumns +
             QStringLiteral(", ROW_NUMBER() OVER (ORDER BY e.id) AS n") + fullTables +
             QStringLiteral("WHERE e.ordrenr = ? AND e.ordrelinie = ? AND (e.vksbarcode = '' OR e.vksbarcode IS NULL)) "
-                           "free WHERE free.n <= ? - (SELECT COUNT(*) FROM eksemplar WHERE vksbarcode = ?))) c "
-                           "LEFT JOIN titler t ON t.faust = c.faust LEFT JOIN kunder k ON k.kundenummer = c.kundenr "
-                           "ORDER BY c.part, c.id"),
+                           "free WHERE free.n <= ? - (SELECT COUNT(*) FROM eksemplar WHERE vksbarcode = ?))) c") +
+            titleAndCustomerJoins(QStringLiteral("c.faust"), QStringLiteral("c.kundenr")) +
+            QStringLiteral("ORDER BY c.part, c.id"),
         {code, found.label->orderNumber, found.label->orderLine, found.label->copies, code});
     const auto text = [&rows](int column) { return rows.value(column).toString(); };
     while (rows.next()) {
@@ -136,8 +130,7 @@ GoodsFlowCopies CopyStore::goodsFlowCopies(const QString& code, const TakeTurn& 
         else
             found.stored << StoredCopy{text(0), text(2), text(6), {text(7), text(8), text(9), text(10)},
                                        text(11), text(12), true, text(3), true, text(5)};
-        rememberForScan(&ReadsOncePerScan::titlesByFaust, text(5), TitleStore::rowFrom(rows, titleColumn));
-        rememberForScan(&ReadsOncePerScan::customers, text(3), CustomerStore::labelProfileFrom(rows, customerColumn));
+        rememberTitleAndCustomer(rows, goodsFlowTitleColumn, text(5), text(3));
     }
     // Why there is nothing to label: the copies are all labelled, or there are none.
     if (found.toLabel.copies.empty())

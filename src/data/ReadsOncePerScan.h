@@ -10,10 +10,10 @@
 
 namespace etiketpost::data {
 
-// While one lives (a scan of several copies), a customer's label settings and a title are read from the
-// order database once and remembered: the copies of a scan share them, and no step of a scan changes
-// them. Made around a scan by the station; reads outside a scan go to the server each time. One made
-// while another lives changes nothing.
+// While one lives (a scan of several copies, or one copy's preparation), a customer's label settings and a
+// title are read from the order database once and remembered: the copies of a scan share them, and no
+// step of a scan changes them. Made around a scan by the station; reads outside a scan go to the server
+// each time. One made while another lives changes nothing.
 class ReadsOncePerScan {
 public:
     ReadsOncePerScan();

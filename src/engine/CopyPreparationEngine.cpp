@@ -3,6 +3,7 @@
 #include "data/Clock.h"
 #include "data/CopyStore.h"
 #include "data/CustomerStore.h"
+#include "data/ReadsOncePerScan.h"
 #include "data/TDM.h"
 #include "engine/ClassificationReminders.h"
 #include "engine/CopyLabelReading.h"
@@ -33,6 +34,8 @@ CopyPreparationEngine::CopyPreparationEngine(data::TDM& dm, Operator& op, Statio
 PreparedCopy CopyPreparationEngine::PrepareCopy(const QString& copyId, const QString& scannedCode,
                                                 bool useCustomerTitleInfo, const QString& customerNo) {
     const LabelsInFlight::CopyInHand inHand(inFlight_);
+    // The copy's title and customer, read with the copy, serve its label (within a scan, the scan's).
+    const data::ReadsOncePerScan reads;
     std::optional<data::StoredCopy> copy = numbers_.takeNumberedAhead(copyId);
     if (!copy)
         copy = data::CopyStore(dm_.connection()).copy(copyId);
