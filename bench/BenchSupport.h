@@ -75,8 +75,9 @@ inline int benchRepetitions(int usual) {
 // pause(), from the server's own tally (Questions: each statement run, not the preparing and closing
 // around it), and the round trips they cost: each statement run, prepare and reset waits for the
 // server's answer (closing a statement does not), except that the station sends the number series' lock,
-// its update, the read of the first number and its unlocking as one text, answered together: three of
-// those four cost no round trip of their own (every LOCK TABLES the bench counts is such a text). The tally is read on a connection of its own, and each
+// its update, the reads of the first number and of the numbers left, and its unlocking as one text,
+// answered together: four of those five cost no round trip of their own (every LOCK TABLES the bench
+// counts is such a text). The tally is read on a connection of its own, and each
 // read counts itself: those reads are taken off, so the figures are exact while only the benchmark talks
 // to the server. It checks that once: three statements of another connection must count three.
 class StatementCount {
@@ -116,7 +117,7 @@ private:
         qint64 prepares = 0;
         qint64 resets = 0;
         qint64 seriesLocks = 0;
-        qint64 roundTrips() const { return statements + prepares + resets - 3 * seriesLocks; }
+        qint64 roundTrips() const { return statements + prepares + resets - 4 * seriesLocks; }
     };
 
     Tally tally() const {

@@ -24,15 +24,15 @@ constexpr int conflictTries = 20;
 constexpr int longestPauseMs = 50;
 
 // Moves the customer's own series (when it has a number left, else the shared one) on by the count, and
-// reads the first number it took (kept by the session, so that nothing a trigger does can change it); a
-// row without room for the count is left as it is (no row changed). The name goes as a hex literal, so
-// that it cannot change the statement.
+// reads the first number it took (kept by the session, so that nothing a trigger does can change it) and
+// the numbers the shared series has left then, which the station shows; a row without room for the count
+// is left as it is (no row changed). The name goes as a hex literal, so that it cannot change the statement.
 QStringList moveOnStatements(const QString& seriesName, int count) {
     return {QStringLiteral("UPDATE sekvensnr SET naeste = IF(naeste + %1 <= slut, LAST_INSERT_ID(naeste) + %1, naeste) "
                            "WHERE status = 'aktiv' AND naeste < slut AND name IN (%2, '') ORDER BY name = '', id LIMIT 1")
                 .arg(count)
                 .arg(textLiteral(seriesName)),
-            QStringLiteral("SELECT LAST_INSERT_ID()")};
+            QStringLiteral("SELECT LAST_INSERT_ID()"), MaterialNumberSeries::sharedNumbersLeftStatement()};
 }
 
 const QString sharedSeriesForUpdate =
@@ -53,8 +53,11 @@ TakenNumbers consecutive(qlonglong first, int count) {
 // The numbers the statements of moveOnStatements took, from where they begin in the run; none when the
 // series had no room.
 TakenNumbers movedOn(const StatementsRun& run, qsizetype first, int count) {
-    return run.done[first].rowsAffected == 1 ? consecutive(run.done[first + 1].firstValue.toLongLong(), count)
-                                             : failed(TakenNumber::Failure::UsedUp);
+    TakenNumbers taken = run.done[first].rowsAffected == 1
+                             ? consecutive(run.done[first + 1].firstValue.toLongLong(), count)
+                             : failed(TakenNumber::Failure::UsedUp);
+    taken.sharedLeft = run.done[first + 2].firstValue.toLongLong();
+    return taken;
 }
 
 TakenNumbers failedBy(const DatabaseError& error) {
@@ -98,6 +101,12 @@ QSqlDatabase MaterialNumberSeries::connection() {
 
 void MaterialNumberSeries::forgetConnection() {
     QSqlDatabase::database(name_, false).close();
+}
+
+const QString& MaterialNumberSeries::sharedNumbersLeftStatement() {
+    static const QString statement = QStringLiteral(
+        "SELECT COALESCE(SUM(slut - naeste), 0) FROM sekvensnr WHERE status = 'aktiv' AND name = '' AND naeste < slut");
+    return statement;
 }
 
 TakenNumber MaterialNumberSeries::take(const QString& seriesName) {

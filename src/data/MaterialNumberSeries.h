@@ -36,6 +36,10 @@ public:
     // Never leaves the table locked, and never throws.
     TakenNumber::Failure tryLock(QString& serverText);
 
+    // The numbers the usable shared series have left, as one number: what the station shows. A take
+    // reads it as well, just after moving the series on.
+    static const QString& sharedNumbersLeftStatement();
+
 private:
     QSqlDatabase connection();
     TakenNumbers takeOnce(const QString& seriesName, int count, bool& connectionLost);

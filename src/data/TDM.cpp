@@ -84,9 +84,7 @@ std::unique_ptr<Turn> TDM::TakeTurn(const QString& name) {
 }
 
 qint64 TDM::RemainingNumbers() {
-    return firstValue(connection(), QStringLiteral("SELECT COALESCE(SUM(slut - naeste), 0) FROM sekvensnr "
-                                                   "WHERE status = 'aktiv' AND name = '' AND naeste < slut"))
-        .toLongLong();
+    return firstValue(connection(), MaterialNumberSeries::sharedNumbersLeftStatement()).toLongLong();
 }
 
 QString remainingNumbersText(qint64 remaining) {

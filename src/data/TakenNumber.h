@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace etiketpost::data {
 
 // What taking a material number from the series gave: the number, or why there is none.
@@ -17,6 +19,7 @@ struct TakenNumber {
     QString number;
     Failure failure = Failure::None;
     QString serverText; // the server's own text, with ServerError
+    std::optional<qint64> sharedLeft; // the shared series' numbers left just after, when the take read them
 
     bool taken() const { return failure == Failure::None; }
     // What the operator is told when no number was taken; empty when one was.
@@ -28,10 +31,11 @@ struct TakenNumbers {
     QStringList numbers;
     TakenNumber::Failure failure = TakenNumber::Failure::None;
     QString serverText;
+    std::optional<qint64> sharedLeft;
 
     bool taken() const { return failure == TakenNumber::Failure::None; }
     // The first number, or why there is none, as a take of one tells it.
-    TakenNumber first() const { return {numbers.value(0), failure, serverText}; }
+    TakenNumber first() const { return {numbers.value(0), failure, serverText, sharedLeft}; }
 };
 
 } // namespace etiketpost::data

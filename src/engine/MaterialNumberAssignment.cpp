@@ -53,6 +53,7 @@ MaterialNumberAssignment::AssignMaterialNumber(std::optional<data::StoredCopy>& 
         const data::TakenNumber taken = failedAhead != failedAhead_.constEnd()
                                             ? *failedAhead
                                             : dm_.TakeMaterialNumber(copy->orderCustomerNo);
+        keepNumbersLeft(taken.sharedLeft);
         if (!taken.taken()) {
             operator_.showMessage(taken.message());
             return Outcome::NoNumber;
@@ -82,6 +83,7 @@ void MaterialNumberAssignment::NumberAhead(const QList<data::StoredCopy>& read, 
         if (copies.size() < 2)
             continue; // one copy takes its number as it is prepared
         const data::TakenNumbers taken = dm_.TakeMaterialNumbers(it.key(), int(copies.size()));
+        keepNumbersLeft(taken.sharedLeft);
         if (!taken.taken()) {
             // A series without room for them all gives them one at a time.
             if (taken.failure != data::TakenNumber::Failure::UsedUp && inScan_)
@@ -145,12 +147,20 @@ void MaterialNumberAssignment::ShowRemainingNumbers() {
         showingWanted_ = true;
         return;
     }
-    const qint64 remaining = dm_.RemainingNumbers();
+    // The count the last take read, else the server's count now.
+    const qint64 remaining = numbersLeft_ ? *std::exchange(numbersLeft_, std::nullopt) : dm_.RemainingNumbers();
     station_.showRemainingNumbers(data::remainingNumbersText(remaining), remaining < plentyOfNumbers);
+}
+
+void MaterialNumberAssignment::keepNumbersLeft(std::optional<qint64> left) {
+    if (left)
+        numbersLeft_ = left;
 }
 
 MaterialNumberAssignment::OneScan::OneScan(MaterialNumberAssignment& numbers)
     : numbers_(numbers), outermost_(!numbers.inScan_) {
+    if (outermost_)
+        numbers_.numbersLeft_.reset(); // a count from before the scan is not shown after it
     numbers_.inScan_ = true;
 }
 

@@ -55,7 +55,8 @@ public:
     // a copy stamped before or without a library order. Called once their labels are out.
     void StampPrepared(const QStringList& copyIds);
 
-    // Shows how many numbers are left in the shared series, in red below a thousand.
+    // Shows how many numbers are left in the shared series, in red below a thousand: as the station's last
+    // take read them, when it read them since they were last shown, else as the server counts them now.
     void ShowRemainingNumbers();
 
     // While one lives (a scan of several copies): the numbers left are asked of the server and shown once,
@@ -77,12 +78,15 @@ private:
     // Stores number and code on the copy while it still holds what was read; false when another station
     // changed it first.
     bool claim(const data::StoredCopy& copy, const QString& number, const QString& code);
+    void keepNumbersLeft(std::optional<qint64> left);
 
     data::TDM& dm_;
     Operator& operator_;
     Station& station_;
     bool inScan_ = false;
     bool showingWanted_ = false;
+    // The shared series' numbers left as the last take read them, until they are shown.
+    std::optional<qint64> numbersLeft_;
     // Why the scan's numbering ahead took no numbers, by series, where the series itself failed.
     QHash<QString, data::TakenNumber> failedAhead_;
     // The copies the scan's numbering ahead claimed, as they now stand, by id.

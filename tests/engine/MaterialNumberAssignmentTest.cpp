@@ -244,6 +244,17 @@ TEST_P(RemainingDisplay, ShowsTheCountInRedBelowAThousand) {
     EXPECT_EQ(station_.remainingRed, GetParam().red);
 }
 
+TEST_F(MaterialNumbers, TheCountShownAfterATakeIsTheOneTheTakeReadAndOnlyOnce) {
+    db_.sql("UPDATE sekvensnr SET slut = naeste + 1000 WHERE id = 1");
+    ASSERT_EQ(assignment_.AssignMaterialNumber("1", ""), Outcome::Assigned);
+    // Another station's take after this one's is not in the count the take read; the next count is asked.
+    db_.sql("UPDATE sekvensnr SET naeste = naeste + 10 WHERE id = 1");
+    assignment_.ShowRemainingNumbers();
+    EXPECT_EQ(station_.remainingText, "999 numre tilbage");
+    assignment_.ShowRemainingNumbers();
+    EXPECT_EQ(station_.remainingText, "989 numre tilbage");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Counts, RemainingDisplay,
     ::testing::Values(
