@@ -39,7 +39,7 @@ const QString sharedSeriesForUpdate =
     QStringLiteral("SELECT id FROM sekvensnr WHERE status = 'aktiv' AND name = '' FOR UPDATE");
 
 TakenNumbers failed(TakenNumber::Failure failure, const QString& serverText = {}) {
-    return {QStringList(), failure, serverText};
+    return {QStringList(), failure, serverText, std::nullopt};
 }
 
 // The count numbers from the first on, each with its check digit.
