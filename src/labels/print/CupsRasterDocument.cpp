@@ -1,7 +1,6 @@
 #include "labels/print/CupsRasterDocument.h"
 
 #include "labels/print/CupsLabelFormat.h"
-#include "labels/print/PrintServer.h"
 
 #include <QByteArray>
 #include <cmath>
@@ -19,11 +18,9 @@ struct RasterDeleter {
     void operator()(cups_raster_t* raster) const { cupsRasterClose(raster); }
 };
 
-ssize_t writeToRequest(void*, unsigned char* buffer, size_t length) {
-    return cupsWriteRequestData(printServer(), reinterpret_cast<const char*>(buffer), length) ==
-                   HTTP_STATUS_CONTINUE
-               ? static_cast<ssize_t>(length)
-               : -1;
+ssize_t writeToBytes(void* document, unsigned char* buffer, size_t length) {
+    static_cast<QByteArray*>(document)->append(reinterpret_cast<const char*>(buffer), qsizetype(length));
+    return static_cast<ssize_t>(length);
 }
 
 // The driver's page with the label's size and dots: one bit of black a dot, no margins.
@@ -65,14 +62,14 @@ const char* rasterDocumentFormat(const CupsLabelFormat& format) {
                                                            : "application/vnd.cups-raster";
 }
 
-bool sendRasterDocument(const QImage& dots, const QSizeF& stockMm, const CupsLabelFormat& format) {
+QByteArray rasterDocument(const QImage& dots, const QSizeF& stockMm, const CupsLabelFormat& format) {
     const cups_mode_t mode = format.kind == CupsLabelFormat::Kind::PwgRaster ? CUPS_RASTER_WRITE_PWG
                                                                              : CUPS_RASTER_WRITE_COMPRESSED;
-    const std::unique_ptr<cups_raster_t, RasterDeleter> raster(
-        cupsRasterOpenIO(writeToRequest, nullptr, mode));
+    QByteArray document;
+    std::unique_ptr<cups_raster_t, RasterDeleter> raster(cupsRasterOpenIO(writeToBytes, &document, mode));
     cups_page_header2_t page = labelPage(format, dots, stockMm);
     if (!raster || !cupsRasterWriteHeader2(raster.get(), &page))
-        return false;
+        return {};
     // A row's bits past the label's width stay white: the driver prints whole bytes.
     const int spareBits = static_cast<int>(page.cupsBytesPerLine * 8 - page.cupsWidth);
     const auto lastByteMask = static_cast<unsigned char>(0xFF << spareBits);
@@ -82,9 +79,10 @@ bool sendRasterDocument(const QImage& dots, const QSizeF& stockMm, const CupsLab
         std::memcpy(bytes, dots.constScanLine(y), page.cupsBytesPerLine);
         bytes[page.cupsBytesPerLine - 1] &= lastByteMask;
         if (cupsRasterWritePixels(raster.get(), bytes, page.cupsBytesPerLine) != page.cupsBytesPerLine)
-            return false;
+            return {};
     }
-    return true;
+    raster.reset(); // the last compressed rows are written as it closes
+    return document;
 }
 
 } // namespace etiketpost::labels

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSizeF>
 
@@ -10,9 +11,8 @@ struct CupsLabelFormat;
 // The MIME type of the document a raster queue is given.
 const char* rasterDocumentFormat(const CupsLabelFormat& format);
 
-// Writes the label's dots (renderPrinterRaster) as the document of the job being sent on the default
-// connection, one page of the stock's size in the raster the queue's driver reads. False when the print
-// system stopped taking it.
-bool sendRasterDocument(const QImage& dots, const QSizeF& stockMm, const CupsLabelFormat& format);
+// The label's dots (renderPrinterRaster) as a job's document: one page of the stock's size in the raster
+// the queue's driver reads. Empty when the driver's page cannot be written.
+QByteArray rasterDocument(const QImage& dots, const QSizeF& stockMm, const CupsLabelFormat& format);
 
 } // namespace etiketpost::labels

@@ -98,28 +98,19 @@ int jobOptions(const LabelLayout& layout, const Destination& printer, cups_optio
 }
 
 // The label in the form the printer takes it, drawn and its bar code read back before its job starts, so
-// that a label that cannot be drawn or read starts none.
-struct LabelDocument {
-    QByteArray pdf;
-    QImage dots;
-};
-
-LabelDocument documentFor(const LabelLayout& layout, const CupsLabelFormat& format) {
-    if (format.isRaster()) {
-        QImage dots = renderPrinterRaster(layout, format.dpi());
-        checkPrinterRasterReadsBack(layout, dots, format.dpi());
-        return {{}, std::move(dots)};
+// that a label that cannot be drawn or read starts none: a raster queue's dots, else a PDF.
+QByteArray documentFor(const LabelLayout& layout, const CupsLabelFormat& format, const QString& printerName) {
+    if (!format.isRaster()) {
+        checkDrawnLabelReadsBack(layout);
+        return renderPrinterPdf(layout);
     }
-    checkDrawnLabelReadsBack(layout);
-    return {renderPrinterPdf(layout), {}};
-}
-
-bool sendDocument(const CupsLabelFormat& format, const LabelDocument& document, const LabelLayout& layout) {
-    if (format.isRaster())
-        return sendRasterDocument(document.dots,
-                                  layout.printerPageLayout().pageSize().size(QPageSize::Millimeter), format);
-    return cupsWriteRequestData(printServer(), document.pdf.constData(), document.pdf.size()) ==
-           HTTP_STATUS_CONTINUE;
+    const QImage dots = renderPrinterRaster(layout, format.dpi());
+    checkPrinterRasterReadsBack(layout, dots, format.dpi());
+    QByteArray document =
+        rasterDocument(dots, layout.printerPageLayout().pageSize().size(QPageSize::Millimeter), format);
+    if (document.isEmpty())
+        throw labelNotPrinted(texts::printerCannotPrint.arg(printerName));
+    return document;
 }
 
 // The Print-Job request of the label, without its document.
@@ -148,25 +139,66 @@ QByteArray resourceOf(const char* uri) {
     return resource;
 }
 
+ssize_t appendTo(void* bytes, ipp_uchar_t* buffer, size_t length) {
+    static_cast<QByteArray*>(bytes)->append(reinterpret_cast<const char*>(buffer), qsizetype(length));
+    return static_cast<ssize_t>(length);
+}
+
+// The request with the document after it: the body of one HTTP request of known length.
+QByteArray requestWithDocument(ipp_t* request, const QByteArray& document) {
+    QByteArray body;
+    for (ipp_state_t state = IPP_STATE_IDLE; state != IPP_STATE_DATA;)
+        if ((state = ippWriteIO(&body, appendTo, 1, nullptr, request)) == IPP_STATE_ERROR)
+            return {};
+    return body + document;
+}
+
+// Posts the request and its document as they stand and reads the answer: one round trip to the print
+// server, where libcups' own sending waits for the server's "100 Continue" before the document (two).
+ipp_t* postWhole(const QByteArray& resource, const QByteArray& body) {
+    http_t* http = printServer();
+    // The last answer closed the connection: a new one, as libcups' own sending makes.
+    if (qstricmp(httpGetField(http, HTTP_FIELD_CONNECTION), "close") == 0 &&
+        httpReconnect2(http, printServerTimeout() * 1000, nullptr) != 0)
+        return nullptr;
+    httpClearFields(http);
+    httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+    if (const char* signedIn = httpGetAuthString(http))
+        httpSetField(http, HTTP_FIELD_AUTHORIZATION, signedIn);
+    httpSetLength(http, static_cast<size_t>(body.size()));
+    if (httpPost(http, resource.constData()) != 0 ||
+        httpWrite2(http, body.constData(), static_cast<size_t>(body.size())) < body.size())
+        return nullptr;
+    return cupsGetResponse(http, resource.constData());
+}
+
+// The same through libcups' own sending, which also signs in where the server asks for it.
+ipp_t* sendTheLongWay(ipp_t* request, const QByteArray& resource, const QByteArray& document) {
+    http_t* http = printServer();
+    const http_status_t started = cupsSendRequest(http, request, resource.constData(), CUPS_LENGTH_VARIABLE);
+    if (started == HTTP_STATUS_ERROR)
+        return nullptr;
+    // A document the print system stopped taking still gets its answer, which says why.
+    if (started == HTTP_STATUS_CONTINUE)
+        cupsWriteRequestData(http, document.constData(), static_cast<size_t>(document.size()));
+    return cupsGetResponse(http, resource.constData());
+}
+
 // Sends the label as one job: the request, its document and the answer. The job's id, or 0 when the
 // print system made none or did not answer.
-int printJob(const Destination& printer, const QByteArray& jobName, const LabelDocument& document,
+int printJob(const Destination& printer, const QByteArray& jobName, const QByteArray& document,
              const LabelLayout& layout) {
     const char* uri =
         cupsGetOption("printer-uri-supported", printer.dest->num_options, printer.dest->options);
     if (!uri)
         return 0;
     const QByteArray resource = resourceOf(uri);
-    ipp_t* request = printJobRequest(printer, uri, jobName, layout);
-    const http_status_t started =
-        cupsSendRequest(printServer(), request, resource.constData(), CUPS_LENGTH_VARIABLE);
-    ippDelete(request);
-    if (started == HTTP_STATUS_ERROR)
-        return 0;
-    // A document the print system stopped taking still gets its answer, which says why.
-    if (started == HTTP_STATUS_CONTINUE)
-        sendDocument(printer.format, document, layout);
-    const IppResponse answer(cupsGetResponse(printServer(), resource.constData()));
+    const std::unique_ptr<ipp_t, IppDeleter> request(printJobRequest(printer, uri, jobName, layout));
+    IppResponse answer(postWhole(resource, requestWithDocument(request.get(), document)));
+    // A server that wants the station to sign in, or to encrypt, is answered libcups' way.
+    if (!answer && (httpGetStatus(printServer()) == HTTP_STATUS_UNAUTHORIZED ||
+                    httpGetStatus(printServer()) == HTTP_STATUS_UPGRADE_REQUIRED))
+        answer = IppResponse(sendTheLongWay(request.get(), resource, document));
     if (!answer || refused(ippGetStatusCode(answer.get())))
         return 0;
     ipp_attribute_t* id = ippFindAttribute(answer.get(), "job-id", IPP_TAG_INTEGER);
@@ -176,7 +208,7 @@ int printJob(const Destination& printer, const QByteArray& jobName, const LabelD
 LabelPrintJob submitOn(Destination& printer, const QString& printerName, const LabelLayout& layout,
                        const BeforeDocumentSent& beforeSent) {
     refuseWhenLabelsPileUp(printerName, printer.dest.get());
-    const LabelDocument document = documentFor(layout, printer.format);
+    const QByteArray document = documentFor(layout, printer.format, printerName);
     LabelPrintJob job{printerName, 0, printJobNames::newName(layout.jobTitle())};
     // The station knows the job by its name before the print system has it, so that a station that
     // stops while the request is under way finds the job by its name at its next start.

@@ -36,6 +36,10 @@ void setPrintServerTimeout(int seconds) {
     timeoutSeconds = seconds;
 }
 
+int printServerTimeout() {
+    return timeoutSeconds;
+}
+
 QString printServerSilent() {
     return texts::printSystemSilent.arg(QString::fromUtf8(cupsServer()));
 }
