@@ -54,9 +54,9 @@ TakenNumbers consecutive(qlonglong first, int count) {
 // series had no room.
 TakenNumbers movedOn(const StatementsRun& run, qsizetype first, int count) {
     TakenNumbers taken = run.done[first].rowsAffected == 1
-                             ? consecutive(run.done[first + 1].firstValue.toLongLong(), count)
+                             ? consecutive(run.done[first + 1].firstRow.value(0).toLongLong(), count)
                              : failed(TakenNumber::Failure::UsedUp);
-    taken.sharedLeft = run.done[first + 2].firstValue.toLongLong();
+    taken.sharedLeft = run.done[first + 2].firstRow.value(0).toLongLong();
     return taken;
 }
 

@@ -3,6 +3,7 @@
 #include "data/OperatorTexts.h"
 #include "data/OrderDatabaseServers.h"
 #include "data/StationError.h"
+#include "data/StatementsInOneTrip.h"
 
 #include <QAtomicInteger>
 #include <QSqlQuery>
@@ -45,10 +46,25 @@ QStringList answer(QSqlDatabase& db, const QString& statement) {
     return query.next() ? QStringList{query.value(0).toString(), query.value(1).toString()} : QStringList{};
 }
 
-bool isClusterNode(QSqlDatabase& db) {
-    // A server without cluster support knows no such variable.
-    const QStringList on = answer(db, QStringLiteral("SHOW VARIABLES LIKE 'wsrep_on'"));
-    return !on.isEmpty() && on[1].compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0;
+// The session's setup, and whether the server is a cluster node and ready to serve, in one round trip.
+// A server without cluster support knows neither variable and answers no row.
+struct SessionAnswer {
+    bool cluster = false;
+    bool ready = false;
+};
+
+SessionAnswer setUpSession(QSqlDatabase& db, const OrderDatabaseSettings& settings) {
+    const StatementsRun run =
+        runInOneTrip(db, {sessionSetup(settings), QStringLiteral("SHOW VARIABLES LIKE 'wsrep_on'"),
+                          QStringLiteral("SHOW STATUS LIKE 'wsrep_ready'")});
+    if (run.failure) {
+        db.close();
+        throw *run.failure;
+    }
+    const auto isOn = [&run](int statement) {
+        return run.done[statement].firstRow.value(1).compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0;
+    };
+    return {isOn(1), isOn(2)};
 }
 
 } // namespace
@@ -72,11 +88,10 @@ OpenedServer openOrderDatabaseServer(QSqlDatabase& db, const OrderDatabaseSettin
     db.setConnectOptions(options.join(u';'));
     if (!db.open())
         throw DatabaseError(db.lastError().text(), db.lastError().nativeErrorCode());
-    answer(db, sessionSetup(settings));
-    OpenedServer opened{int(server % servers.size()), isClusterNode(db)};
+    const SessionAnswer session = setUpSession(db, settings);
+    OpenedServer opened{int(server % servers.size()), session.cluster};
     if (opened.cluster) {
-        const QStringList ready = answer(db, QStringLiteral("SHOW STATUS LIKE 'wsrep_ready'"));
-        if (ready.isEmpty() || ready[1] != QLatin1String("ON")) {
+        if (!session.ready) {
             db.close();
             throw DatabaseError(texts::clusterNodeNotServing.arg(where.host), QStringLiteral("1047"));
         }

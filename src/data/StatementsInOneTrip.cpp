@@ -7,6 +7,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <mysql.h>
 
@@ -34,8 +35,13 @@ StatementsRun runOneByOne(const QSqlDatabase& db, const QStringList& statements)
             run.failure.emplace(text.isEmpty() ? texts::orderDatabaseSilent : text, error.nativeErrorCode());
             break;
         }
-        const qulonglong affected = query.isSelect() ? 0 : qulonglong(std::max(0, query.numRowsAffected()));
-        run.done << StatementDone{affected, query.next() ? query.value(0).toString() : QString()};
+        StatementDone done;
+        if (!query.isSelect())
+            done.rowsAffected = qulonglong(std::max(0, query.numRowsAffected()));
+        else if (query.next())
+            for (int column = 0; column < query.record().count(); ++column)
+                done.firstRow << query.value(column).toString();
+        run.done << done;
     }
     return run;
 }
@@ -51,9 +57,12 @@ StatementsRun runAsOneText(MYSQL* client, const QStringList& statements) {
     for (int next = 0; next == 0; next = mysql_next_result(client)) {
         StatementDone done;
         if (MYSQL_RES* rows = mysql_store_result(client)) {
-            const MYSQL_ROW row = mysql_fetch_row(rows);
-            if (row && row[0])
-                done.firstValue = QString::fromUtf8(row[0], qsizetype(mysql_fetch_lengths(rows)[0]));
+            if (const MYSQL_ROW row = mysql_fetch_row(rows)) {
+                const unsigned long* lengths = mysql_fetch_lengths(rows);
+                for (unsigned column = 0; column < mysql_num_fields(rows); ++column)
+                    done.firstRow << (row[column] ? QString::fromUtf8(row[column], qsizetype(lengths[column]))
+                                                  : QString());
+            }
             mysql_free_result(rows);
         } else {
             done.rowsAffected = mysql_affected_rows(client);

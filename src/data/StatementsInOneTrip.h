@@ -11,10 +11,10 @@
 
 namespace etiketpost::data {
 
-// What one statement did, and what it read: the first column of its first row (empty without rows).
+// What one statement did, and what it read: its first row's columns as text (empty without rows).
 struct StatementDone {
     qulonglong rowsAffected = 0;
-    QString firstValue;
+    QStringList firstRow;
 };
 
 // The statements that ran, in order, and why the one after them did not.
