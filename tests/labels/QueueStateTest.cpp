@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QThread>
 #include <cups/cups.h>
 #include <gtest/gtest.h>
@@ -98,6 +99,22 @@ TEST_F(QueueTrouble, AScanAsksAQueueOnceAndTheNextScanAsksAgain) {
     }
     EXPECT_EQ(refusal(queue), QString());
     runTool(QStringLiteral("cancel"), {QStringLiteral("-a"), queue});
+}
+
+// A queue that asks who prints answers the label's one-body request "sign in"; the label goes again the
+// way libcups signs in (on the local socket, as the station's own user) and prints.
+TEST_F(QueueTrouble, AQueueThatAsksWhoPrintsGetsTheLabelSignedIn) {
+    const QString queue = QStringLiteral("Zebra-GK420d");
+    lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-o"), QStringLiteral("printer-op-policy=signed-in")});
+    const int before = jobsReceived(queue);
+    EXPECT_EQ(refusal(queue), QString());
+    EXPECT_FALSE(receivedJob(queue, before + 1).isEmpty());
+    const QString log = printSystem->accessLog();
+    EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral(
+        "- - \\[[^]]+\\] \"POST /printers/Zebra-GK420d HTTP/1.1\" 401 \\d+ Print-Job[^\n]*\n"
+        "[^\n]* \"POST /printers/Zebra-GK420d HTTP/1.1\" 200 \\d+ Print-Job successful-ok"))))
+        << log.right(600).toStdString();
+    lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-o"), QStringLiteral("printer-op-policy=default")});
 }
 
 TEST_F(QueueTrouble, HeldLabelsAreReportedBeyondAFew) {

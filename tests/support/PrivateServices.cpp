@@ -195,6 +195,11 @@ QString OwnPrintSystem::outputFolder(const QString& queue) const {
     return dir_ + QStringLiteral("/cups/pdf/") + queue;
 }
 
+QString OwnPrintSystem::accessLog() const {
+    QFile log(dir_ + QStringLiteral("/cups/log/access_log"));
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
 void OwnPrintSystem::freeze() {
     signalFile(dir_ + QStringLiteral("/cups/cupsd.pid"), SIGSTOP);
 }

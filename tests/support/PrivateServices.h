@@ -73,6 +73,8 @@ public:
     void waitUntilIdle() const;
     // Where the queue leaves the PDF of each job.
     QString outputFolder(const QString& queue) const;
+    // The print server's log of every request it answered, one line each with its HTTP status.
+    QString accessLog() const;
 
     // A label queue's listening printer switched off (nothing listens on its port) and on again on the
     // same port; frozen (SIGSTOP), it holds a job's connection without reading it.
