@@ -73,7 +73,7 @@ void CopyStore::rememberTitleAndCustomer(const QSqlQuery& row, int first, const 
                                          const QString& kundenr) {
     rememberForScan(&ReadsOncePerScan::titlesByFaust, faust, TitleStore::rowFrom(row, first));
     rememberForScan(&ReadsOncePerScan::customers, kundenr,
-                    CustomerStore::labelProfileFrom(row, first + TitleStore::columnCount));
+                    CustomerStore::labelProfileFrom(row, first + TitleStore::columnCount()));
 }
 
 std::optional<StoredCopy> CopyStore::copy(const QString& copyId) {

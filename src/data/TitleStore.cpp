@@ -42,6 +42,10 @@ QString TitleStore::columns(const QString& alias) {
     return alias + u'.' + rowColumns.join(QStringLiteral(", ") + alias + u'.');
 }
 
+int TitleStore::columnCount() {
+    return int(rowColumns.size());
+}
+
 std::optional<TitleRow> TitleStore::rowFrom(const QSqlQuery& row, int first) {
     // faust is the table's key: never NULL in a title that is there.
     if (row.isNull(first))

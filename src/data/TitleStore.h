@@ -27,7 +27,7 @@ public:
     // A title row's columns as the table `alias` names them, for a statement that reads titles along with
     // other rows; rowFrom reads them back from the column `first` on: none where the row had no title.
     static QString columns(const QString& alias);
-    static constexpr int columnCount = 10;
+    static int columnCount();
     static std::optional<TitleRow> rowFrom(const QSqlQuery& row, int first);
 
 private:
