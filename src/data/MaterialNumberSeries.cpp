@@ -136,8 +136,12 @@ TakenNumbers MaterialNumberSeries::takeOnce(const QString& seriesName, int count
         connectionLost = error.isConnectionLost();
         return failed(TakenNumber::Failure::ServerError, error.text());
     }
-    return server_.cluster() ? takeInOneStatement(db, seriesName, count, connectionLost)
-                    : takeUnderTableLock(db, seriesName, count, connectionLost);
+    try {
+        return server_.cluster() ? takeInOneStatement(db, seriesName, count, connectionLost)
+                                 : takeUnderTableLock(db, seriesName, count, connectionLost);
+    } catch (const StationError& error) { // a series whose next number is no number
+        return failed(TakenNumber::Failure::ServerError, error.text());
+    }
 }
 
 TakenNumbers MaterialNumberSeries::takeUnderTableLock(const QSqlDatabase& db, const QString& seriesName,
@@ -180,8 +184,6 @@ TakenNumbers MaterialNumberSeries::takeInOneStatement(const QSqlDatabase& db, co
                 continue;
             }
             return failedBy(error);
-        } catch (const StationError& error) {
-            return failed(TakenNumber::Failure::ServerError, error.text());
         }
     }
 }
