@@ -20,3 +20,19 @@ write_private() {
   (umask 077 && cat >"$1")
   chmod 600 "$1"
 }
+
+# build_packages SOURCE OUT JOBS [dpkg-buildpackage options]: the binary packages of the source tree
+# SOURCE into OUT (dpkg-buildpackage leaves them beside SOURCE).
+build_packages() {
+  local source=$1 out=$2 jobs=$3
+  shift 3
+  rm -f "$(dirname "$source")"/*.deb "$(dirname "$source")"/*.changes "$(dirname "$source")"/*.buildinfo
+  if ! (cd "$source" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b "$@") \
+    >"$out/dpkg-buildpackage.log" 2>&1; then
+    tail -n 40 "$out/dpkg-buildpackage.log" >&2
+    echo "package: dpkg-buildpackage failed; the whole log is $out/dpkg-buildpackage.log" >&2
+    return 1
+  fi
+  rm -f "$out"/*.deb "$out"/*.changes "$out"/*.buildinfo
+  mv "$(dirname "$source")"/*.deb "$(dirname "$source")"/*.changes "$(dirname "$source")"/*.buildinfo "$out"/
+}
