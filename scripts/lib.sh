@@ -6,10 +6,12 @@ build=${ETIKETPOST_BUILD:-$root/build}
 ini_get() {
   local file=$1 section=$2 key=$3 default=$4 value=""
   if [ -f "$file" ]; then
-    value=$(awk -F= -v s="[$section]" -v k="$key" '
-      /^[[:space:]]*\[/ { insec = ($0 ~ "^[[:space:]]*" s) ; next }
-      insec && $1 ~ "^[[:space:]]*" k "[[:space:]]*$" { sub(/^[^=]*=/, ""); gsub(/^[[:space:]]+|[[:space:]]+$/, ""); print; exit }
-    ' "$file" | tr -d '\r')
+    # Section and key are compared as text: "[OrderDatabase]" as a pattern would be a bracket expression.
+    value=$(tr -d '\r' <"$file" | awk -F= -v s="[$section]" -v k="$key" '
+      function trim(t) { gsub(/^[[:space:]]+|[[:space:]]+$/, "", t); return t }
+      /^[[:space:]]*\[/ { insec = (trim($0) == s); next }
+      insec && trim($1) == k { sub(/^[^=]*=/, ""); print trim($0); exit }
+    ')
   fi
   printf '%s' "${value:-$default}"
 }

@@ -37,10 +37,12 @@ QString erpDescription(const erp::ErpSettings& settings) {
 
 // The Debian package that brings an ODBC driver, named when unixODBC cannot find it.
 QString missingDriverAdvice(const erp::ErpSettings& settings, const QString& error) {
-    const QString driver = erp::odbcValue(settings.connectionString.isEmpty()
-                                              ? settings.driver
-                                              : erp::odbcAttribute(settings.connectionString, QStringLiteral("Driver")));
-    const bool notFound = error.contains(QLatin1String("Can't open lib")) || error.contains(QLatin1String("IM002"));
+    const QString driver =
+        erp::odbcValue(settings.connectionString.isEmpty()
+                           ? settings.driver
+                           : erp::odbcAttribute(settings.connectionString, QStringLiteral("Driver")));
+    const bool notFound =
+        error.contains(QLatin1String("Can't open lib")) || error.contains(QLatin1String("IM002"));
     if (!notFound || driver.compare(QLatin1String("FreeTDS"), Qt::CaseInsensitive) != 0)
         return {};
     return texts::erpDriverMissing.arg(driver, QStringLiteral("tdsodbc"));

@@ -78,7 +78,8 @@ inline const QString erpNotOpened =
     QStringLiteral("%1 kan ikke åbnes: %2 Ret [Erp] i konfigurationen, og se at "
                    "ODBC-driveren står i /etc/odbcinst.ini.");
 // %1 the ODBC driver's name, %2 the package that brings it.
-inline const QString erpDriverMissing = QStringLiteral(" ODBC-driveren %1 er ikke installeret: installér pakken %2.");
+inline const QString erpDriverMissing =
+    QStringLiteral(" ODBC-driveren %1 er ikke installeret: installér pakken %2.");
 inline const QString erpQueryFailed = QStringLiteral("\"%1\" svarer ikke: %2");
 inline const QString erpQueriesAlsoFailed = QStringLiteral(" Heller ikke: %1.");
 inline const QString erpQueriesFailed =
@@ -88,9 +89,9 @@ inline const QString erpQueriesAnswer =
     QStringLiteral("de seks forespørgsler svarer (skema \"%1\", firma \"%2\")");
 
 // The printers.
-inline const QString printSystemSilent =
-    QStringLiteral("%1. Ingen etiket kan udskrives, før det svarer: start CUPS (systemctl start cups), eller ret "
-                   "CUPS_SERVER eller ServerName i /etc/cups/client.conf.");
+inline const QString printSystemSilent = QStringLiteral(
+    "%1. Ingen etiket kan udskrives, før det svarer: start CUPS (systemctl start cups), eller ret "
+    "CUPS_SERVER eller ServerName i /etc/cups/client.conf.");
 inline const QString defaultPrinterChosen = QStringLiteral("%1 (standardprinteren)");
 inline const QString listedPrinterChosen = QStringLiteral("%1 (nr. %2 i printerlisten)");
 inline const QString printerStopped = QStringLiteral("er stoppet");

@@ -205,10 +205,11 @@ TEST_F(StationCheck, ThePackageHoldsTheStationAndDeclaresWhatItNeeds) {
     const QStringList files = package_->contents();
     for (const char* file :
          {"/usr/bin/etiketpost", "/usr/share/applications/etiketpost.desktop",
-          "/usr/share/icons/hicolor/scalable/apps/etiketpost.svg", "/usr/share/metainfo/etiketpost.metainfo.xml",
-          "/usr/share/doc/etiketpost/install.md", "/usr/share/etiketpost/etiketpost.ini.example",
-          "/usr/share/doc/etiketpost/copyright", "/usr/share/etiketpost/schema.sql",
-          "/usr/share/man/man1/etiketpost.1.gz", "/usr/share/man/man5/etiketpost.ini.5.gz"})
+          "/usr/share/icons/hicolor/scalable/apps/etiketpost.svg",
+          "/usr/share/metainfo/etiketpost.metainfo.xml", "/usr/share/doc/etiketpost/install.md",
+          "/usr/share/etiketpost/etiketpost.ini.example", "/usr/share/doc/etiketpost/copyright",
+          "/usr/share/etiketpost/schema.sql", "/usr/share/man/man1/etiketpost.1.gz",
+          "/usr/share/man/man5/etiketpost.ini.5.gz"})
         EXPECT_TRUE(files.contains(QString::fromLatin1(file))) << file;
     // The simulated reader stays where the station finds it only when the configuration names it; no
     // configuration file comes with the package, so none holds a password.
@@ -451,7 +452,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   "Konfiguration",
                   "chmod 640 (gruppe: etiketpost"},
-        FaultCase{"\"test\" without a TestHost", [](StationCheck&) {}, {QStringLiteral("test")}, "Ordredatabase",
+        FaultCase{"\"test\" without a TestHost",
+                  [](StationCheck&) {},
+                  {QStringLiteral("test")},
+                  "Ordredatabase",
                   "TestHost er ikke sat"},
         FaultCase{"the FreeTDS driver not installed",
                   [](StationCheck& t) {
