@@ -206,7 +206,7 @@ TEST_F(StationCheck, ThePackageHoldsTheStationAndDeclaresWhatItNeeds) {
     for (const char* file :
          {"/usr/bin/etiketpost", "/usr/share/applications/etiketpost.desktop",
           "/usr/share/icons/hicolor/scalable/apps/etiketpost.svg",
-          "/usr/share/metainfo/etiketpost.metainfo.xml", "/usr/share/doc/etiketpost/install.md",
+          "/usr/share/metainfo/etiketpost.metainfo.xml", "/usr/share/doc/etiketpost/install.md.gz",
           "/usr/share/etiketpost/etiketpost.ini.example", "/usr/share/doc/etiketpost/copyright",
           "/usr/share/etiketpost/schema.sql", "/usr/share/man/man1/etiketpost.1.gz",
           "/usr/share/man/man5/etiketpost.ini.5.gz"})
