@@ -41,6 +41,13 @@ inline const QString labelsOverdue =
                    "etiketterne er udskrevet.");
 inline const QString journalNotWritten =
     QStringLiteral("Stationens journal over etiketter i printerkøen, %1, kan ikke skrives: %2.");
+// Another station holds the journal (%2: who, as journalHolder says it).
+inline const QString journalHeldElsewhere =
+    QStringLiteral("Stationens journal over etiketter i printerkøen, %1, bruges af en anden station "
+                   "(%2). Etiketpost kan ikke starte på den samme journal: luk den anden station, eller "
+                   "giv denne station sin egen journal med Journal under [Printing] i konfigurationen.");
+inline const QString journalHolder = QStringLiteral("proces %1 på %2");
+inline const QString journalLockNotMade = QStringLiteral("låsefilen %1 kan ikke oprettes");
 
 // Lines of the RFID log.
 inline const QString removeTag = QStringLiteral("Fjern tag fra læsefeltet");
