@@ -27,50 +27,51 @@ QStringList descriptionOf(const data::EarlierCopy& copy) {
 class NumbersLeft {
 public:
     NumbersLeft(const QList<WorkNoteCopy>& copies, const QList<data::EarlierCopy>& earlier) {
+        QSet<QString> barCodes;
         for (const WorkNoteCopy& copy : copies)
             if (!copy.materialNumber.isEmpty())
-                given_.insert(copy.materialNumber);
+                barCodes.insert(copy.materialNumber);
         for (const data::EarlierCopy& copy : earlier)
-            left_ << &copy;
-        dropGiven();
+            if (!barCodes.contains(copy.materialenr))
+                left_.append({&copy, descriptionOf(copy)});
     }
 
     const data::EarlierCopy* withDescription(const QStringList& description) const {
-        const auto found = std::find_if(left_.begin(), left_.end(), [&](const data::EarlierCopy* copy) {
-            return descriptionOf(*copy) == description;
-        });
-        return found == left_.end() ? nullptr : *found;
+        const auto found = std::find_if(left_.begin(), left_.end(),
+                                        [&](const Left& left) { return left.description == description; });
+        return found == left_.end() ? nullptr : found->copy;
     }
     QList<const data::EarlierCopy*> withCopyNumber(const QString& copyNumber) const {
         QList<const data::EarlierCopy*> found;
-        for (const data::EarlierCopy* copy : left_)
-            if (copy->copynr == copyNumber)
-                found << copy;
+        for (const Left& left : left_)
+            if (left.copy->copynr == copyNumber)
+                found << left.copy;
         return found;
     }
     void handOn(const data::EarlierCopy* earlier, WorkNoteCopy& copy) {
         copy.materialNumber = earlier->materialenr;
-        given_.insert(copy.materialNumber);
-        dropGiven();
+        left_.removeIf([&copy](const Left& left) { return left.copy->materialenr == copy.materialNumber; });
     }
 
 private:
-    void dropGiven() {
-        left_.removeIf([this](const data::EarlierCopy* copy) { return given_.contains(copy->materialenr); });
-    }
+    struct Left {
+        const data::EarlierCopy* copy;
+        QStringList description;
+    };
 
-    QSet<QString> given_;
-    QList<const data::EarlierCopy*> left_;
+    QList<Left> left_;
 };
 
 } // namespace
 
 void keepEarlierNumbers(QList<WorkNoteCopy>& copies, const QList<data::EarlierCopy>& earlier) {
     NumbersLeft left(copies, earlier);
+    // The copy as the ERP described it before; copies described alike first with first.
     for (WorkNoteCopy& copy : copies)
         if (copy.materialNumber.isEmpty())
             if (const data::EarlierCopy* same = left.withDescription(descriptionOf(copy.erp)))
                 left.handOn(same, copy);
+    // A copy the ERP has changed since, by a copy number that names one copy on either side.
     for (WorkNoteCopy& copy : copies) {
         const QString& copyNumber = copy.erp.materialNo;
         if (!copy.materialNumber.isEmpty() || copyNumber.isEmpty())
