@@ -78,9 +78,11 @@ std::optional<QList<WorkNoteCopy>> WorkNoteImport::readCopies(WorkNoteCopyTable&
         if (problem.isEmpty() && !row.barCode.isEmpty() && barCodePositions.contains(row.barCode))
             problem =
                 texts::barCodeRepeated.arg(row.barCode, QString::number(barCodePositions.value(row.barCode)));
-        if (!problem.isEmpty())
+        if (!problem.isEmpty()) {
+            station_.appendProgressLine(texts::nothingChanged);
             throw data::StationError(
                 texts::workNoteRowRefused.arg(workNote, QString::number(position), problem));
+        }
         if (!row.barCode.isEmpty())
             barCodePositions.insert(row.barCode, position);
         copies << copy;

@@ -113,6 +113,7 @@ TEST(WorkNoteImportTest, AnErrorAtTheSecondRowLeavesTheEarlierImportAsItWas) {
         QString erpSetup;
         QString orderDatabaseSetup;
         QString expectedError;
+        bool lineRefused = true; // the station refuses a line, rather than the server a statement
     };
     const FailureCase cases[] = {
         {"Greek letters from the ERP",
@@ -139,7 +140,8 @@ TEST(WorkNoteImportTest, AnErrorAtTheSecondRowLeavesTheEarlierImportAsItWas) {
          QStringLiteral("CREATE TRIGGER second_refused BEFORE INSERT ON eksemplar FOR EACH ROW "
                         "IF NEW.ordrelinie = 3 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'anden raekke "
                         "afvist'; END IF"),
-         QStringLiteral("anden raekke afvist")},
+         QStringLiteral("anden raekke afvist"),
+         false},
         {"one bar code on two lines",
          {QStringLiteral("repeated-work-note.sql")},
          QStringLiteral("20778"),
@@ -167,6 +169,9 @@ TEST(WorkNoteImportTest, AnErrorAtTheSecondRowLeavesTheEarlierImportAsItWas) {
         }
         EXPECT_EQ(rig.copyRows(QStringLiteral("1")), before) << c.what;
         EXPECT_TRUE(rig.printed.printed.empty()) << c.what;
+        if (c.lineRefused) {
+            EXPECT_EQ(rig.station.progress.last(), station::texts::nothingChanged) << c.what;
+        }
     }
 }
 
