@@ -129,11 +129,7 @@ std::vector<LabelInFlight> LabelJournal::read() const {
         QFile::remove(aside);
         QFile::rename(path_, aside);
         throw data::StationError(
-            QStringLiteral(
-                "Stationens journal over etiketter i printerkøen, %1, kan ikke læses og er lagt til "
-                "side som %2. Etiketter, der var i køen, da stationen sidst stoppede, er måske ikke "
-                "talt som klargjort: scan deres VM labels igen.")
-                .arg(QDir::toNativeSeparators(path_), QDir::toNativeSeparators(aside)));
+            texts::journalUnreadable.arg(QDir::toNativeSeparators(path_), QDir::toNativeSeparators(aside)));
     }
     return labels;
 }
