@@ -103,8 +103,7 @@ LabelJournal::LabelJournal(QString path) : path_(std::move(path)), lock_(lockPat
             file, texts::journalLockNotMade.arg(QDir::toNativeSeparators(lockPathOf(path_)))));
     qint64 process = 0;
     QString host;
-    QString program;
-    lock_.getLockInfo(&process, &host, &program);
+    lock_.getLockInfo(&process, &host, nullptr);
     throw data::StationError(
         texts::journalHeldElsewhere.arg(file, texts::journalHolder.arg(QString::number(process), host)));
 }
