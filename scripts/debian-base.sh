@@ -6,7 +6,11 @@
 host_mirror() {
   local uri
   uri=$(awk 'tolower($1)=="uris:" && $2 ~ /\/debian\/?$/ { print $2; exit }' /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
-  [ -n "$uri" ] || uri=$(awk '$1=="deb" && $3 ~ /^bookworm$/ { print $2; exit }' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true)
+  [ -n "$uri" ] || uri=$(awk '$1 == "deb" {
+      i = 2
+      if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ } # [signed-by=...] and other options
+      if ($(i + 1) == "bookworm") { print $i; exit }
+    }' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true)
   [ -n "$uri" ] || { echo "install-test: no Debian mirror in this machine's apt sources" >&2; return 1; }
   printf '%s' "${uri%/}"
 }
