@@ -9,6 +9,7 @@ class TDM;
 namespace etiketpost::engine {
 class CopyPreparationEngine;
 class Operator;
+class Scan;
 } // namespace etiketpost::engine
 
 namespace etiketpost::station {
@@ -42,6 +43,7 @@ signals:
 
 private:
     void labelGoodsFlowCopies(const QString& code);
+    void labelGoodsFlowCopies(engine::Scan& scan, const QString& code);
     void findAndReprintMaterialNumber(const QString& materialNumber);
 
     data::TDM& dm_;

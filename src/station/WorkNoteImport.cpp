@@ -5,6 +5,7 @@
 #include "data/TextHelpers.h"
 #include "engine/CopyPreparationEngine.h"
 #include "engine/Operator.h"
+#include "engine/Scan.h"
 #include "engine/Station.h"
 #include "erp/ErpQueries.h"
 #include "station/OperatorTexts.h"
@@ -34,14 +35,15 @@ void WorkNoteImport::importWorkNote(const QString& scanFieldText, bool useCustom
             const QStringList ids = table.replaceWorkNote(workNote, *copies);
             if (copies->isEmpty())
                 operator_.showMessage(texts::noLabelsForWorkNote);
-            const engine::CopyPreparationEngine::SeveralCopies severalCopies(engine_);
+            engine::Scan scan(engine_);
             for (qsizetype i = 0; i < copies->size(); ++i) {
                 const WorkNoteCopy& copy = copies->at(i);
                 station_.appendProgressLine(texts::printingWorkNoteCopy.arg(
                     QString::number(copy.position), copy.materialNumber, copy.erp.sellToCustomerNo));
-                engine_.PrepareCopy(ids[i], copy.materialNumber, useCustomerTitleInfo,
+                engine_.PrepareCopy(scan, ids[i], copy.materialNumber, useCustomerTitleInfo,
                                     copy.erp.sellToCustomerNo);
             }
+            scan.finish();
         }
     }
     station_.appendProgressLine(texts::closingErpQuery);
@@ -68,7 +70,8 @@ std::optional<QList<WorkNoteCopy>> WorkNoteImport::readCopies(WorkNoteCopyTable&
         station_.appendProgressLine(texts::labelTypeFound);
         if (!branches.contains(row.sellToCustomerNo))
             branches.insert(row.sellToCustomerNo, branchText(row.sellToCustomerNo));
-        WorkNoteCopy copy{workNote, position, row, row.barCode, branches.value(row.sellToCustomerNo), *labelType};
+        WorkNoteCopy copy{workNote,  position, row, row.barCode, branches.value(row.sellToCustomerNo),
+                          *labelType};
         if (copy.materialNumber.isEmpty())
             copy.materialNumber = earlierNumbers.value(row.materialNo);
         const QString problem = table.problem(copy);
