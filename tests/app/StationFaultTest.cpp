@@ -305,7 +305,14 @@ TEST_F(LabelsOutWhileTheirStampWaits, CopyRowsLockedByAnotherSession) {
             ASSERT_TRUE(hold.exec(QStringLiteral("START TRANSACTION")));
             ASSERT_TRUE(hold.exec(QStringLiteral("SELECT id FROM eksemplar WHERE id IN (1, 2) FOR UPDATE")));
         },
-        [] {}, [&] { hold.exec(QStringLiteral("ROLLBACK")); });
+        [] {},
+        [&] {
+            EXPECT_EQ(server().sql(
+                          QStringLiteral("SELECT IS_FREE_LOCK('etiketpost:vareflow:%1')").arg(goodsFlowCode)),
+                      "0\n")
+                << "the turn on the label waits for the stamp";
+            hold.exec(QStringLiteral("ROLLBACK"));
+        });
     hold = QSqlQuery();
     holder.close();
     holder = {};
