@@ -340,27 +340,28 @@ TEST(ServerWithoutStrictMode, TextTheColumnsCannotHoldIsRefusedNotBent) {
         QStringLiteral("0\n"));
 }
 
-// Two stations, each a process of its own, scan the same goods-flow labels at the same moment.
-TEST(TwoStations, ScanningTheSameGoodsFlowLabelsAtOnceLabelEveryCopyExactlyOnce) {
+// Two stations, each a process of its own, scan the same goods-flow labels at the same moment, so that
+// they meet on every label: through CUPS, whose jobs the station follows, and through Qt's printer, the
+// Windows path, where the spooler tells nothing of a label once it has it and a label counts as out at
+// once, while the station's turn on its goods-flow label still lasts until its copies are stamped.
+class TwoStations : public ::testing::TestWithParam<labels::SystemLabelPrintTarget::Route> {};
+
+TEST_P(TwoStations, ScanningTheSameGoodsFlowLabelsAtOnceLabelEveryCopyExactlyOnce) {
     server().start();
     printer().start();
     printer().accept(defaultQueue);
     PrinterSettingsSandbox printerChoices;
     TestOrderDatabase db({QStringLiteral("two-copy-goods-flow-labels.sql")}, server().socket());
-    expectEveryCopyLabelledOnce(db, printer(), {server().socket(), server().socket()});
+    expectEveryCopyLabelledOnce(db, printer(), {server().socket(), server().socket()}, GetParam());
 }
 
-// The same through Qt's printer, the Windows path: the spooler tells nothing of a label once it has it, so
-// a label counts as out at once, and a station's turn on a goods-flow label still lasts until its copies
-// are stamped. The stations meet on every label.
-TEST(TwoStations, ThroughAPrinterThatFollowsNoJobLabelEveryCopyExactlyOnce) {
-    server().start();
-    printer().start();
-    printer().accept(defaultQueue);
-    PrinterSettingsSandbox printerChoices;
-    TestOrderDatabase db({QStringLiteral("two-copy-goods-flow-labels.sql")}, server().socket());
-    expectEveryCopyLabelledOnce(db, printer(), {server().socket(), server().socket()},
-                                labels::SystemLabelPrintTarget::Route::QtPrinter);
-}
+INSTANTIATE_TEST_SUITE_P(PrintRoutes, TwoStations,
+                         ::testing::Values(labels::SystemLabelPrintTarget::Route::OwnPrintSystem,
+                                           labels::SystemLabelPrintTarget::Route::QtPrinter),
+                         [](const ::testing::TestParamInfo<labels::SystemLabelPrintTarget::Route>& route) {
+                             return route.param == labels::SystemLabelPrintTarget::Route::QtPrinter
+                                        ? std::string("QtPrinter")
+                                        : std::string("Cups");
+                         });
 
 } // namespace
