@@ -42,7 +42,9 @@ signals:
     void scanCompleted(const QString& materialNumber);
 
 private:
+    // A scan of its own for the label, finished once its copies are done.
     void labelGoodsFlowCopies(const QString& code);
+    // The label's copies in the scan, which holds the turn on it.
     void labelGoodsFlowCopies(engine::Scan& scan, const QString& code);
     void findAndReprintMaterialNumber(const QString& materialNumber);
 
