@@ -77,10 +77,11 @@ void registerBenchmarks() {
     benchmark::RegisterBenchmark("Board/PageDataAndMetricsPerRequest", [boardUser](benchmark::State& state) {
         try {
             board::OrderDatabaseReader reader(boardUser);
-            const board::BoardSnapshot snapshot{
-                std::make_shared<const board::DatabaseView>(reader.read()), {}, {}, true};
+            board::BoardSnapshot snapshot;
+            snapshot.now = QDateTime::currentDateTime();
+            snapshot.database = std::make_shared<const board::DatabaseView>(reader.read());
             for (auto _ : state) {
-                benchmark::DoNotOptimize(board::boardJson(snapshot));
+                benchmark::DoNotOptimize(board::boardJson(snapshot, 60));
                 benchmark::DoNotOptimize(board::boardMetrics(snapshot));
             }
         } catch (const std::exception& e) {

@@ -98,12 +98,22 @@ ipp_attribute_t* readQueue(ipp_t* response, ipp_attribute_t* attr, PrintQueueVie
 
 PrintServerView readPrintServer(const QString& server, int timeoutSeconds) {
     PrintServerView view;
-    view.server = server.isEmpty() ? QString::fromUtf8(cupsServer()) : server;
     QByteArray host;
     int port = defaultIppPort;
-    splitServer(view.server, host, port);
-    if (view.server.startsWith(u'/'))
+    if (server.isEmpty()) {
+        // The print system this machine prints on, found as the station finds it: libcups' server
+        // (CUPS_SERVER, else ServerName of client.conf) and the port written with it.
+        host = cupsServer();
         port = ippPort();
+        view.server = QString::fromUtf8(host);
+        if (!view.server.startsWith(u'/') && port != defaultIppPort)
+            view.server += u':' + QString::number(port);
+    } else {
+        view.server = server;
+        splitServer(server, host, port);
+        if (server.startsWith(u'/'))
+            port = ippPort();
+    }
     const Connection http(httpConnect2(host.constData(), port, nullptr, AF_UNSPEC,
                                        HTTP_ENCRYPTION_IF_REQUESTED, 1, timeoutSeconds * 1000, nullptr));
     if (!http) {
