@@ -31,7 +31,7 @@ public:
     QString text() const {
         const int minutes = std::abs(offset_) / 60;
         return QStringLiteral("UTC%1%2:%3")
-            .arg(offset_ < 0 ? u'−' : u'+')
+            .arg(offset_ < 0 ? QStringLiteral("−") : QStringLiteral("+"))
             .arg(minutes / 60, 2, 10, QLatin1Char('0'))
             .arg(minutes % 60, 2, 10, QLatin1Char('0'));
     }

@@ -59,7 +59,7 @@ void databaseMetrics(MetricsText& m, const DatabaseView& db) {
     for (const SeriesView& s : db.series)
         m.sample(static_cast<double>(s.left),
                  {{QStringLiteral("series"), QString::number(s.id)}, {QStringLiteral("name"), s.name}});
-    m.family("etiketpost_series_working_days_left",
+    m.family("etiketpost_series_workdays_left",
              "Arbejdsdage en aktiv nummerserie rækker ved de sidste syv dages forbrug.");
     for (const SeriesView& s : db.series)
         if (s.workingDaysLeft)
