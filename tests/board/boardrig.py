@@ -87,6 +87,14 @@ class Board:
             pipe.close()
 
 
+def run(command, env=None, timeout=60):
+    """Runs a program; its output, or a failure with what it said."""
+    done = subprocess.run(command, env=env, capture_output=True, text=True, timeout=timeout)
+    if done.returncode != 0:
+        raise RuntimeError(f"{' '.join(command)}: {done.stdout}{done.stderr}")
+    return done.stdout
+
+
 def script(name, *arguments):
     """Runs one of scripts/ (order-db, print-system) and fails with its output."""
     done = subprocess.run(["bash", str(SCRIPTS / name), *map(str, arguments)], capture_output=True, text=True)
