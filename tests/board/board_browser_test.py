@@ -90,12 +90,13 @@ class BoardInBrowser(unittest.TestCase):
         boardrig.script("print-system", "start", cls.folder / "cups")
         boardrig.script("print-system", "start", cls.folder / "cups2", cls.second_port)
         cls.database = boardrig.make_database(cls.socket, ["main-window-copies.sql", "board-browser.sql"])
-        cls.board = boardrig.Board({
+        cls.sections = {
             "OrderDatabase": {"Socket": cls.socket, "Database": cls.database, "ConnectTimeout": 1,
                               "ReadTimeout": 1},
             "Board": {"Port": 0, "RefreshSeconds": 1, "WaitingAlertMinutes": 240},
             "PrintServers": {"Servers": ",".join([cls.print_system, cls.second_print_system, SILENT_SERVER])},
-        }, folder=str(cls.folder)).wait_until_serving()
+        }
+        cls.board = boardrig.Board(cls.sections, folder=str(cls.folder)).wait_until_serving()
         cls.browser = chromium(cls.folder)
         cls.viewport(*WALL)
         cls.browser.get(cls.board.url)
@@ -155,9 +156,15 @@ class BoardInBrowser(unittest.TestCase):
             "return [...document.querySelectorAll('#problemliste li')].map(li => li.innerText);")
 
     def load_floor(self, floor):
+        """The floor in the database, and a board started afresh on it: what it reads once a day (last
+        week) or every few minutes (the series' rates) is then of this floor."""
+        type(self).board.stop()
         boardrig.sql(self.socket, floor, self.database)
-        # Two of the page's refreshes after the board's next reading.
-        time.sleep(8)
+        type(self).board = boardrig.Board(self.sections, folder=str(self.folder)).wait_until_serving()
+        self.browser.get(self.board.url)
+        boardrig.wait_for(lambda: "Aflæst" in self.text("aflaest") and self.text("idag") != "–",
+                          what="the floor on the page")
+        time.sleep(4)  # the print systems read
 
     def measure(self, name, size):
         self.viewport(*size)

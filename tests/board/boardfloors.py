@@ -43,7 +43,7 @@ def _waiting(copies, labels, counted_hours_ago):
 
 
 def _series(low):
-    rows = ["(1, '', 'aktiv', 100000000, 100900000)", "(2, 'K2', 'aktiv', 200000000, 200000040)"]
+    rows = ["(1, '', 'aktiv', 100000000, 100900000)", "(2, 'K2', 'aktiv', 200000000, 200000015)"]
     if low:
         rows.append("(3, 'K3', 'aktiv', 300000009, 300000009)")
     return "INSERT INTO sekvensnr (id, name, status, naeste, slut) VALUES " + ", ".join(rows) + ";\n"
