@@ -24,9 +24,6 @@ const QByteArray textType = "text/plain; charset=utf-8";
 
 // Room in a connection's memory for the answer's status line and headers, besides the request's.
 constexpr int answerHeaderBytes = 4096;
-// Answers are made from memory in microseconds; a few threads keep one slow receiver from holding up
-// the others.
-constexpr unsigned int serverThreads = 4;
 
 // Sent with every answer: nothing from outside the board runs or shows in its page.
 const QList<QPair<QByteArray, QByteArray>> safetyHeaders{
@@ -210,7 +207,7 @@ quint16 BoardHttpServer::listen() {
                         static_cast<size_t>(limits.headerBytes) + answerHeaderBytes;
     daemon_ = MHD_start_daemon(
         flags, config_.port, nullptr, nullptr, handleRequest, const_cast<BoardHttpServer*>(this),
-        MHD_OPTION_SOCK_ADDR, &address, MHD_OPTION_THREAD_POOL_SIZE, serverThreads,
+        MHD_OPTION_SOCK_ADDR, &address,
         MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned int>(limits.connections),
         MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<unsigned int>(limits.connectionsPerAddress),
         MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned int>(limits.idleTimeoutSeconds),
@@ -261,7 +258,19 @@ HttpReply BoardHttpServer::answer(const HttpRequest& request) const {
         return text(MHD_HTTP_CONTENT_TOO_LARGE, "Tavlen læser ingen data fra forespørgsler.\n");
     if (isFile)
         return *file;
-    return route->answer(state_.snapshot(clock_.now()), config_);
+    return dataAnswer(request.path, route->answer);
+}
+
+HttpReply BoardHttpServer::dataAnswer(const QByteArray& path,
+                                      HttpReply (*make)(const BoardSnapshot&, const BoardConfig&)) const {
+    const QDateTime now = clock_.now();
+    const quint64 generation = state_.generation();
+    const std::lock_guard lock(madeMutex_);
+    MadeAnswer& answer = made_[path];
+    if (answer.reply.contentType.isEmpty() || answer.generation != generation ||
+        answer.second != now.toSecsSinceEpoch())
+        answer = {generation, now.toSecsSinceEpoch(), make(state_.snapshot(now), config_)};
+    return answer.reply;
 }
 
 } // namespace etiketpost::board

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPair>
 #include <QStringList>
+#include <mutex>
 
 struct MHD_Daemon;
 
@@ -38,7 +39,7 @@ struct HttpReply {
 // the configuration and refuses one over them before reading its request. Each request must name the
 // board by one of its names (Host), and carry the access token when one is set; GET and HEAD read,
 // nothing writes, and no request body is read. Every answer forbids scripts, styles and pictures from
-// elsewhere. Answers on threads of the library's own.
+// elsewhere. Answers on one thread of the library's own, from answers made at most once a second.
 class BoardHttpServer {
 public:
     // The state and clock must outlive the server.
@@ -55,6 +56,15 @@ public:
 
 private:
     bool namesTheBoard(const QByteArray& host) const;
+    HttpReply dataAnswer(const QByteArray& path, HttpReply (*make)(const BoardSnapshot&, const BoardConfig&)) const;
+
+    // The data answers as last made, by path: made again when the state or the second changes, so that
+    // many clients cost one answer a second.
+    struct MadeAnswer {
+        quint64 generation = 0;
+        qint64 second = 0;
+        HttpReply reply;
+    };
 
     const BoardConfig& config_;
     const BoardState& state_;
@@ -62,6 +72,8 @@ private:
     AccessToken token_;
     QStringList hostNames_;
     QHash<QByteArray, HttpReply> pageFiles_; // by path
+    mutable std::mutex madeMutex_;
+    mutable QHash<QByteArray, MadeAnswer> made_;
     MHD_Daemon* daemon_ = nullptr;
 };
 

@@ -6,6 +6,7 @@ namespace etiketpost::board {
 
 void BoardState::databaseReadingStarted(const QDateTime& now) {
     const QMutexLocker lock(&mutex_);
+    ++generation_;
     readingSince_ = now;
 }
 
@@ -13,6 +14,7 @@ void BoardState::databaseAnswered(DatabaseView view, const QDateTime& now) {
     auto answered = std::make_shared<const DatabaseView>(std::move(view));
     const QMutexLocker lock(&mutex_);
     database_ = std::move(answered);
+    ++generation_;
     databaseAnsweredAt_ = now;
     databaseError_.clear();
     readingSince_ = QDateTime();
@@ -20,18 +22,21 @@ void BoardState::databaseAnswered(DatabaseView view, const QDateTime& now) {
 
 void BoardState::databaseFailed(const QString& error) {
     const QMutexLocker lock(&mutex_);
+    ++generation_;
     databaseError_ = error;
     readingSince_ = QDateTime();
 }
 
 void BoardState::printServersRead(QList<PrintServerView> servers, const QDateTime& now) {
     const QMutexLocker lock(&mutex_);
+    ++generation_;
     printServers_ = std::move(servers);
     printersAnsweredAt_ = now;
 }
 
 void BoardState::plotterFolderRead(PlotterFolderView folder, const QDateTime& now) {
     const QMutexLocker lock(&mutex_);
+    ++generation_;
     plotterFolder_ = std::move(folder);
     plotterFolderAnsweredAt_ = now;
 }
@@ -41,6 +46,11 @@ std::optional<QString> BoardState::plotterFolder() const {
     if (!database_)
         return std::nullopt;
     return database_->spine.plotFolder;
+}
+
+quint64 BoardState::generation() const {
+    const QMutexLocker lock(&mutex_);
+    return generation_;
 }
 
 ReadingAge BoardState::ageOf(const QDateTime& answeredAt, const QDateTime& now) const {

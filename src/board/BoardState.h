@@ -50,6 +50,9 @@ public:
     std::optional<QString> plotterFolder() const;
 
     BoardSnapshot snapshot(const QDateTime& now) const;
+    // Grows with every reading written: an answer made from the state is the same while it and the
+    // second stay.
+    quint64 generation() const;
 
 private:
     ReadingAge ageOf(const QDateTime& answeredAt, const QDateTime& now) const;
@@ -65,6 +68,7 @@ private:
     QDateTime printersAnsweredAt_;
     std::optional<PlotterFolderView> plotterFolder_;
     QDateTime plotterFolderAnsweredAt_;
+    quint64 generation_ = 0;
 };
 
 } // namespace etiketpost::board
