@@ -39,9 +39,9 @@ def abuse(url, pid, seconds=20):
     boardabuse.allow_open_files(6000)
     port = int(url.rsplit(":", 1)[1].strip("/"))
     peak = resident_megabytes(pid)
+    idle = boardabuse.IdleConnections(port, 5000)
     abusers = [threading.Thread(target=target, daemon=True) for target in (
-        lambda: boardabuse.IdleConnections(port, 5000), lambda: boardabuse.huge_body(port),
-        lambda: boardabuse.huge_header(port))]
+        lambda: boardabuse.huge_body(port), lambda: boardabuse.huge_header(port))]
     slow = boardabuse.SlowClient(port, seconds=seconds)
     for thread in abusers + [slow]:
         thread.start()
@@ -54,6 +54,7 @@ def abuse(url, pid, seconds=20):
         latencies.append((time.perf_counter() - t0) * 1000)
         peak = max(peak, resident_megabytes(pid))
         time.sleep(0.2)
+    idle.close()
     report("/api/tavle while abused", latencies)
     print(f"board_load: the board's resident memory while abused at most {peak:.1f} MB")
 

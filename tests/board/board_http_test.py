@@ -8,10 +8,12 @@ import json
 import os
 import shutil
 import subprocess
+import time
 import unittest
 
 from prometheus_client.parser import text_string_to_metric_families
 
+import boardabuse
 import boardrig
 
 TOKEN = "tavle-noegle-1"  # a bearer token is ASCII (RFC 6750)
@@ -206,6 +208,45 @@ class BoardRefusals(unittest.TestCase):
             self.assertTrue(board.url.startswith("http://127.0.0.1:"), board.url)
         finally:
             board.stop()
+
+
+class BoardWithAFullPlotterFolder(unittest.TestCase):
+    FILES = 300000
+
+    def test_a_folder_of_300000_files_holds_up_only_its_own_reading(self):
+        if not SOCKET:
+            self.skipTest("ETIKETPOST_TEST_SOCKET is not set")
+        folder = boardrig.BUILD / "test-services" / f"board-plotter-{os.getpid()}"
+        folder.mkdir(parents=True, exist_ok=True)
+        database = boardrig.make_database(SOCKET, ["board-copies.sql"])
+        board = None
+        try:
+            for i in range(self.FILES):
+                os.close(os.open(folder / f"{i:06d}.TXT", os.O_CREAT | os.O_WRONLY, 0o644))
+            newest = folder / f"{self.FILES - 1:06d}.TXT"
+            os.utime(newest, (2e9, 2e9))
+            boardrig.sql(SOCKET, f"INSERT INTO setup (name, setting) VALUES ('PlotSavePath', '{folder}/')", database)
+            board = boardrig.Board({"OrderDatabase": {"Socket": SOCKET, "Database": database},
+                                    "Board": {"Port": 0, "RefreshSeconds": 1},
+                                    "PrintServers": {"Servers": "127.0.0.1:9"}}).wait_until_serving()
+            boardrig.wait_for(lambda: boardrig.request(board.url + "healthz")[0] == 200, what="a first reading")
+            found = None
+            deadline = time.monotonic() + 20
+            while time.monotonic() < deadline:
+                page = json.loads(boardrig.request(board.url + "api/tavle")[2])
+                self.assertEqual(page["databaseProblem"], "")
+                self.assertLessEqual(page["ages"]["database"]["seconds"], 3, "the database read on time")
+                self.assertLess(boardabuse.resident_megabytes(board.process.pid), 64)
+                found = page.get("plotterFolder", {}).get("newestFile")
+                if found:
+                    break
+                time.sleep(0.3)
+            self.assertEqual(found, newest.name)
+        finally:
+            if board:
+                board.stop()
+            boardrig.drop_database(SOCKET, database)
+            shutil.rmtree(folder, ignore_errors=True)
 
 
 class BoardOnAServerOfItsOwn(unittest.TestCase):
