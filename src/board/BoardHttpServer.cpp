@@ -207,12 +207,12 @@ quint16 BoardHttpServer::listen() {
                         static_cast<size_t>(limits.headerBytes) + answerHeaderBytes;
     daemon_ = MHD_start_daemon(
         flags, config_.port, nullptr, nullptr, handleRequest, const_cast<BoardHttpServer*>(this),
-        MHD_OPTION_SOCK_ADDR, &address,
-        MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned int>(limits.connections),
-        MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<unsigned int>(limits.connectionsPerAddress),
-        MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned int>(limits.idleTimeoutSeconds),
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, memory, MHD_OPTION_URI_LOG_CALLBACK, requestLineRead, nullptr,
-        MHD_OPTION_NOTIFY_COMPLETED, requestEnded, nullptr, MHD_OPTION_END);
+        MHD_OPTION_SOCK_ADDR, &address, MHD_OPTION_CONNECTION_LIMIT,
+        static_cast<unsigned int>(limits.connections), MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+        static_cast<unsigned int>(limits.connectionsPerAddress), MHD_OPTION_CONNECTION_TIMEOUT,
+        static_cast<unsigned int>(limits.idleTimeoutSeconds), MHD_OPTION_CONNECTION_MEMORY_LIMIT, memory,
+        MHD_OPTION_URI_LOG_CALLBACK, requestLineRead, nullptr, MHD_OPTION_NOTIFY_COMPLETED, requestEnded,
+        nullptr, MHD_OPTION_END);
     if (!daemon_)
         return 0;
     const MHD_DaemonInfo* info = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_BIND_PORT);

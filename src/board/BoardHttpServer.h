@@ -56,7 +56,8 @@ public:
 
 private:
     bool namesTheBoard(const QByteArray& host) const;
-    HttpReply dataAnswer(const QByteArray& path, HttpReply (*make)(const BoardSnapshot&, const BoardConfig&)) const;
+    HttpReply dataAnswer(const QByteArray& path,
+                         HttpReply (*make)(const BoardSnapshot&, const BoardConfig&)) const;
 
     // The data answers as last made, by path: made again when the state or the second changes, so that
     // many clients cost one answer a second.

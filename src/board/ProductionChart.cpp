@@ -39,7 +39,8 @@ struct Hours {
 Hours hoursShown(const ProductionView& p) {
     Hours hours;
     for (int hour = 0; hour < hoursPerDay; ++hour)
-        if (p.todayPerHour[static_cast<size_t>(hour)] > 0 || p.weekAgoPerHour[static_cast<size_t>(hour)] > 0) {
+        if (p.todayPerHour[static_cast<size_t>(hour)] > 0 ||
+            p.weekAgoPerHour[static_cast<size_t>(hour)] > 0) {
             hours.first = std::min(hours.first, hour);
             hours.last = std::max(hours.last, hour);
         }
@@ -108,8 +109,8 @@ QByteArray productionChartSvg(const ProductionView* production) {
         const QString hourText = QStringLiteral("kl. %1").arg(hour, 2, 10, QLatin1Char('0'));
         svg += bar(x, barWidth, production->weekAgoPerHour[static_cast<size_t>(hour)], scale, weekAgoColour,
                    hourText + QStringLiteral(" samme dag sidste uge"));
-        svg += bar(x + barWidth, barWidth, production->todayPerHour[static_cast<size_t>(hour)], scale, todayColour,
-                   hourText + QStringLiteral(" i dag"));
+        svg += bar(x + barWidth, barWidth, production->todayPerHour[static_cast<size_t>(hour)], scale,
+                   todayColour, hourText + QStringLiteral(" i dag"));
         if ((hour - hours.first) % labelEvery == 0)
             svg += QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">%3</text>")
                        .arg(x + barWidth)

@@ -8,6 +8,7 @@ off, the figures and table text large, problems first; and a phone's 390x844 wit
 Screen shots go to the test's folder (board-*.png)."""
 
 import os
+import pathlib
 import shutil
 import signal
 import socket
@@ -322,6 +323,22 @@ class BoardInBrowser(unittest.TestCase):
             for queue in LONG_QUEUES[:3]:
                 self.cups("cupsenable", queue, server=self.second_print_system)
             self.cups("cupsaccept", LONG_QUEUES[3], server=self.second_print_system)
+
+    def test_9_the_check_finds_the_print_server_of_client_conf_and_fails_a_queue_that_refuses(self):
+        # No print server configured, none in the environment: the port of ServerName in client.conf.
+        home = pathlib.Path(tempfile.mkdtemp(prefix="board-home-"))
+        (home / ".cups").mkdir()
+        (home / ".cups" / "client.conf").write_text(f"ServerName {self.second_print_system}\n")
+        sections = dict(self.sections, PrintServers={"Servers": ""})
+        env = {key: value for key, value in os.environ.items() if key != "CUPS_SERVER"}
+        env["HOME"] = str(home)
+        board = boardrig.Board(sections, arguments=["--check"], env=env)
+        out, _ = board.process.communicate(timeout=60)
+        self.assertEqual(board.process.returncode, 1, out)
+        self.assertIn(f"OK    Printsystem {self.second_print_system}: ", out)
+        self.assertIn(f"FEJL  Kø Citizen-CLS621 på {self.second_print_system}: tager ikke imod job", out)
+        self.assertIn("cupsaccept Citizen-CLS621.", out)
+        shutil.rmtree(home, ignore_errors=True)
 
     def test_8_a_board_that_stops_answering_greys_out_everything(self):
         boardrig.wait_for(lambda: "Aflæst" in self.text("aflaest"), what="the page answered")

@@ -50,14 +50,14 @@ def private_file(path, text):
 class Board:
     """etiketpost-board on a free port of 127.0.0.1, with the given INI sections."""
 
-    def __init__(self, sections, folder=None, arguments=()):
+    def __init__(self, sections, folder=None, arguments=(), env=None):
         self.folder = folder or tempfile.mkdtemp(prefix="board-")
         self.config = os.path.join(self.folder, "etiketpost-board.ini")
         text = ""
         for section, keys in sections.items():
             text += f"[{section}]\n" + "".join(f"{key}={value}\n" for key, value in keys.items()) + "\n"
         private_file(self.config, text)
-        env = dict(os.environ, ETIKETPOST_BOARD_CONFIG=self.config)
+        env = dict(env or os.environ, ETIKETPOST_BOARD_CONFIG=self.config)
         self.process = subprocess.Popen([str(BIN / "etiketpost-board"), *arguments], env=env, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, text=True)
         self.url = None
