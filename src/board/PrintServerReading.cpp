@@ -46,19 +46,22 @@ QString stateText(ipp_pstate_t state) {
     }
 }
 
-bool outOfMedia(const QStringList& reasons) {
+// IPP's printer-state-reasons, each with a severity suffix ("-error", "-warning") or none.
+bool hasReason(const QStringList& reasons, std::initializer_list<const char*> kinds) {
     for (const QString& reason : reasons)
-        if (reason.startsWith(QLatin1String("media-empty")) ||
-            reason.startsWith(QLatin1String("media-needed")))
-            return true;
+        for (const char* kind : kinds)
+            if (reason.startsWith(QLatin1String(kind)))
+                return true;
     return false;
 }
 
 void markProblems(PrintQueueView& queue, ipp_pstate_t state) {
     if (state == IPP_PSTATE_STOPPED)
         queue.alerts << QStringLiteral("Sat på pause");
-    if (outOfMedia(queue.reasons))
+    if (hasReason(queue.reasons, {"media-empty", "media-needed"}))
         queue.alerts << QStringLiteral("Mangler etiketter");
+    if (hasReason(queue.reasons, {"cover-open", "door-open"}))
+        queue.alerts << QStringLiteral("Låget er åbent");
     if (!queue.acceptingJobs)
         queue.alerts << QStringLiteral("Tager ikke imod job");
 }
