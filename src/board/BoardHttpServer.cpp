@@ -118,19 +118,20 @@ QStringList namesOf(const BoardConfig& config) {
     return names;
 }
 
-// When the request line was read, kept for the request's time-out.
-struct RequestStart {
-    std::chrono::steady_clock::time_point at = std::chrono::steady_clock::now();
-    bool answered = false;
-};
+// What the library keeps of a request for the board: when its request line was read, as milliseconds of
+// the steady clock (plus one, never null), or `answeredMark` once it is answered. It is kept in the
+// pointer itself: the library tells of a request's end only when it reached the handler, so that
+// something allocated for a request that never got that far could not be let go.
+const char answeredMark = 0;
 
-void* requestLineRead(void*, const char*, MHD_Connection*) {
-    return new RequestStart;
+qint64 steadyMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
-void requestEnded(void*, MHD_Connection*, void** requestState, MHD_RequestTerminationCode) {
-    delete static_cast<RequestStart*>(*requestState);
-    *requestState = nullptr;
+void* requestLineRead(void*, const char*, MHD_Connection*) {
+    return reinterpret_cast<void*>(static_cast<quintptr>(steadyMilliseconds() + 1));
 }
 
 QByteArray header(MHD_Connection* connection, const char* name) {
@@ -155,12 +156,12 @@ MHD_Result queue(MHD_Connection* connection, const HttpReply& reply) {
 // connection of a request whose body was left unread.
 MHD_Result handleRequest(void* server, MHD_Connection* connection, const char* url, const char* method,
                          const char*, const char*, size_t* bodyBytes, void** requestState) {
-    auto* start = static_cast<RequestStart*>(*requestState);
-    if (!start || start->answered) {
+    if (!*requestState || *requestState == &answeredMark) {
         *bodyBytes = 0;
         return MHD_YES;
     }
-    start->answered = true;
+    const qint64 requestLineAt = static_cast<qint64>(reinterpret_cast<quintptr>(*requestState)) - 1;
+    *requestState = const_cast<char*>(&answeredMark);
     HttpRequest request;
     request.method = method;
     request.path = url;
@@ -168,8 +169,7 @@ MHD_Result handleRequest(void* server, MHD_Connection* connection, const char* u
     request.authorization = header(connection, MHD_HTTP_HEADER_AUTHORIZATION);
     request.contentLength = header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
     request.chunked = !header(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).isEmpty();
-    request.secondsSinceRequestLine =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start->at).count();
+    request.secondsSinceRequestLine = static_cast<double>(steadyMilliseconds() - requestLineAt) / 1000;
     return queue(connection, static_cast<const BoardHttpServer*>(server)->answer(request));
 }
 
@@ -211,8 +211,7 @@ quint16 BoardHttpServer::listen() {
         static_cast<unsigned int>(limits.connections), MHD_OPTION_PER_IP_CONNECTION_LIMIT,
         static_cast<unsigned int>(limits.connectionsPerAddress), MHD_OPTION_CONNECTION_TIMEOUT,
         static_cast<unsigned int>(limits.idleTimeoutSeconds), MHD_OPTION_CONNECTION_MEMORY_LIMIT, memory,
-        MHD_OPTION_URI_LOG_CALLBACK, requestLineRead, nullptr, MHD_OPTION_NOTIFY_COMPLETED, requestEnded,
-        nullptr, MHD_OPTION_END);
+        MHD_OPTION_URI_LOG_CALLBACK, requestLineRead, nullptr, MHD_OPTION_END);
     if (!daemon_)
         return 0;
     const MHD_DaemonInfo* info = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_BIND_PORT);

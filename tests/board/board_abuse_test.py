@@ -1,7 +1,8 @@
 """The board with its default limits under clients that try to wear it down (tests/board/boardabuse.py):
 5 000 idle connections, a client that sends its request a byte at a time, a 1 GB body and a 1 MB header
 without the token. Meanwhile a normal client with the token is answered, each of them is refused or cut
-off, and the board's memory stays bounded."""
+off, and the board's memory stays bounded. Headers that come in slower than the request time-out are
+answered 408."""
 
 import os
 import time
@@ -76,6 +77,27 @@ class BoardUnderAbuse(unittest.TestCase):
         self.assertRegex(answer.decode(), r"^HTTP/1\.1 431")
         self.assert_memory_bounded()
         self.assert_answers_a_normal_client()
+
+
+class BoardRequestTimeOut(unittest.TestCase):
+    def test_headers_that_take_longer_than_the_request_time_out_are_answered_408(self):
+        board = boardrig.Board({
+            "OrderDatabase": {"Socket": "/nonexistent/mysqld.sock", "ConnectTimeout": 1},
+            "Board": {"Port": 0, "RequestTimeoutSeconds": 1, "IdleTimeoutSeconds": 5},
+            "PrintServers": {"Servers": "127.0.0.1:9"},
+        }).wait_until_serving()
+        try:
+            port = int(board.url.rsplit(":", 1)[1].strip("/"))
+            sock = boardabuse.connect_from("127.0.0.3", port)
+            sock.sendall(b"GET /api/tavle HTTP/1.1\r\nHost: 127.0.0.1\r\n")
+            for _ in range(10):
+                sock.sendall(b"X-Langsom: a\r\n")
+                time.sleep(0.2)
+            sock.sendall(b"\r\n")
+            self.assertTrue(sock.recv(4096).startswith(b"HTTP/1.1 408"))
+            sock.close()
+        finally:
+            board.stop()
 
 
 if __name__ == "__main__":
