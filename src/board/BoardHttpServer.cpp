@@ -138,6 +138,18 @@ QByteArray header(MHD_Connection* connection, const char* name) {
     return QByteArray(MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name));
 }
 
+// The bearer token of the request, else the password of its basic login (any user name).
+QByteArray presentedSecret(MHD_Connection* connection) {
+    if (QByteArray bearer = bearerToken(header(connection, MHD_HTTP_HEADER_AUTHORIZATION)); !bearer.isEmpty())
+        return bearer;
+    char* password = nullptr;
+    char* user = MHD_basic_auth_get_username_password(connection, &password);
+    const QByteArray secret(password);
+    MHD_free(user);
+    MHD_free(password);
+    return secret;
+}
+
 MHD_Result queue(MHD_Connection* connection, const HttpReply& reply) {
     MHD_Response* response =
         MHD_create_response_from_buffer(static_cast<size_t>(reply.body.size()),
@@ -166,7 +178,7 @@ MHD_Result handleRequest(void* server, MHD_Connection* connection, const char* u
     request.method = method;
     request.path = url;
     request.host = header(connection, MHD_HTTP_HEADER_HOST);
-    request.authorization = header(connection, MHD_HTTP_HEADER_AUTHORIZATION);
+    request.secret = presentedSecret(connection);
     request.contentLength = header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
     request.chunked = !header(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).isEmpty();
     request.secondsSinceRequestLine = static_cast<double>(steadyMilliseconds() - requestLineAt) / 1000;
@@ -231,7 +243,7 @@ HttpReply BoardHttpServer::answer(const HttpRequest& request) const {
                     "konfigurationen.\n");
     if (request.secondsSinceRequestLine > limits.requestTimeoutSeconds)
         return text(MHD_HTTP_REQUEST_TIMEOUT, "Forespørgslen tog for lang tid.\n");
-    if (!token_.admits(request.authorization)) {
+    if (!token_.admits(request.secret)) {
         HttpReply refused = text(MHD_HTTP_UNAUTHORIZED, "Adgang kræver tavlens adgangsnøgle.\n");
         refused.headers << qMakePair(QByteArray("WWW-Authenticate"),
                                      QByteArray("Basic realm=\"Etiketpost tavle\", charset=\"UTF-8\""));

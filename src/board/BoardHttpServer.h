@@ -21,7 +21,7 @@ struct HttpRequest {
     QByteArray method;
     QByteArray path;
     QByteArray host;          // the Host header, empty without one
-    QByteArray authorization; // the Authorization header
+    QByteArray secret;        // the bearer token, or the password of the basic login
     QByteArray contentLength; // as sent; empty without one
     bool chunked = false;     // a body of unannounced length
     double secondsSinceRequestLine = 0;

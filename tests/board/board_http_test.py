@@ -120,13 +120,15 @@ class BoardOverHttp(unittest.TestCase):
     def test_requests_without_the_token_are_refused(self):
         for path in ("/", "/api/tavle", "/metrics", "/healthz", "/nowhere"):
             for credentials in ({"token": None}, {"token": "forkert"}, {"token": TOKEN + "x"},
-                                {"basic": "tavle:forkert"}, {"token": ""}):
+                                {"basic": "tavle:forkert"}, {"basic": TOKEN + ":"}, {"basic": TOKEN},
+                                {"token": ""}):
                 with self.subTest(path=path, credentials=credentials):
                     status, headers, body = self.get(path, **credentials)
                     self.assertEqual(status, 401)
                     self.assertIn("Basic", headers["WWW-Authenticate"])
                     self.assertNotIn(b"Godex", body)
-        self.assertEqual(self.get("/api/tavle", token=None, basic="hvemsomhelst:" + TOKEN)[0], 200)
+        for login in ("hvemsomhelst:" + TOKEN, ":" + TOKEN):
+            self.assertEqual(self.get("/api/tavle", token=None, basic=login)[0], 200, login)
 
     def test_nothing_writes_and_unknown_paths_are_not_found(self):
         for method in ("POST", "PUT", "DELETE", "PATCH"):
