@@ -13,7 +13,8 @@ void printerProblems(const QList<PrintServerView>& servers, QList<BoardProblem>&
             if (!queue.alerts.isEmpty())
                 problems << BoardProblem{
                     QStringLiteral("%1: %2").arg(queue.name, queue.alerts.join(QStringLiteral(", "))),
-                    queue.message.isEmpty() ? server.server : queue.message};
+                    queue.message.isEmpty() ? server.server
+                                            : queue.message + QStringLiteral(" – ") + server.server};
     }
 }
 

@@ -147,8 +147,9 @@ function showSeries(series) {
     row.classList.toggle("markeret", s.low);
     cell(row, s.id + " " + s.name);
     cell(row, s.left, "tal");
-    const days = cell(row, s.workingDaysLeft || "intet forbrug", "tal");
-    if (s.low) marks(days, [s.left === 0 ? "Opbrugt" : "Under fem"]);
+    // A series running out shows its days (or that it is used up) as a mark of its own.
+    if (s.low) marks(row.appendChild(element("td", "", "tal")), [s.left === 0 ? "Opbrugt" : s.workingDaysLeft]);
+    else cell(row, s.workingDaysLeft || "intet forbrug", "tal");
     return row;
   }, (rest) => moreRow(3, "+ " + rest.length + " flere"));
 }
