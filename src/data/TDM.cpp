@@ -79,7 +79,7 @@ TakenNumbers TDM::TakeMaterialNumbers(const QString& seriesName, int count) {
 std::unique_ptr<Turn> TDM::TakeTurn(const QString& name) {
     const QSqlDatabase db = connection();
     if (server_.cluster())
-        return nodeLocks_.take(name, settings_.lockWaitTimeoutSeconds);
+        return nodeLocks_.take(name, settings_.lockWaitTimeoutSeconds, server_.clusterId());
     return std::make_unique<SessionLock>(db, name, settings_.lockWaitTimeoutSeconds);
 }
 
