@@ -8,6 +8,7 @@
 #include "data/StationError.h"
 #include "data/StatementsInOneTrip.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QThread>
@@ -73,8 +74,8 @@ void pauseAfterConflict(int attempt) {
 
 } // namespace
 
-MaterialNumberSeries::MaterialNumberSeries(const OrderDatabaseSettings& settings)
-    : settings_(settings), name_(uniqueConnectionName(QStringLiteral("sekvensnr"))) {
+MaterialNumberSeries::MaterialNumberSeries(const OrderDatabaseSettings& settings, SilentServers& silent)
+    : settings_(settings), silent_(silent), name_(uniqueConnectionName(QStringLiteral("sekvensnr"))), server_(silent) {
     QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name_);
 }
 
@@ -85,6 +86,9 @@ MaterialNumberSeries::~MaterialNumberSeries() {
 
 QSqlDatabase MaterialNumberSeries::connection() {
     QSqlDatabase db = QSqlDatabase::database(name_, false);
+    // Another connection of the station found the server silent: this one goes elsewhere at once.
+    if (db.isOpen() && server_.onSilentServer())
+        db.close();
     if (db.isOpen())
         return db;
     try {
@@ -121,9 +125,12 @@ TakenNumbers MaterialNumberSeries::takeSeveral(const QString& seriesName, int co
     TakenNumbers taken;
     for (int attempt = 0; attempt < tries; ++attempt) {
         bool connectionLost = false;
+        QElapsedTimer waited;
+        waited.start();
         taken = takeOnce(seriesName, count, connectionLost);
         if (!connectionLost)
             break;
+        silent_.heardNothingFor(server_.server(), waited, settings_);
     }
     return taken;
 }

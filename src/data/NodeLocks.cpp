@@ -52,7 +52,8 @@ bool servesTurns(const ServerKind& state) {
 
 } // namespace
 
-NodeLocks::NodeLocks(const OrderDatabaseSettings& settings) : settings_(settings) {}
+NodeLocks::NodeLocks(const OrderDatabaseSettings& settings, SilentServers& silent)
+    : settings_(settings), silent_(silent) {}
 
 NodeLocks::~NodeLocks() {
     for (const Node& node : nodes_) {
@@ -63,9 +64,15 @@ NodeLocks::~NodeLocks() {
 
 bool NodeLocks::open(Node& node, int index) {
     QSqlDatabase db = QSqlDatabase::database(node.connectionName, false);
+    const QString where = serverAddress(orderDatabaseServers(settings_)[index]);
+    // A node the station found silent is not waited for again a while, on this connection or another.
+    if (silent_.isSilent(index)) {
+        db.close();
+        node.trouble = texts::clusterNodeNotAnswering.arg(where);
+        return false;
+    }
     if (db.isOpen())
         return true;
-    const QString where = serverAddress(orderDatabaseServers(settings_)[index]);
     if (node.failedAt.isValid() && !node.failedAt.hasExpired(retryNodeAfterMs)) {
         node.trouble = texts::clusterNodeNotAnswering.arg(where);
         return false;
@@ -100,11 +107,9 @@ void NodeLocks::refresh(Node& node, int index) {
         db.close();
         // A connection the server dropped (a node restarted meanwhile) is opened again at once; a node that
         // let the question wait out the read time-out is frozen or cut off, and is left alone a while.
-        const bool silent = asking.elapsed() >= qint64(settings_.readTimeoutSeconds) * 1000 / 2;
-        if (!error.isConnectionLost() || silent) {
-            if (silent)
-                node.failedAt.start();
-            node.trouble = silent ? texts::clusterNodeNotAnswering.arg(where) : error.text();
+        silent_.heardNothingFor(index, asking, settings_);
+        if (!error.isConnectionLost() || silent_.isSilent(index)) {
+            node.trouble = error.isConnectionLost() ? texts::clusterNodeNotAnswering.arg(where) : error.text();
             return;
         }
         if (!open(node, index))
@@ -180,6 +185,8 @@ std::unique_ptr<Turn> NodeLocks::take(const QString& name, int waitSeconds, cons
             break;
         Node& node = nodes_[serving[asked]];
         const int left = std::max(0, waitSeconds - int(waited.elapsed() / 1000));
+        QElapsedTimer asking;
+        asking.start();
         try {
             auto lock =
                 std::make_unique<SessionLock>(QSqlDatabase::database(node.connectionName, false), name, left);
@@ -192,7 +199,7 @@ std::unique_ptr<Turn> NodeLocks::take(const QString& name, int waitSeconds, cons
             // one lock leaves the connection and the station's other turns as they are.
             if (error.isConnectionLost()) {
                 QSqlDatabase::database(node.connectionName, false).close();
-                node.failedAt.start();
+                silent_.heardNothingFor(serving[asked], asking, settings_);
                 lost << texts::clusterNodeNotAnswering.arg(serverAddress(servers[serving[asked]]));
             } else {
                 lost << error.text();

@@ -2,6 +2,7 @@
 
 #include "data/OrderDatabaseSettings.h"
 #include "data/ServerKind.h"
+#include "data/SilentServers.h"
 #include "data/Turn.h"
 
 #include <QElapsedTimer>
@@ -19,8 +20,9 @@ namespace etiketpost::data {
 // node's lock lets go when the station stops or its connection ends.
 class NodeLocks {
 public:
-    // The settings are read when a node is opened; they must outlive this object.
-    explicit NodeLocks(const OrderDatabaseSettings& settings);
+    // The settings are read when a node is opened; they and `silent`, which the station's connections
+    // share, must outlive this object.
+    NodeLocks(const OrderDatabaseSettings& settings, SilentServers& silent);
     ~NodeLocks();
     NodeLocks(const NodeLocks&) = delete;
     NodeLocks& operator=(const NodeLocks&) = delete;
@@ -44,6 +46,7 @@ private:
     bool open(Node& node, int index);
 
     const OrderDatabaseSettings& settings_;
+    SilentServers& silent_;
     QList<Node> nodes_;
 };
 

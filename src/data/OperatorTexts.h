@@ -23,6 +23,9 @@ inline const QString clusterNodeNotPrimary =
 // %2 the node's state ("Joining", ...).
 inline const QString clusterNodeNotServing =
     QStringLiteral("Ordredatabasens node %1 er ikke klar: den er %2, ikke Synced.");
+inline const QString clusterNodeStoppedServing =
+    QStringLiteral("Ordredatabasens node %1 tager ikke imod forespørgsler nu: den er skilt fra klyngens flertal "
+                   "eller endnu ikke i takt med den.");
 // %1 the server that does not belong, host:port.
 inline const QString hostListNotOneCluster =
     QStringLiteral("Host nævner flere servere, men %1 er ikke en node i samme klynge som de andre. Skriv én "

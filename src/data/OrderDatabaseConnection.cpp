@@ -8,6 +8,7 @@
 #include <QAtomicInteger>
 #include <QSqlQuery>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 
 namespace etiketpost::data {
@@ -119,14 +120,19 @@ OpenedServer openOrderDatabaseServer(QSqlDatabase& db, const OrderDatabaseSettin
     return opened;
 }
 
-OpenedServer openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& settings, int firstServer) {
+OpenedServer openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& settings, int firstServer,
+                               const SilentServers* silent) {
     const QList<OrderDatabaseServer> servers = orderDatabaseServers(settings);
     const int count = int(servers.size());
+    QList<int> turns;
+    for (int tried = 0; tried < count; ++tried)
+        turns << (firstServer + tried) % count;
+    if (silent)
+        std::stable_partition(turns.begin(), turns.end(), [silent](int server) { return !silent->isSilent(server); });
     // What a server that answered said tells more than a server that did not answer.
     std::optional<DatabaseError> firstAnswer;
     std::optional<DatabaseError> firstSilence;
-    for (int tried = 0; tried < count; ++tried) {
-        const int server = (firstServer + tried) % count;
+    for (const int server : turns) {
         try {
             return openOrderDatabaseServer(db, settings, server);
         } catch (const DatabaseError& error) {
@@ -143,7 +149,7 @@ OpenedServer openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& se
 }
 
 void ServerChoice::open(QSqlDatabase& db, const OrderDatabaseSettings& settings) {
-    const OpenedServer opened = openOrderDatabase(db, settings, wasOpen_ ? server_ + 1 : server_);
+    const OpenedServer opened = openOrderDatabase(db, settings, wasOpen_ ? server_ + 1 : server_, &silent_);
     // The connection goes on on a node of the cluster it was on, never of another.
     if (wasOpen_ && cluster_ && opened.clusterId != clusterId_) {
         db.close();

@@ -2,6 +2,7 @@
 
 #include "data/OrderDatabaseServers.h"
 #include "data/OrderDatabaseSettings.h"
+#include "data/SilentServers.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -28,24 +29,31 @@ struct OpenedServer {
 // other nodes committed before them, and a node that does not serve (not synced, cut off from the others)
 // is passed over. Where several servers are listed, a server that is no cluster node is refused. When
 // none serves, throws DatabaseError: what a server that answered said, else that the first one tried does
-// not answer.
+// not answer. Servers `silent` names are tried last.
 // The client never reconnects by itself, since a new session would lose that setup (and any lock): a
 // dropped connection is closed and opened again by its owner.
-OpenedServer openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& settings, int firstServer = 0);
+OpenedServer openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& settings, int firstServer = 0,
+                               const SilentServers* silent = nullptr);
 // Opens the connection to that one server of the list only, as openOrderDatabase does.
 OpenedServer openOrderDatabaseServer(QSqlDatabase& db, const OrderDatabaseSettings& settings, int server);
 
 // Which listed server a connection of the station is on, and whether it is a node of a cluster. A
 // connection that was open before and is opened again goes to the next listed server first: its own may
-// be the one that went away.
+// be the one that went away; a server the station found silent is tried last.
 class ServerChoice {
 public:
+    explicit ServerChoice(const SilentServers& silent) : silent_(silent) {}
     // Opens the connection as openOrderDatabase does, from the server this choice says.
     void open(QSqlDatabase& db, const OrderDatabaseSettings& settings);
     bool cluster() const { return cluster_; }
     const QString& clusterId() const { return clusterId_; }
+    // The server the connection was opened on last.
+    int server() const { return server_; }
+    // True when the station found that server silent since: the connection is better opened again.
+    bool onSilentServer() const { return wasOpen_ && silent_.isSilent(server_); }
 
 private:
+    const SilentServers& silent_;
     int server_ = 0;
     bool wasOpen_ = false;
     bool cluster_ = false;

@@ -54,6 +54,8 @@ public:
 
 private:
     OrderDatabaseSettings settings_;
+    // What every connection of the station learnt of silent servers.
+    mutable SilentServers silent_;
     QString mainName_;
     // Time since the main connection last served a statement.
     mutable QElapsedTimer idle_;
