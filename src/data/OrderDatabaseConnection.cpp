@@ -104,7 +104,7 @@ OpenedServer openOrderDatabaseServer(QSqlDatabase& db, const OrderDatabaseSettin
     // on a copy would hand out numbers the first server handed out already.
     if (servers.size() > 1 && !session.cluster) {
         db.close();
-        throw DatabaseError(texts::hostListNotOneCluster.arg(serverAddress(where)));
+        throw NotOneCluster(texts::hostListNotOneCluster.arg(serverAddress(where)));
     }
     if (opened.cluster) {
         if (!session.ready) {
@@ -135,6 +135,8 @@ OpenedServer openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& se
     for (const int server : turns) {
         try {
             return openOrderDatabaseServer(db, settings, server);
+        } catch (const NotOneCluster&) {
+            throw;
         } catch (const DatabaseError& error) {
             const bool answered = !error.isConnectionLost() || error.serverCode() == QLatin1String("1047");
             if (answered && !firstAnswer)
@@ -153,7 +155,7 @@ void ServerChoice::open(QSqlDatabase& db, const OrderDatabaseSettings& settings)
     // The connection goes on on a node of the cluster it was on, never of another.
     if (wasOpen_ && cluster_ && opened.clusterId != clusterId_) {
         db.close();
-        throw DatabaseError(
+        throw NotOneCluster(
             texts::hostListNotOneCluster.arg(serverAddress(orderDatabaseServers(settings)[opened.index])));
     }
     server_ = opened.index;

@@ -3,6 +3,7 @@
 #include "data/OrderDatabaseServers.h"
 #include "data/OrderDatabaseSettings.h"
 #include "data/SilentServers.h"
+#include "data/StationError.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -58,6 +59,13 @@ private:
     bool wasOpen_ = false;
     bool cluster_ = false;
     QString clusterId_;
+};
+
+// A list of servers that are not one server or the nodes of one cluster: no connection of the station
+// opens on it, whichever of its servers answers.
+class NotOneCluster : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
 };
 
 // A server as the station's texts name it: "sql01:3306".
