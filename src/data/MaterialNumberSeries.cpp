@@ -2,6 +2,7 @@
 
 #include "data/BoundQuery.h"
 #include "data/MaterialNumber.h"
+#include "data/OperatorTexts.h"
 #include "data/OrderDatabaseConnection.h"
 #include "data/OrderDatabaseServers.h"
 #include "data/StatementWait.h"
@@ -190,6 +191,10 @@ TakenNumbers MaterialNumberSeries::takeInOneStatement(const QSqlDatabase& db, co
                 pauseAfterConflict(attempt);
                 continue;
             }
+            if (error.isLockWaitTimeout())
+                return failed(TakenNumber::Failure::ServerError,
+                              texts::clusterHeldTheSeriesBack.arg(
+                                  serverAddress(orderDatabaseServers(settings_)[server_.server()])));
             return failedBy(error);
         }
     }

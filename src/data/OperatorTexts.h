@@ -26,6 +26,10 @@ inline const QString clusterNodeNotServing =
 inline const QString clusterNodeStoppedServing =
     QStringLiteral("Ordredatabasens node %1 tager ikke imod forespørgsler nu: den er skilt fra klyngens flertal "
                    "eller endnu ikke i takt med den.");
+// The series row waited out the lock-wait time on a cluster node, where a take holds it for one statement
+// only: the cluster held the commit back, as it does while a node it has not yet given up is silent.
+inline const QString clusterHeldTheSeriesBack =
+    QStringLiteral("ordredatabasens node %1 venter på en anden node i klyngen, som ikke svarer. Prøv igen om lidt.");
 // %1 the server that does not belong, host:port.
 inline const QString hostListNotOneCluster =
     QStringLiteral("Host nævner flere servere, men %1 er ikke en node i samme klynge som de andre. Skriv én "
