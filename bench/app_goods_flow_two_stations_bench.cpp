@@ -34,9 +34,9 @@ qint64 waitedMs(QProcess& station) {
 void TwoStationsInOppositeOrders(benchmark::State& state) {
     try {
         const QString hosts = qEnvironmentVariable("ETIKETPOST_BENCH_HOSTS");
-        const QString socket = hosts.isEmpty()
-                                   ? benchSetting("ETIKETPOST_BENCH_SOCKET")
-                                   : benchSetting("ETIKETPOST_BENCH_CLUSTER") + QStringLiteral("/node1/mysqld.sock");
+        const QString socket =
+            hosts.isEmpty() ? benchSetting("ETIKETPOST_BENCH_SOCKET")
+                            : benchSetting("ETIKETPOST_BENCH_CLUSTER") + QStringLiteral("/node1/mysqld.sock");
         double labels = 0;
         double seconds = 0;
         double waited = 0;
@@ -52,9 +52,9 @@ void TwoStationsInOppositeOrders(benchmark::State& state) {
                 if (station == 1)
                     std::reverse(codes.begin(), codes.end());
                 stations.push_back(std::make_unique<QProcess>());
-                stations.back()->start(QCoreApplication::applicationDirPath() + QStringLiteral("/goods_flow_station"),
-                                       QStringList{hosts.isEmpty() ? socket : rotatedHosts(hosts, station), db.name()} +
-                                           codes);
+                stations.back()->start(
+                    QCoreApplication::applicationDirPath() + QStringLiteral("/goods_flow_station"),
+                    QStringList{hosts.isEmpty() ? socket : rotatedHosts(hosts, station), db.name()} + codes);
             }
             for (const auto& station : stations) {
                 if (!station->waitForFinished(600000) || station->exitCode() != 0)
@@ -62,7 +62,8 @@ void TwoStationsInOppositeOrders(benchmark::State& state) {
                 waited += waitedMs(*station) / 1000.0;
             }
             seconds += run.elapsed() / 1000.0;
-            labels += db.sql(QStringLiteral("SELECT COUNT(*) FROM eksemplar WHERE klargjort IS NOT NULL")).toDouble();
+            labels += db.sql(QStringLiteral("SELECT COUNT(*) FROM eksemplar WHERE klargjort IS NOT NULL"))
+                          .toDouble();
         }
         state.counters["labels_per_minute"] = labels / seconds * 60;
         state.counters["waited_s_per_station"] = waited / (2.0 * double(state.iterations()));

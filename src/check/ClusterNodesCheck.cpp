@@ -37,15 +37,15 @@ CheckedNode checkNode(const data::OrderDatabaseSettings& settings, int index, co
             else if (!state.synced())
                 checked.line = checkFailed(subject, texts::clusterNodeBehind.arg(state.nodeState));
             else
-                checked.line = checkPassed(subject, texts::clusterNodeServes.arg(state.nodeState)
-                                                        .arg(state.clusterSize)
-                                                        .arg(state.version));
+                checked.line = checkPassed(
+                    subject,
+                    texts::clusterNodeServes.arg(state.nodeState).arg(state.clusterSize).arg(state.version));
             checked.state = state;
         } catch (const data::DatabaseError& error) {
             const bool silent = error.isConnectionLost() && error.serverCode() != QLatin1String("1047");
-            checked.line = checkFailed(subject, silent ? texts::clusterNodeDown.arg(
-                                                             data::texts::clusterNodeNotAnswering.arg(where))
-                                                       : asSentence(error.text()));
+            checked.line = checkFailed(
+                subject, silent ? texts::clusterNodeDown.arg(data::texts::clusterNodeNotAnswering.arg(where))
+                                : asSentence(error.text()));
         }
         db.close();
     }
@@ -79,8 +79,9 @@ QList<CheckLine> checkClusterNodes(const data::OrderDatabaseSettings& settings, 
     // counts, as it will once it is back.
     const int named = int(members.size()) + silent;
     if (named < clusterSize / 2 + 1)
-        lines << checkFailed(texts::clusterMajoritySubject,
-                             texts::clusterMajorityNotListed.arg(named).arg(clusterSize).arg(memberAddresses));
+        lines << checkFailed(
+            texts::clusterMajoritySubject,
+            texts::clusterMajorityNotListed.arg(named).arg(clusterSize).arg(memberAddresses));
     else
         lines << checkPassed(texts::clusterMajoritySubject,
                              texts::clusterMajorityListed.arg(std::min(named, clusterSize)).arg(clusterSize));

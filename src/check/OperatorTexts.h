@@ -42,17 +42,17 @@ inline const QString orderDatabaseNotOpened =
 inline const QString singleServer = QStringLiteral("én server (%1)");
 // %1 the number of nodes, %2 the server's version, %3 this node's state, %4 the cluster part's status.
 inline const QString clusterNode = QStringLiteral("klynge af %1 noder (%2); denne node: %3, %4");
-inline const QString clusterNodeNotSynced =
-    QStringLiteral("klynge af %1 noder (%2); denne node er %3, %4, ikke Synced, Primary: den kan være bagud "
-                   "med de andre noders ændringer, og stationens læsninger på den venter, til den har indhentet "
-                   "dem. Vent, til den er Synced, eller sæt en anden node først i Host.");
+inline const QString clusterNodeNotSynced = QStringLiteral(
+    "klynge af %1 noder (%2); denne node er %3, %4, ikke Synced, Primary: den kan være bagud "
+    "med de andre noders ændringer, og stationens læsninger på den venter, til den har indhentet "
+    "dem. Vent, til den er Synced, eller sæt en anden node først i Host.");
 // One listed node of a cluster. %1 its host:port.
 inline const QString clusterNodeSubject = QStringLiteral("Node %1");
 // %1 the node's state, %2 the number of members, %3 the version.
 inline const QString clusterNodeServes = QStringLiteral("%1, Primary; klynge af %2 noder (%3)");
-inline const QString clusterNodeBehind =
-    QStringLiteral("%1, Primary, ikke Synced: den kan være bagud med de andre noders ændringer, og stationens "
-                   "læsninger på den venter, til den har indhentet dem. Vent, til den er Synced.");
+inline const QString clusterNodeBehind = QStringLiteral(
+    "%1, Primary, ikke Synced: den kan være bagud med de andre noders ændringer, og stationens "
+    "læsninger på den venter, til den har indhentet dem. Vent, til den er Synced.");
 // %1 what the station found.
 inline const QString clusterNodeDown =
     QStringLiteral("%1 Start noden igen, eller tag den ud af Host, hvis den er taget ud af klyngen.");

@@ -138,7 +138,8 @@ QList<CheckLine> checkOrderDatabase(const data::OrderDatabaseSettings& settings,
     // The same lock and wait as taking a number, let go at once.
     QString serverText;
     data::SilentServers silent;
-    const data::TakenNumber::Failure lock = data::MaterialNumberSeries(dm.settings(), silent).tryLock(serverText);
+    const data::TakenNumber::Failure lock =
+        data::MaterialNumberSeries(dm.settings(), silent).tryLock(serverText);
     lines << seriesLockLine(lock, serverText, dm.settings());
     // Counting waits for a lock another connection holds, so a held series is not counted.
     if (lock == data::TakenNumber::Failure::LockTimeout)

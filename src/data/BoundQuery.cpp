@@ -20,7 +20,8 @@ bool isLookUp(const QString& statement) {
 [[noreturn]] void fail(const QSqlDatabase& db, const QSqlError& error) {
     if (isConnectionLost(error))
         QSqlDatabase(db).close();
-    // A cluster node that stopped serving meanwhile (cut off from the others) is named in the station's words.
+    // A cluster node that stopped serving meanwhile (cut off from the others) is named in the station's
+    // words.
     if (error.nativeErrorCode() == QLatin1String("1047"))
         throw DatabaseError(texts::clusterNodeStoppedServing.arg(serverAddress({db.hostName(), db.port()})),
                             error.nativeErrorCode());

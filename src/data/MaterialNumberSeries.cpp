@@ -6,8 +6,8 @@
 #include "data/OrderDatabaseConnection.h"
 #include "data/OrderDatabaseServers.h"
 #include "data/StatementWait.h"
-#include "data/StationError.h"
 #include "data/StatementsInOneTrip.h"
+#include "data/StationError.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -76,7 +76,8 @@ void pauseAfterConflict(int attempt) {
 } // namespace
 
 MaterialNumberSeries::MaterialNumberSeries(const OrderDatabaseSettings& settings, SilentServers& silent)
-    : settings_(settings), silent_(silent), name_(uniqueConnectionName(QStringLiteral("sekvensnr"))), server_(silent) {
+    : settings_(settings), silent_(silent), name_(uniqueConnectionName(QStringLiteral("sekvensnr"))),
+      server_(silent) {
     QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name_);
 }
 

@@ -109,7 +109,8 @@ void NodeLocks::refresh(Node& node, int index) {
         // let the question wait out the read time-out is frozen or cut off, and is left alone a while.
         silent_.heardNothingFor(index, asking, settings_);
         if (!error.isConnectionLost() || silent_.isSilent(index)) {
-            node.trouble = error.isConnectionLost() ? texts::clusterNodeNotAnswering.arg(where) : error.text();
+            node.trouble =
+                error.isConnectionLost() ? texts::clusterNodeNotAnswering.arg(where) : error.text();
             return;
         }
         if (!open(node, index))

@@ -22,8 +22,9 @@ namespace {
 // the server's lock-wait error, which the station words as such, before the read time-out takes the
 // wait for a lost connection. The settings' numbers are whole numbers, never text from outside.
 QString sessionSetup(const OrderDatabaseSettings& settings) {
-    return QStringLiteral("SET SESSION autocommit = 1, sql_mode = 'STRICT_ALL_TABLES,ERROR_FOR_DIVISION_BY_ZERO,"
-                          "NO_ENGINE_SUBSTITUTION', lock_wait_timeout = %1, innodb_lock_wait_timeout = %1")
+    return QStringLiteral(
+               "SET SESSION autocommit = 1, sql_mode = 'STRICT_ALL_TABLES,ERROR_FOR_DIVISION_BY_ZERO,"
+               "NO_ENGINE_SUBSTITUTION', lock_wait_timeout = %1, innodb_lock_wait_timeout = %1")
         .arg(settings.lockWaitTimeoutSeconds);
 }
 
@@ -61,11 +62,12 @@ struct SessionAnswer {
 };
 
 SessionAnswer setUpSession(QSqlDatabase& db, const OrderDatabaseSettings& settings) {
-    const StatementsRun run = runInOneTrip(
-        db, {sessionSetup(settings), QStringLiteral("SHOW VARIABLES LIKE 'wsrep_on'"),
-             QStringLiteral("SHOW STATUS LIKE 'wsrep_ready'"), QStringLiteral("SHOW STATUS LIKE 'wsrep_cluster_status'"),
-             QStringLiteral("SHOW STATUS LIKE 'wsrep_local_state_comment'"),
-             QStringLiteral("SHOW STATUS LIKE 'wsrep_cluster_state_uuid'")});
+    const StatementsRun run =
+        runInOneTrip(db, {sessionSetup(settings), QStringLiteral("SHOW VARIABLES LIKE 'wsrep_on'"),
+                          QStringLiteral("SHOW STATUS LIKE 'wsrep_ready'"),
+                          QStringLiteral("SHOW STATUS LIKE 'wsrep_cluster_status'"),
+                          QStringLiteral("SHOW STATUS LIKE 'wsrep_local_state_comment'"),
+                          QStringLiteral("SHOW STATUS LIKE 'wsrep_cluster_state_uuid'")});
     if (run.failure) {
         db.close();
         throw *run.failure;
@@ -109,10 +111,11 @@ OpenedServer openOrderDatabaseServer(QSqlDatabase& db, const OrderDatabaseSettin
     if (opened.cluster) {
         if (!session.ready) {
             db.close();
-            throw DatabaseError(session.clusterStatus != QLatin1String("Primary")
-                                    ? texts::clusterNodeNotPrimary.arg(serverAddress(where))
-                                    : texts::clusterNodeNotServing.arg(serverAddress(where), session.nodeState),
-                                QStringLiteral("1047"));
+            throw DatabaseError(
+                session.clusterStatus != QLatin1String("Primary")
+                    ? texts::clusterNodeNotPrimary.arg(serverAddress(where))
+                    : texts::clusterNodeNotServing.arg(serverAddress(where), session.nodeState),
+                QStringLiteral("1047"));
         }
         // A station reads what another station wrote through another node, never an older state.
         answer(db, QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
@@ -128,7 +131,8 @@ OpenedServer openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& se
     for (int tried = 0; tried < count; ++tried)
         turns << (firstServer + tried) % count;
     if (silent)
-        std::stable_partition(turns.begin(), turns.end(), [silent](int server) { return !silent->isSilent(server); });
+        std::stable_partition(turns.begin(), turns.end(),
+                              [silent](int server) { return !silent->isSilent(server); });
     // What a server that answered said tells more than a server that did not answer.
     std::optional<DatabaseError> firstAnswer;
     std::optional<DatabaseError> firstSilence;
@@ -142,9 +146,11 @@ OpenedServer openOrderDatabase(QSqlDatabase& db, const OrderDatabaseSettings& se
             if (answered && !firstAnswer)
                 firstAnswer = error;
             if (!answered && !firstSilence)
-                firstSilence = count == 1 ? error
-                                          : DatabaseError(texts::clusterNodeNotAnswering.arg(serverAddress(servers[server])),
-                                                          error.serverCode());
+                firstSilence =
+                    count == 1
+                        ? error
+                        : DatabaseError(texts::clusterNodeNotAnswering.arg(serverAddress(servers[server])),
+                                        error.serverCode());
         }
     }
     throw firstAnswer ? *firstAnswer : *firstSilence;
@@ -165,7 +171,9 @@ void ServerChoice::open(QSqlDatabase& db, const OrderDatabaseSettings& settings)
 }
 
 QString serverAddress(const OrderDatabaseServer& server) {
-    return QStringLiteral("%1:%2").arg(server.host.isEmpty() ? QStringLiteral("localhost") : server.host).arg(server.port);
+    return QStringLiteral("%1:%2")
+        .arg(server.host.isEmpty() ? QStringLiteral("localhost") : server.host)
+        .arg(server.port);
 }
 
 QString describeOrderDatabase(const OrderDatabaseSettings& settings) {

@@ -24,11 +24,11 @@ struct OpenedServer {
 
 // Opens the connection to the order database as the settings say (the socket when one is set, else the
 // listed servers, trying them in turn from `firstServer` on, wrapping round: the first that answers and
-// serves), with the settings' time-outs, and sets up its session: auto-commit on, text in utf8mb4, a strict sql_mode, so
-// that a text a column cannot hold is refused, never bent, whatever the server's global setting, and lock
-// waits that end within LockWaitTimeout. On a cluster node, reads wait until the node has applied what
-// other nodes committed before them, and a node that does not serve (not synced, cut off from the others)
-// is passed over. Where several servers are listed, a server that is no cluster node is refused. When
+// serves), with the settings' time-outs, and sets up its session: auto-commit on, text in utf8mb4, a strict
+// sql_mode, so that a text a column cannot hold is refused, never bent, whatever the server's global setting,
+// and lock waits that end within LockWaitTimeout. On a cluster node, reads wait until the node has applied
+// what other nodes committed before them, and a node that does not serve (not synced, cut off from the
+// others) is passed over. Where several servers are listed, a server that is no cluster node is refused. When
 // none serves, throws DatabaseError: what a server that answered said, else that the first one tried does
 // not answer. Servers `silent` names are tried last.
 // The client never reconnects by itself, since a new session would lose that setup (and any lock): a

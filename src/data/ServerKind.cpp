@@ -20,9 +20,10 @@ QHash<QString, QString> namedValues(const QSqlDatabase& db, const QString& state
 
 ServerKind readNodeState(const QSqlDatabase& db) {
     const QHash<QString, QString> status = namedValues(
-        db, QStringLiteral("SHOW STATUS WHERE Variable_name IN ('wsrep_cluster_size', 'wsrep_cluster_status', "
-                           "'wsrep_local_state_comment', 'wsrep_cluster_state_uuid', 'wsrep_gcomm_uuid', "
-                           "'wsrep_incoming_addresses')"));
+        db,
+        QStringLiteral("SHOW STATUS WHERE Variable_name IN ('wsrep_cluster_size', 'wsrep_cluster_status', "
+                       "'wsrep_local_state_comment', 'wsrep_cluster_state_uuid', 'wsrep_gcomm_uuid', "
+                       "'wsrep_incoming_addresses')"));
     ServerKind kind;
     kind.cluster = true;
     kind.clusterSize = status.value(QStringLiteral("wsrep_cluster_size")).toInt();

@@ -10,7 +10,8 @@ constexpr qint64 silentForMs = 30000;
 
 } // namespace
 
-void SilentServers::heardNothingFor(int server, const QElapsedTimer& waited, const OrderDatabaseSettings& settings) {
+void SilentServers::heardNothingFor(int server, const QElapsedTimer& waited,
+                                    const OrderDatabaseSettings& settings) {
     // A connection the server dropped answers at once; one that waited out half the read time-out or more
     // met a server that does not answer.
     if (waited.elapsed() >= qint64(settings.readTimeoutSeconds) * 1000 / 2)

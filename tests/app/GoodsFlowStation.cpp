@@ -5,8 +5,8 @@
 #include "data/TDM.h"
 #include "engine/CopyPreparationEngine.h"
 #include "labels/print/SystemLabelPrintTarget.h"
-#include "station/OperatorTexts.h"
 #include "rfid/ReaderPlugin.h"
+#include "station/OperatorTexts.h"
 #include "ui/ErrorBox.h"
 
 #include <QApplication>
@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
     auto* scanButton = window.findChild<QPushButton*>(QStringLiteral("bVMLabel"));
     // The scans that met the other station's work, and how long they took: the time this station waited
     // for the other's turns.
-    const QStringList othersWork{station::texts::labelsAlreadyPrinted, station::texts::goodsFlowLabelHeldElsewhere};
+    const QStringList othersWork{station::texts::labelsAlreadyPrinted,
+                                 station::texts::goodsFlowLabelHeldElsewhere};
     qint64 waitedMs = 0;
     int waits = 0;
     for (const QString& code : arguments.mid(3)) {

@@ -28,7 +28,9 @@ QString nodeAddress(int node) {
 // turn, and a number. The turn is let go at once.
 data::GoodsFlowCopies scanGoodsFlowLabel(data::TDM& dm, const QString& code) {
     data::GoodsFlowCopies found =
-        data::CopyStore(dm.connection()).goodsFlowCopies(code, [&dm](const QString& name) { return dm.TakeTurn(name); });
+        data::CopyStore(dm.connection()).goodsFlowCopies(code, [&dm](const QString& name) {
+            return dm.TakeTurn(name);
+        });
     EXPECT_TRUE(dm.TakeMaterialNumber(QString()).taken());
     return found;
 }
@@ -42,16 +44,24 @@ void waitUntil(const std::function<bool()>& done) {
 }
 
 QString clusterStatus(int node) {
-    return cluster().sql(node, QStringLiteral("SHOW STATUS LIKE 'wsrep_cluster_status'")).section(u'\t', 1).trimmed();
+    return cluster()
+        .sql(node, QStringLiteral("SHOW STATUS LIKE 'wsrep_cluster_status'"))
+        .section(u'\t', 1)
+        .trimmed();
 }
 
 bool synced(int node) {
-    return cluster().sql(node, QStringLiteral("SHOW STATUS LIKE 'wsrep_local_state_comment'")).section(u'\t', 1).trimmed() ==
-           QLatin1String("Synced");
+    return cluster()
+               .sql(node, QStringLiteral("SHOW STATUS LIKE 'wsrep_local_state_comment'"))
+               .section(u'\t', 1)
+               .trimmed() == QLatin1String("Synced");
 }
 
 int clusterSize(int node) {
-    return cluster().sql(node, QStringLiteral("SHOW STATUS LIKE 'wsrep_cluster_size'")).section(u'\t', 1).toInt();
+    return cluster()
+        .sql(node, QStringLiteral("SHOW STATUS LIKE 'wsrep_cluster_size'"))
+        .section(u'\t', 1)
+        .toInt();
 }
 
 QList<check::CheckLine> checkLines(const data::OrderDatabaseSettings& settings) {
@@ -79,7 +89,8 @@ TEST(TroubleOnTheCluster, ANodeDownFailsTheCheckRejoinsByISTAndCostsNoTurnAfterw
     waitUntil([] { return clusterSize(1) == 2; });
     const QList<check::CheckLine> lines = checkLines(stationOnNode(db, 1));
     for (int node = 1; node <= 3; ++node) {
-        const check::CheckLine* line = lineAbout(lines, check::texts::clusterNodeSubject.arg(nodeAddress(node)));
+        const check::CheckLine* line =
+            lineAbout(lines, check::texts::clusterNodeSubject.arg(nodeAddress(node)));
         ASSERT_TRUE(line);
         EXPECT_EQ(line->ok, node != 3) << line->text.toStdString();
         if (node == 3) {
@@ -213,7 +224,8 @@ TEST(TroubleOnTheCluster, AHostListOfAnythingButOneClusterIsRefusedSayingWhatToL
         alone.TakeTurn(QStringLiteral("vareflow:") + firstLabel);
         ADD_FAILURE() << "one node of three gave a turn";
     } catch (const data::StationError& error) {
-        EXPECT_TRUE(error.text().startsWith(QStringLiteral("Denne VM label kan ikke behandles: Host nævner kun 1 af")))
+        EXPECT_TRUE(error.text().startsWith(
+            QStringLiteral("Denne VM label kan ikke behandles: Host nævner kun 1 af")))
             << error.text().toStdString();
     }
 }

@@ -56,9 +56,9 @@ QString OwnOrderServer::socket() const {
 }
 
 void OwnOrderServer::start() {
-    runTool(QStringLiteral("bash"), {scripts + QStringLiteral("order-db"), QStringLiteral("start"),
-                                     dir_ + QStringLiteral("/mariadb"),
-                                     port_ > 0 ? QString::number(port_) : QStringLiteral("socket")});
+    runTool(QStringLiteral("bash"),
+            {scripts + QStringLiteral("order-db"), QStringLiteral("start"), dir_ + QStringLiteral("/mariadb"),
+             port_ > 0 ? QString::number(port_) : QStringLiteral("socket")});
 }
 
 void OwnOrderServer::stop() {
