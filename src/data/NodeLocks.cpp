@@ -184,26 +184,36 @@ std::unique_ptr<Turn> NodeLocks::take(const QString& name, int waitSeconds, cons
         // Too few nodes left to make a majority.
         if (qsizetype(locks.size()) + (serving.size() - asked) < majority)
             break;
-        Node& node = nodes_[serving[asked]];
+        const int index = serving[asked];
+        Node& node = nodes_[index];
         const int left = std::max(0, waitSeconds - int(waited.elapsed() / 1000));
-        QElapsedTimer asking;
-        asking.start();
-        try {
-            auto lock =
-                std::make_unique<SessionLock>(QSqlDatabase::database(node.connectionName, false), name, left);
-            // Refused: another station holds the turn, and with it this node's lock.
-            if (!lock->held())
-                return std::make_unique<MajorityTurn>(std::vector<std::unique_ptr<SessionLock>>{}, false);
-            locks.push_back(std::move(lock));
-        } catch (const DatabaseError& error) {
-            // Only a lost connection costs the node, and with it the turns it carries; any other error on
-            // one lock leaves the connection and the station's other turns as they are.
-            if (error.isConnectionLost()) {
+        // A connection the node dropped since it last told its state (a restart a moment ago) is opened
+        // again and asked once more.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            QElapsedTimer asking;
+            asking.start();
+            try {
+                auto lock = std::make_unique<SessionLock>(QSqlDatabase::database(node.connectionName, false),
+                                                          name, left);
+                // Refused: another station holds the turn, and with it this node's lock.
+                if (!lock->held())
+                    return std::make_unique<MajorityTurn>(std::vector<std::unique_ptr<SessionLock>>{}, false);
+                locks.push_back(std::move(lock));
+                break;
+            } catch (const DatabaseError& error) {
+                // Only a lost connection costs the node, and with it the turns it carries; any other error
+                // on one lock leaves the connection and the station's other turns as they are.
+                if (!error.isConnectionLost()) {
+                    lost << error.text();
+                    break;
+                }
                 QSqlDatabase::database(node.connectionName, false).close();
-                silent_.heardNothingFor(serving[asked], asking, settings_);
-                lost << texts::clusterNodeNotAnswering.arg(serverAddress(servers[serving[asked]]));
-            } else {
-                lost << error.text();
+                node.idle.invalidate();
+                silent_.heardNothingFor(index, asking, settings_);
+                if (attempt == 1 || !open(node, index)) {
+                    lost << texts::clusterNodeNotAnswering.arg(serverAddress(servers[index]));
+                    break;
+                }
             }
         }
     }
