@@ -23,14 +23,17 @@ ServerKind readNodeState(const QSqlDatabase& db) {
         db,
         QStringLiteral("SHOW STATUS WHERE Variable_name IN ('wsrep_cluster_size', 'wsrep_cluster_status', "
                        "'wsrep_local_state_comment', 'wsrep_cluster_state_uuid', 'wsrep_gcomm_uuid', "
-                       "'wsrep_incoming_addresses')"));
+                       "'wsrep_incoming_addresses', 'wsrep_local_index')"));
     ServerKind kind;
     kind.cluster = true;
     kind.clusterSize = status.value(QStringLiteral("wsrep_cluster_size")).toInt();
     kind.clusterStatus = status.value(QStringLiteral("wsrep_cluster_status"));
     kind.nodeState = status.value(QStringLiteral("wsrep_local_state_comment"));
     kind.clusterId = status.value(QStringLiteral("wsrep_cluster_state_uuid"));
+    // A provider older than Galera 4 names no node id; the node's place in the members is as telling.
     kind.member = status.value(QStringLiteral("wsrep_gcomm_uuid"));
+    if (kind.member.isEmpty())
+        kind.member = QStringLiteral("#") + status.value(QStringLiteral("wsrep_local_index"));
     kind.memberAddresses = status.value(QStringLiteral("wsrep_incoming_addresses"));
     return kind;
 }
