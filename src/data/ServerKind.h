@@ -14,7 +14,7 @@ struct ServerKind {
     QString clusterStatus; // "Primary" when the node's part may write
     QString nodeState;     // wsrep_local_state_comment: "Synced", "Donor/Desynced", "Joining", ...
     QString clusterId;     // wsrep_cluster_state_uuid: the same on every node of one cluster
-    QString member;        // this node, however the list names it: wsrep_gcomm_uuid, else its wsrep_local_index
+    QString member; // this node, however the list names it: wsrep_gcomm_uuid, else its wsrep_local_index
     QString memberAddresses; // wsrep_incoming_addresses: the members' SQL addresses, host:port,...
 
     bool primary() const { return clusterStatus == QLatin1String("Primary"); }
