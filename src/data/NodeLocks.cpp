@@ -149,9 +149,11 @@ std::unique_ptr<Turn> NodeLocks::take(const QString& name, int waitSeconds, cons
     QStringList troubles;
     int clusterSize = 0;
     QString memberAddresses;
+    bool cutOff = false;
     for (const int index : order) {
         Node& node = nodes_[index];
         refresh(node, index);
+        cutOff = cutOff || node.trouble == texts::clusterNodeNotPrimary.arg(serverAddress(servers[index]));
         if (node.trouble.isEmpty() && node.state.clusterId != clusterId)
             throw StationError(texts::hostListNotOneCluster.arg(serverAddress(servers[index])));
         if (!node.trouble.isEmpty()) {
@@ -167,8 +169,12 @@ std::unique_ptr<Turn> NodeLocks::take(const QString& name, int waitSeconds, cons
             memberAddresses = node.state.memberAddresses;
         }
     }
-    if (serving.isEmpty())
+    // No node the station reaches may write: a cluster without quorum when one of them answered so,
+    // else nodes that do not answer.
+    if (serving.isEmpty() && cutOff)
         throw StationError(texts::clusterWithoutQuorum.arg(troubles.join(u' ')));
+    if (serving.isEmpty())
+        throw StationError(texts::turnWithoutMajority.arg(0).arg(count).arg(troubles.join(u' ')));
     const int majority = clusterSize / 2 + 1;
     if (count < majority)
         throw StationError(texts::hostListShortOfMajority.arg(count).arg(clusterSize).arg(memberAddresses));
