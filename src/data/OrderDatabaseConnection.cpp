@@ -19,7 +19,8 @@ namespace {
 // wants a transaction turns it off itself); the server's own default modes, with strictness for every
 // table; and lock waits (a table's metadata lock, an InnoDB row lock) as long as the settings say, so
 // that a lock another station holds ends in the server's lock-wait error, which the station words as
-// such, before the read time-out takes the wait for a lost connection. The settings' numbers are whole numbers, never text from outside.
+// such, before the read time-out takes the wait for a lost connection. The settings' numbers are whole
+// numbers, never text from outside.
 QString sessionSetup(const OrderDatabaseSettings& settings) {
     return QStringLiteral(
                "SET SESSION autocommit = 1, sql_mode = 'STRICT_ALL_TABLES,ERROR_FOR_DIVISION_BY_ZERO,"
