@@ -80,10 +80,10 @@ public:
 // The print system, or for comparison nowhere: what the station spends on a scan besides printing.
 class BenchPrintTarget : public labels::LabelPrintTarget {
 public:
-    labels::LabelPrintJob print(labels::LabelLayout& layout,
-                                const labels::BeforeDocumentSent& beforeSent) override {
+    labels::LabelPrintJob print(labels::LabelLayout& layout, const labels::BeforeDocumentSent& beforeSent,
+                                labels::QueueStateOncePerScan* queues) override {
         if (toPrintSystem)
-            return printSystem_.print(layout, beforeSent);
+            return printSystem_.print(layout, beforeSent, queues);
         const labels::LabelPrintJob kept;
         if (beforeSent)
             beforeSent(kept);
@@ -122,8 +122,8 @@ struct Station {
     // stamped, and the print queue and the station's journal are as short as on the floor, not a
     // backlog of every scan before. The print server then starts each job's filters as it takes it.
     void waitForLabelsOut() {
-        for (const QDeadlineTimer deadline(labelsOutWithin); wired.engine->labelsInFlight().anyWaiting() &&
-                                                           !deadline.hasExpired();)
+        for (const QDeadlineTimer deadline(labelsOutWithin);
+             wired.engine->labelsInFlight().anyWaiting() && !deadline.hasExpired();)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     static constexpr int labelsOutWithin = 10000; // ms
