@@ -162,7 +162,7 @@ TEST(TroubleOnTheCluster, AFrozenNodeCostsAScanOneReadTimeout) {
     cluster().thawNode(1);
     EXPECT_TRUE(held);
     // Thawed, the node first tells its state from before; the others tell when it is back with them.
-    waitUntil([] { return clusterSize(2) == 3 && synced(1); });
+    waitUntil([] { return clusterSize(2) == 3 && synced(1) && synced(2) && synced(3); });
 }
 
 // A server whose global autocommit is off: the station's own sessions commit every statement all the same,
@@ -176,8 +176,11 @@ TEST(TroubleOnTheCluster, EverySessionCommitsWhateverTheServersAutocommit) {
         dm.ConnectOrderDatabase(dm.settings().host);
         data::runBound(dm.connection(), QStringLiteral("UPDATE eksemplar SET materialenr = ? WHERE id = 1"),
                        {QStringLiteral("1002000012")});
-        EXPECT_TRUE(dm.TakeMaterialNumber(QString()).taken());
-        EXPECT_EQ(db.sql(QStringLiteral("SELECT materialenr FROM eksemplar WHERE id = 1")),
+        const data::TakenNumber taken = dm.TakeMaterialNumber(QString());
+        EXPECT_TRUE(taken.taken()) << taken.message().toStdString();
+        // Read through another node once it has applied what went before.
+        EXPECT_EQ(db.sql(QStringLiteral(
+                      "SET SESSION wsrep_sync_wait = 1; SELECT materialenr FROM eksemplar WHERE id = 1")),
                   QStringLiteral("1002000012\n"));
     }
     for (int node = 1; node <= 3; ++node)
