@@ -2,6 +2,7 @@
 
 #include "data/CopyStore.h"
 #include "data/MaterialNumber.h"
+#include "data/StationError.h"
 #include "data/TDM.h"
 #include "data/TextHelpers.h"
 #include "data/TitleStore.h"
@@ -33,6 +34,16 @@ ScanDispatch::ScanDispatch(data::TDM& dm, engine::CopyPreparationEngine& engine,
       boxes_(boxes), showLookupStatement_(showLookupStatement) {}
 
 void ScanDispatch::dispatchScan(const QString& scanned) {
+    try {
+        dispatchScanned(scanned);
+    } catch (const data::DatabaseError& error) {
+        if (const std::optional<data::DatabaseError> worded = dm_.lostServerInStationWords(error))
+            throw *worded;
+        throw;
+    }
+}
+
+void ScanDispatch::dispatchScanned(const QString& scanned) {
     using data::MaterialNumber::Kind;
     const QString code = data::TrimBlanks(scanned);
     // The material-number search and the work-note import get the scan as it stands, not the cleaned
