@@ -37,10 +37,14 @@ void ScanDispatch::dispatchScan(const QString& scanned) {
     try {
         dispatchScanned(scanned);
     } catch (const data::DatabaseError& error) {
-        if (const std::optional<data::DatabaseError> worded = dm_.lostServerInStationWords(error))
-            throw *worded;
-        throw;
+        rethrowInStationWords(error);
     }
+}
+
+void ScanDispatch::rethrowInStationWords(const data::DatabaseError& error) {
+    if (const std::optional<data::DatabaseError> worded = dm_.lostServerInStationWords(error))
+        throw *worded;
+    throw;
 }
 
 void ScanDispatch::dispatchScanned(const QString& scanned) {
@@ -75,7 +79,13 @@ void ScanDispatch::findAndReprintMaterialNumber(const QString& materialNumber) {
 
 void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
     engine::Scan scan(engine_);
-    labelGoodsFlowCopies(scan, code);
+    try {
+        labelGoodsFlowCopies(scan, code);
+    } catch (const data::DatabaseError& error) {
+        // Told, and a silent server found so, before the scan lets go of its turn, which then does not
+        // wait for that server.
+        rethrowInStationWords(error);
+    }
     // The labels that came out are stamped together once the label's copies are done, and only then
     // does the turn on the label go.
     scan.finish();

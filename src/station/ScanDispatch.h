@@ -4,6 +4,7 @@
 #include <QString>
 
 namespace etiketpost::data {
+class DatabaseError;
 class TDM;
 } // namespace etiketpost::data
 namespace etiketpost::engine {
@@ -43,6 +44,8 @@ signals:
 
 private:
     void dispatchScanned(const QString& scanned);
+    // The error again, or a lost server in the station's words instead (see TDM::lostServerInStationWords).
+    [[noreturn]] void rethrowInStationWords(const data::DatabaseError& error);
     // A scan of its own for the label, finished once its copies are done.
     void labelGoodsFlowCopies(const QString& code);
     // The label's copies in the scan, which holds the turn on it.
