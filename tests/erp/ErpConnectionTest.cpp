@@ -39,7 +39,7 @@ TEST(ErpConnection, AFailedOpenNeverShowsThePassword) {
     for (const erp::ErpSettings& settings : {built, echoed, echoedBraced}) {
         erp::ErpConnection connection(settings);
         try {
-            connection.database();
+            connection.open();
             ADD_FAILURE() << "opened " << settings.connectionString.toStdString();
         } catch (const data::DatabaseError& e) {
             EXPECT_FALSE(e.text().isEmpty());
@@ -54,7 +54,7 @@ TEST(ErpConnection, TheDemoConnectionStringNeverCreatesADatabase) {
     erp::ErpSettings settings = demo.settings();
     settings.connectionString.replace(demo.filePath(), missing);
     erp::ErpConnection connection(settings);
-    EXPECT_THROW(connection.database(), data::DatabaseError);
+    EXPECT_THROW(connection.open(), data::DatabaseError);
     EXPECT_FALSE(QFile::exists(missing));
 }
 
