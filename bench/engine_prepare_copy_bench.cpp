@@ -141,9 +141,8 @@ int main(int argc, char** argv) {
         waitForIdlePrintSystem();
         station().engine->PrepareCopy(QStringLiteral("1"), QString(), false, QString()); // fonts, statements
         nextNewCopy = 2;
-    } catch (const data::StationError& e) {
-        qCritical("%s", qPrintable(e.text()));
-        return 1;
+    } catch (const std::exception& e) {
+        return benchmarkStopped(argv[0], e);
     }
     return runBenchmarks(argc, argv);
 }
