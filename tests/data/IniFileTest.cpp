@@ -95,4 +95,14 @@ TEST(IniFile, LinesThatCannotBeReadAsWrittenAreNamedByTheirNumber) {
     }
 }
 
+// The files the packages install as they stand: the station and the board start on them.
+TEST(IniFile, TheExampleFilesAreReadWithoutProblems) {
+    for (const char* example : {"etiketpost.ini.example", "etiketpost-board.ini.example"}) {
+        const data::IniFile ini(QStringLiteral(ETIKETPOST_SOURCE_DIR "/") + QString::fromLatin1(example));
+        EXPECT_TRUE(ini.problems().isEmpty())
+            << example << ": " << ini.problems().value(0).text.toStdString();
+        EXPECT_TRUE(ini.hasGroup(QStringLiteral("OrderDatabase"))) << example;
+    }
+}
+
 } // namespace
