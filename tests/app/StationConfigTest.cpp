@@ -1,4 +1,5 @@
 #include "station/StationConfig.h"
+#include "TestIniFile.h"
 #include "TestOrderDatabase.h"
 #include "app/StartupConfig.h"
 #include "data/OperatorTexts.h"
@@ -14,14 +15,6 @@
 using namespace etiketpost;
 
 namespace {
-
-QString writeIni(const QTemporaryDir& dir, const QByteArray& text) {
-    const QString path = dir.filePath(QStringLiteral("etiketpost.ini"));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-    return path;
-}
 
 TEST(StationConfigTest, MissingFileGivesTheDefaults) {
     const station::StationConfig config =
@@ -40,18 +33,18 @@ TEST(StationConfigTest, MissingFileGivesTheDefaults) {
 TEST(StationConfigTest, KeysOfTheFileReplaceTheDefaults) {
     QTemporaryDir dir;
     const station::StationConfig config =
-        station::StationConfig::load(writeIni(dir, "[OrderDatabase]\n"
-                                                   "Host=ordre.vks.local\n"
-                                                   "TestHost=ordretest.vks.local\n"
-                                                   "Port=3307\n"
-                                                   "Password=Ha,pk rum\n"
-                                                   "ReadTimeout=20\n"
-                                                   "LockWaitTimeout=3\n"
-                                                   "[Rfid]\n"
-                                                   "Plugin=/opt/reader/libtvplugin.so\n"
-                                                   "[Mail]\n"
-                                                   "InputFile=l:/post/mail.ind\n"
-                                                   "OutputFolder=\"m:\\\\mail\\\\\"\n"));
+        station::StationConfig::load(writeTestIni(dir, "[OrderDatabase]\n"
+                                                       "Host=ordre.vks.local\n"
+                                                       "TestHost=ordretest.vks.local\n"
+                                                       "Port=3307\n"
+                                                       "Password=Ha,pk rum\n"
+                                                       "ReadTimeout=20\n"
+                                                       "LockWaitTimeout=3\n"
+                                                       "[Rfid]\n"
+                                                       "Plugin=/opt/reader/libtvplugin.so\n"
+                                                       "[Mail]\n"
+                                                       "InputFile=l:/post/mail.ind\n"
+                                                       "OutputFolder=\"m:\\\\mail\\\\\"\n"));
     EXPECT_EQ(config.orderDatabase.host, QStringLiteral("ordre.vks.local"));
     EXPECT_EQ(config.orderDatabase.testHost, QStringLiteral("ordretest.vks.local"));
     EXPECT_EQ(config.orderDatabase.port, 3307);
@@ -122,7 +115,8 @@ TEST(StationConfigTest, BadSettingsAreNamedByTheCheckAndRefusedAtStart) {
                                                                         QStringLiteral("Host"),
                                                                         QStringLiteral("4"))},
         {"[OrderDatabase]\n[Mail]\nOutputFolder=l:\\mail\\\n",
-         QStringLiteral("%1, linje 5: [Mail] OutputFolder: ") + data::texts::iniUnknownEscape.arg(QStringLiteral("m"))},
+         QStringLiteral("%1, linje 5: [Mail] OutputFolder: ") +
+             data::texts::iniUnknownEscape.arg(QStringLiteral("m"))},
         {"[OrderDatabase]\n[Mail]\nOutputFolder=l:/mail\\\n",
          QStringLiteral("%1, linje 5: [Mail] OutputFolder: ") + data::texts::iniTrailingBackslash},
         {{}, QStringLiteral("%1 er en mappe, ikke en fil. Peg på konfigurationsfilen selv."), true},
@@ -133,7 +127,7 @@ TEST(StationConfigTest, BadSettingsAreNamedByTheCheckAndRefusedAtStart) {
         if (c.asFolder)
             QDir().mkpath(path);
         else
-            path = writeIni(dir, "[Erp]\nConnectionString=Driver=IngenDriver\n" + c.ini);
+            path = writeTestIni(dir, "[Erp]\nConnectionString=Driver=IngenDriver\n" + c.ini);
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         const QString expected = c.expected.arg(path);
 
@@ -184,7 +178,7 @@ TEST(StationConfigTest, PasswordsHoldAnyCharacterWrittenAsTheGuideSays) {
     for (const auto& c : cases) {
         QTemporaryDir dir;
         const QString path =
-            writeIni(dir, QByteArray("[OrderDatabase]\nPassword=") + c.written + "\nUser=u\n");
+            writeTestIni(dir, QByteArray("[OrderDatabase]\nPassword=") + c.written + "\nUser=u\n");
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         ui::ErrorBox::setPresenter([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
         const std::optional<station::StationConfig> config = app::configForStart(path);
@@ -201,10 +195,10 @@ TEST(StationConfigTest, PasswordsHoldAnyCharacterWrittenAsTheGuideSays) {
                .arg(db.name()));
     QTemporaryDir dir;
     const QString path =
-        writeIni(dir, QStringLiteral("[OrderDatabase]\nSocket=%1\nDatabase=%2\nUser=etk_kodeord\n"
-                                     "Password=\"a\\\"b;c#d=e\\\\f\"\n")
-                          .arg(db.settings().socket, db.name())
-                          .toUtf8());
+        writeTestIni(dir, QStringLiteral("[OrderDatabase]\nSocket=%1\nDatabase=%2\nUser=etk_kodeord\n"
+                                         "Password=\"a\\\"b;c#d=e\\\\f\"\n")
+                              .arg(db.settings().socket, db.name())
+                              .toUtf8());
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QProcess check;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -221,8 +215,9 @@ TEST(StationConfigTest, PasswordsHoldAnyCharacterWrittenAsTheGuideSays) {
 
 TEST(StationConfigTest, AWholeFileOfGoodSettingsStartsAndNamesTheGroupsItLeavesOut) {
     QTemporaryDir dir;
-    const QString path = writeIni(dir, "[OrderDatabase]\nPort=+3307\nReadTimeout=3600\nLockWaitTimeout=3599\n"
-                                       "[Erp]\nPort=1\n");
+    const QString path =
+        writeTestIni(dir, "[OrderDatabase]\nPort=+3307\nReadTimeout=3600\nLockWaitTimeout=3599\n"
+                          "[Erp]\nPort=1\n");
     ui::ErrorBox::setPresenter([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
     const std::optional<station::StationConfig> config = app::configForStart(path);
     ui::ErrorBox::setPresenter({});

@@ -1,7 +1,7 @@
 #include "data/IniFile.h"
 #include "QStringPrinting.h"
+#include "TestIniFile.h"
 
-#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -9,14 +9,6 @@
 using namespace etiketpost;
 
 namespace {
-
-QString writeIni(const QTemporaryDir& dir, const QByteArray& text) {
-    const QString path = dir.filePath(QStringLiteral("etiketpost.ini"));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-    return path;
-}
 
 // Values read as Qt's own INI reader reads them, so that the files it wrote stay good; and the two
 // places where the station takes a value as written where Qt would not.
@@ -50,7 +42,7 @@ TEST(IniFile, ValuesReadAsQtReadsThemSaveWhereQtWouldChangeThem) {
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;
-        const QString path = writeIni(dir, QByteArray("[G]\nKey=") + c.written + "\nAfter=1\n");
+        const QString path = writeTestIni(dir, QByteArray("[G]\nKey=") + c.written + "\nAfter=1\n");
         const data::IniFile ini(path);
         EXPECT_TRUE(ini.problems().isEmpty()) << c.written;
         EXPECT_EQ(ini.text(QStringLiteral("G/Key"), QStringLiteral("?")), QString::fromUtf8(c.meant))
@@ -82,7 +74,7 @@ TEST(IniFile, LinesThatCannotBeReadAsWrittenAreNamedByTheirNumber) {
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;
-        const QString path = writeIni(dir, QByteArray("[G]\nFirst=1\n") + c.line + "\n[H]\nAfter=1\n");
+        const QString path = writeTestIni(dir, QByteArray("[G]\nFirst=1\n") + c.line + "\n[H]\nAfter=1\n");
         const data::IniFile ini(path);
         ASSERT_EQ(ini.problems().size(), 1) << c.line;
         EXPECT_TRUE(ini.problems()[0].group.isEmpty()) << c.line;

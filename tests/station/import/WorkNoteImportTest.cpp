@@ -145,8 +145,7 @@ TEST(WorkNoteImportTest, AnErrorAtTheSecondRowLeavesTheEarlierImportAsItWas) {
 TEST(WorkNoteImportTest, ACopyRowLockedElsewhereEndsTheImportInTheStationsWordsAndChangesNothing) {
     WorkNoteImportRig rig;
     rig.importWorkNote(QStringLiteral("AS20417"));
-    const QString rowsBefore = rig.copyRows(QStringLiteral("1"));
-    const QString seriesBefore = rig.db.sql(QStringLiteral("SELECT naeste FROM sekvensnr"));
+    const QString before = rig.unchangedByAFailure();
     const size_t labelsBefore = rig.printed.printed.size();
 
     QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("row-holder"));
@@ -170,9 +169,7 @@ TEST(WorkNoteImportTest, ACopyRowLockedElsewhereEndsTheImportInTheStationsWordsA
     holder = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("row-holder"));
 
-    EXPECT_EQ(rig.copyRows(QStringLiteral("1")), rowsBefore);
-    EXPECT_EQ(rig.db.sql(QStringLiteral("SELECT naeste FROM sekvensnr")), seriesBefore);
-    EXPECT_EQ(rig.printed.printed.size(), labelsBefore);
+    EXPECT_EQ(rig.unchangedByAFailure(), before);
     // The station's own connection is not lost: the next import goes through.
     rig.importWorkNote(QStringLiteral("AS20417"));
     EXPECT_EQ(rig.printed.printed.size(), 2 * labelsBefore);
@@ -184,8 +181,7 @@ TEST(WorkNoteImportTest, ACopyRowLockedElsewhereEndsTheImportInTheStationsWordsA
 TEST(WorkNoteImportTest, AnErpThatNeverAnswersEndsTheImportNamingItAndChangesNothing) {
     WorkNoteImportRig rig;
     rig.importWorkNote(QStringLiteral("AS20417"));
-    const QString rowsBefore = rig.copyRows(QStringLiteral("1"));
-    const QString seriesBefore = rig.db.sql(QStringLiteral("SELECT naeste FROM sekvensnr"));
+    const QString before = rig.unchangedByAFailure();
     const size_t labelsBefore = rig.printed.printed.size();
 
     SilentErp silent;
@@ -203,9 +199,7 @@ TEST(WorkNoteImportTest, AnErpThatNeverAnswersEndsTheImportNamingItAndChangesNot
     }
     RecordProperty("millisecondsUntilTheMessage", static_cast<int>(waited.elapsed()));
 
-    EXPECT_EQ(rig.copyRows(QStringLiteral("1")), rowsBefore);
-    EXPECT_EQ(rig.db.sql(QStringLiteral("SELECT naeste FROM sekvensnr")), seriesBefore);
-    EXPECT_EQ(rig.printed.printed.size(), labelsBefore);
+    EXPECT_EQ(rig.unchangedByAFailure(), before);
     rig.importWorkNote(QStringLiteral("AS20417"));
     EXPECT_EQ(rig.printed.printed.size(), 2 * labelsBefore);
 }
