@@ -1,6 +1,7 @@
 #include "app/CommandLineSwitches.h"
 #include "app/DialogOperator.h"
 #include "app/StartupConfig.h"
+#include "app/StartupSession.h"
 #include "app/StationApplication.h"
 #include "app/TfAutoModt.h"
 #include "check/ConsoleCommands.h"
@@ -71,12 +72,15 @@ int main(int argc, char** argv) {
     spine::SpineJobsSession spineJobs(DM, config.erp, labelReports, printSystem, clock);
     spine::TfAutoRyg fAutoRyg(spineJobs);
 
-    // The station's session labels through the operator's dialogs; the main window shows it.
+    // The station's session labels through the operator's dialogs; the main window shows it. It holds the
+    // journal of labels in flight: one that another station holds refuses the start.
     app::DialogOperator operatorDialogs(fAlarm, fSelectKunde);
-    station::StationSession session(
-        {DM, operatorDialogs, clock, reader, labelReports, printSystem, spineJobs}, config,
-        switches.showLookupStatement);
-    app::TfAutoModt fAutoModt(session, fAutoRyg, fPrintervalg, switches);
+    const std::unique_ptr<station::StationSession> session =
+        app::sessionForStart({DM, operatorDialogs, clock, reader, labelReports, printSystem, spineJobs},
+                             config, switches.showLookupStatement);
+    if (!session)
+        return 1;
+    app::TfAutoModt fAutoModt(*session, fAutoRyg, fPrintervalg, switches);
     QObject::connect(fAutoModt.findChild<QAction*>(QStringLiteral("miVisStatistik")), &QAction::triggered,
                      &fStatistik, [&] { fStatistik.ShowForDate(clock.now().date()); });
 
@@ -86,6 +90,6 @@ int main(int argc, char** argv) {
         window->setAttribute(Qt::WA_QuitOnClose, false);
 
     fAutoModt.show();
-    QTimer::singleShot(0, &fAutoModt, [&session] { session.resumeLabelsInFlight(); });
+    QTimer::singleShot(0, &fAutoModt, [&session] { session->resumeLabelsInFlight(); });
     return app.exec();
 }

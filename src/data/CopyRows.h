@@ -91,4 +91,13 @@ struct NewCopy {
     QString brugtlabeltype;
 };
 
+// A copy row that an earlier import of a work note left, with what tells which copy it was.
+struct EarlierCopy {
+    QString copynr;
+    QString materialenr; // trimmed; never empty
+    QString faust;
+    QString brugtkundenr;
+    CopyLocation location;
+};
+
 } // namespace etiketpost::data

@@ -4,7 +4,6 @@
 #include "data/TextColumnLimits.h"
 #include "data/Turn.h"
 
-#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -56,9 +55,8 @@ public:
     // or without a library order.
     void stampPrepared(const QStringList& copyIds);
 
-    // The material numbers the work note's copies got at an earlier import, by the ERP's copy number
-    // (copynr): a copy keeps its number, and so its printed label, when the work note is imported again.
-    QHash<QString, QString> earlierNumbers(const QString& workNote);
+    // The copies an earlier import of the work note left with a number, in the work note's order.
+    QList<EarlierCopy> earlierCopies(const QString& workNote);
     // Why the copy row cannot be stored as it stands (a text a column cannot hold), or empty.
     QString problem(const NewCopy& copy);
     // Replaces the copies of the order number, prepared or not, with these, in one transaction and a

@@ -9,18 +9,25 @@
 
 namespace etiketpost::data {
 
-QHash<QString, QString> CopyStore::earlierNumbers(const QString& workNote) {
-    QSqlQuery rows = runBound(db_,
-                              QStringLiteral("SELECT copynr, materialenr FROM eksemplar WHERE ordrenr = ? "
-                                             "AND copynr <> '' ORDER BY id"),
-                              {workNote});
-    QHash<QString, QString> numbers;
+QList<EarlierCopy> CopyStore::earlierCopies(const QString& workNote) {
+    QSqlQuery rows =
+        runBound(db_,
+                 QStringLiteral("SELECT copynr, materialenr, faust, brugtkundenr, filial, afdeling, "
+                                "opstilling, delopstilling FROM eksemplar WHERE ordrenr = ? "
+                                "ORDER BY ordrelinie, id"),
+                 {workNote});
+    QList<EarlierCopy> copies;
     while (rows.next()) {
         const QString number = TrimBlanks(rows.value(1).toString());
-        if (!number.isEmpty() && !numbers.contains(rows.value(0).toString()))
-            numbers.insert(rows.value(0).toString(), number);
+        if (!number.isEmpty())
+            copies.append({rows.value(0).toString(),
+                           number,
+                           rows.value(2).toString(),
+                           rows.value(3).toString(),
+                           {rows.value(4).toString(), rows.value(5).toString(), rows.value(6).toString(),
+                            rows.value(7).toString()}});
     }
-    return numbers;
+    return copies;
 }
 
 QString CopyStore::problem(const NewCopy& copy) {

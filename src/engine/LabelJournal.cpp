@@ -85,7 +85,28 @@ void syncFolderOf(const QString& path) {
 #endif
 }
 
+QString lockPathOf(const QString& path) {
+    return path + QStringLiteral(".lock");
+}
+
 } // namespace
+
+LabelJournal::LabelJournal(QString path) : path_(std::move(path)), lock_(lockPathOf(path_)) {
+    // Only a holder whose process is gone lets go of the file, never one that has simply run for long.
+    lock_.setStaleLockTime(0);
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    if (lock_.tryLock())
+        return;
+    const QString file = QDir::toNativeSeparators(path_);
+    if (lock_.error() != QLockFile::LockFailedError)
+        throw data::StationError(texts::journalNotWritten.arg(
+            file, texts::journalLockNotMade.arg(QDir::toNativeSeparators(lockPathOf(path_)))));
+    qint64 process = 0;
+    QString host;
+    lock_.getLockInfo(&process, &host, nullptr);
+    throw data::StationError(
+        texts::journalHeldElsewhere.arg(file, texts::journalHolder.arg(QString::number(process), host)));
+}
 
 std::vector<LabelInFlight> LabelJournal::read() const {
     QFile file(path_);
@@ -107,11 +128,7 @@ std::vector<LabelInFlight> LabelJournal::read() const {
         QFile::remove(aside);
         QFile::rename(path_, aside);
         throw data::StationError(
-            QStringLiteral(
-                "Stationens journal over etiketter i printerkøen, %1, kan ikke læses og er lagt til "
-                "side som %2. Etiketter, der var i køen, da stationen sidst stoppede, er måske ikke "
-                "talt som klargjort: scan deres VM labels igen.")
-                .arg(QDir::toNativeSeparators(path_), QDir::toNativeSeparators(aside)));
+            texts::journalUnreadable.arg(QDir::toNativeSeparators(path_), QDir::toNativeSeparators(aside)));
     }
     return labels;
 }

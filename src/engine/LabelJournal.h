@@ -2,6 +2,7 @@
 
 #include "engine/LabelInFlight.h"
 
+#include <QLockFile>
 #include <QString>
 #include <vector>
 
@@ -9,10 +10,14 @@ namespace etiketpost::engine {
 
 // The station's own file of labels in flight, so that a label whose job ends after the station stopped
 // still counts its copy at the next start. Rewritten whole under a new name and renamed, so that it holds
-// either the old or the new state, never half of one.
+// either the old or the new state, never half of one. One station per file: the journal holds a lock file
+// beside it for as long as it lives, which the system lets go of when the station's process ends, however
+// it ends.
 class LabelJournal {
 public:
-    explicit LabelJournal(QString path) : path_(std::move(path)) {}
+    // Takes the file for this station. Raises a StationError naming the file when another station holds
+    // it, or when its lock cannot be made.
+    explicit LabelJournal(QString path);
 
     // What the file holds; nothing when there is no file. A file that cannot be read is put aside
     // (its name with ".broken" added) and raises a StationError that names both.
@@ -29,6 +34,7 @@ public:
 
 private:
     QString path_;
+    QLockFile lock_; // path_ with ".lock" added
 };
 
 } // namespace etiketpost::engine

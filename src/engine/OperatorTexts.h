@@ -39,8 +39,19 @@ inline const QString labelsOverdue =
     QStringLiteral("Etiketterne til materialenumrene %1 er endnu ikke udskrevet "
                    "på printeren %2%3. Bøgerne tælles som klargjort, når "
                    "etiketterne er udskrevet.");
+inline const QString journalUnreadable =
+    QStringLiteral("Stationens journal over etiketter i printerkøen, %1, kan ikke læses og er lagt til side "
+                   "som %2. Etiketter, der var i køen, da stationen sidst stoppede, er måske ikke talt som "
+                   "klargjort: scan deres VM labels igen.");
 inline const QString journalNotWritten =
     QStringLiteral("Stationens journal over etiketter i printerkøen, %1, kan ikke skrives: %2.");
+// Another station holds the journal (%2: who, as journalHolder says it).
+inline const QString journalHeldElsewhere =
+    QStringLiteral("Stationens journal over etiketter i printerkøen, %1, bruges af en anden station "
+                   "(%2). Etiketpost kan ikke starte på den samme journal: luk den anden station, eller "
+                   "giv denne station sin egen journal med Journal under [Printing] i konfigurationen.");
+inline const QString journalHolder = QStringLiteral("proces %1 på %2");
+inline const QString journalLockNotMade = QStringLiteral("låsefilen %1 kan ikke oprettes");
 
 // Lines of the RFID log.
 inline const QString removeTag = QStringLiteral("Fjern tag fra læsefeltet");

@@ -19,6 +19,8 @@ inline const QString numbersLeftInSeries = QStringLiteral("Der er stadig %1 numr
 // The work-note import: its message, its errors and the lines of the progress memo.
 inline const QString noLabelsForWorkNote = QStringLiteral("Ingen labels defineret for denne arbejdsseddel");
 inline const QString workNoteRowRefused = QStringLiteral("Arbejdsseddel %1 kan ikke indlæses. Række %2: %3");
+inline const QString barCodeRepeated = QStringLiteral(
+    "Stregkoden %1 står også på række %2, og to eksemplarer kan ikke have samme materialenummer.");
 inline const QString workNoteCopiesHeldElsewhere =
     QStringLiteral("Eksemplarerne på arbejdsseddel %1 behandles på en anden station. Intet er ændret. "
                    "Prøv igen om lidt.");

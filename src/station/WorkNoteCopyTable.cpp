@@ -26,8 +26,8 @@ std::optional<QString> WorkNoteCopyTable::labelType(const QString& customerNo) {
     return customers_.labelType(customerNo);
 }
 
-QHash<QString, QString> WorkNoteCopyTable::earlierNumbers(const QString& workNote) {
-    return copies_.earlierNumbers(workNote);
+QList<data::EarlierCopy> WorkNoteCopyTable::earlierCopies(const QString& workNote) {
+    return copies_.earlierCopies(workNote);
 }
 
 QString WorkNoteCopyTable::problem(const WorkNoteCopy& copy) {

@@ -4,7 +4,6 @@
 #include "data/CustomerStore.h"
 #include "erp/ErpRows.h"
 
-#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -30,10 +29,8 @@ public:
 
     // The customer's label type, or nothing when the customer is unknown or has none.
     std::optional<QString> labelType(const QString& customerNo);
-    // The material numbers the work note's copies got at an earlier import, by the ERP's copy number
-    // ("Material No_", stored as copynr): a copy keeps its number, and so its printed label, when the
-    // work note is imported again.
-    QHash<QString, QString> earlierNumbers(const QString& workNote);
+    // The copies an earlier import of the work note left with a number, in the work note's order.
+    QList<data::EarlierCopy> earlierCopies(const QString& workNote);
     // Why the copy row cannot be stored as it stands (a text a column cannot hold), or empty.
     QString problem(const WorkNoteCopy& copy);
     // Replaces the copies of an earlier import of the work note, prepared or not, with these, in one

@@ -7,7 +7,10 @@
 #include "engine/Operator.h"
 #include "engine/Station.h"
 #include "erp/ErpQueries.h"
+#include "station/EarlierNumbers.h"
 #include "station/OperatorTexts.h"
+
+#include <QHash>
 
 namespace etiketpost::station {
 
@@ -51,10 +54,10 @@ void WorkNoteImport::importWorkNote(const QString& scanFieldText, bool useCustom
 std::optional<QList<WorkNoteCopy>> WorkNoteImport::readCopies(WorkNoteCopyTable& table,
                                                               const QString& workNote,
                                                               const QList<erp::WorkNoteCopyRow>& rows) {
-    const QHash<QString, QString> earlierNumbers = table.earlierNumbers(workNote);
     // A work note's copies mostly go to a few customers: each is looked up once.
     QHash<QString, std::optional<QString>> labelTypes;
     QHash<QString, QString> branches;
+    QHash<QString, int> barCodePositions;
     QList<WorkNoteCopy> copies;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const erp::WorkNoteCopyRow& row = rows[i];
@@ -68,15 +71,23 @@ std::optional<QList<WorkNoteCopy>> WorkNoteImport::readCopies(WorkNoteCopyTable&
         station_.appendProgressLine(texts::labelTypeFound);
         if (!branches.contains(row.sellToCustomerNo))
             branches.insert(row.sellToCustomerNo, branchText(row.sellToCustomerNo));
-        WorkNoteCopy copy{workNote, position, row, row.barCode, branches.value(row.sellToCustomerNo), *labelType};
-        if (copy.materialNumber.isEmpty())
-            copy.materialNumber = earlierNumbers.value(row.materialNo);
-        const QString problem = table.problem(copy);
-        if (!problem.isEmpty())
+        WorkNoteCopy copy{workNote,  position, row, row.barCode, branches.value(row.sellToCustomerNo),
+                          *labelType};
+        QString problem = table.problem(copy);
+        // A bar code is the copy's material number, and no number is on two copies.
+        if (problem.isEmpty() && !row.barCode.isEmpty() && barCodePositions.contains(row.barCode))
+            problem =
+                texts::barCodeRepeated.arg(row.barCode, QString::number(barCodePositions.value(row.barCode)));
+        if (!problem.isEmpty()) {
+            station_.appendProgressLine(texts::nothingChanged);
             throw data::StationError(
                 texts::workNoteRowRefused.arg(workNote, QString::number(position), problem));
+        }
+        if (!row.barCode.isEmpty())
+            barCodePositions.insert(row.barCode, position);
         copies << copy;
     }
+    keepEarlierNumbers(copies, table.earlierCopies(workNote));
     // Numbers are taken only for a work note that can be stored whole: all at once from the shared series
     // where it holds them all, else one at a time.
     QList<WorkNoteCopy*> unnumbered;

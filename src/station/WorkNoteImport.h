@@ -39,8 +39,9 @@ public:
     void importWorkNote(const QString& scanFieldText, bool useCustomerTitleInfo);
 
 private:
-    // The copy rows to store, numbered; nothing when a number could not be taken (the operator is
-    // told why). A text the order database cannot hold raises a StationError naming row and field.
+    // The copy rows to store, numbered: a bar code, the copy's number from an earlier import, or a new
+    // number. Nothing when a number could not be taken (the operator is told why). A text the order
+    // database cannot hold, or a bar code on two rows, raises a StationError naming the row.
     std::optional<QList<WorkNoteCopy>> readCopies(WorkNoteCopyTable& table, const QString& workNote,
                                                   const QList<erp::WorkNoteCopyRow>& rows);
     // The "Value Text" of the customer's last "ETIKETFILIAL1" setup row, or empty.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JournalFolder.h"
 #include "app/CommandLineSwitches.h"
 #include "app/TfAutoModt.h"
 #include "labels/layout/LabelReports.h"
@@ -22,7 +23,8 @@ class ReaderPlugin;
 
 // The main window with what it stands on, made as the program makes them: the spine jobs and their
 // window, the printer dialog and the station's session, on the test's own order database, operator,
-// label reports, print target, clock and reader. Nothing is opened or shown.
+// label reports, print target, clock and reader. Nothing is opened or shown. A configuration that names
+// no journal of labels in flight gets one in a folder of its own.
 struct MainWindowParts {
     MainWindowParts(etiketpost::data::TDM& dm, etiketpost::engine::Operator& op,
                     etiketpost::labels::LabelReports& reports,
@@ -31,6 +33,7 @@ struct MainWindowParts {
                     const etiketpost::app::CommandLineSwitches& switches,
                     const etiketpost::station::StationConfig& config = {});
 
+    JournalFolder journal;
     etiketpost::spine::SpineJobsSession spineJobs;
     etiketpost::spine::TfAutoRyg spineWindow;
     etiketpost::labels::TfPrintervalg printerDialog;

@@ -61,7 +61,7 @@ protected:
         printer().start();
         printer().cancelAll();
         printOn(labelQueue);
-        station = newStation();
+        startStation();
     }
     void TearDown() override { printer().thawPrinter(labelQueue); }
 
@@ -72,11 +72,13 @@ protected:
         for (const labels::PrinterMenuItem& kind : labels::printerMenuItems())
             labels::storePrinterPosition(kind.valueName, static_cast<int>(printers.indexOf(queue)));
     }
-    // The station as it starts: a new engine on the same journal.
-    std::unique_ptr<engine::CopyPreparationEngine> newStation() {
-        return std::make_unique<engine::CopyPreparationEngine>(rig.dm, rig.op, rig.station, rig.clock,
-                                                               rig.reader, rig.reports, printSystem,
-                                                               journal.follow(overdueSeconds));
+    // The station as it starts again: the one before has stopped (one station per journal), and a new
+    // engine takes the same journal.
+    void startStation() {
+        station.reset();
+        station = std::make_unique<engine::CopyPreparationEngine>(rig.dm, rig.op, rig.station, rig.clock,
+                                                                  rig.reader, rig.reports, printSystem,
+                                                                  journal.follow(overdueSeconds));
     }
     void scan() { station->PrepareCopy(copyId, QString(), false, QString()); }
     bool counted() const {
@@ -193,7 +195,7 @@ TEST_F(LabelFollowing, AStationStoppedWithALabelInFlightCountsItAtItsNextStartOn
     printer().waitUntilIdle();
     EXPECT_FALSE(counted());
 
-    station = newStation();
+    startStation();
     station->labelsInFlight().resume();
     EXPECT_TRUE(waitFor([&] { return counted(); }));
 }
@@ -216,13 +218,16 @@ private:
 
 TEST_F(LabelFollowing, AStationStoppedBeforeThePrintSystemHadTheLabelSaysAtItsNextStartThatItWasNotPrinted) {
     StopsWhileTheRequestIsOnItsWay stopping(journal.path());
-    engine::CopyPreparationEngine stopped(rig.dm, rig.op, rig.station, rig.clock, rig.reader, rig.reports,
-                                          stopping, journal.follow(overdueSeconds));
-    EXPECT_THROW(stopped.PrepareCopy(copyId, QString(), false, QString()), labels::LabelError);
+    station.reset();
+    auto stopped = std::make_unique<engine::CopyPreparationEngine>(rig.dm, rig.op, rig.station, rig.clock,
+                                                                   rig.reader, rig.reports, stopping,
+                                                                   journal.follow(overdueSeconds));
+    EXPECT_THROW(stopped->PrepareCopy(copyId, QString(), false, QString()), labels::LabelError);
+    stopped.reset();
     QFile::remove(journal.path());
     ASSERT_TRUE(QFile::rename(stopping.stoppedJournal(), journal.path()));
 
-    station = newStation();
+    startStation();
     station->labelsInFlight().resume();
     ASSERT_TRUE(waitFor([&] { return toldThat(labels::texts::jobNeverReachedPrintSystem); }))
         << rig.op.messages.join(u'\n').toStdString();
@@ -236,13 +241,13 @@ TEST_F(LabelFollowing, AStationStoppedWithALabelThatWasThenCancelledLeavesItUnco
     station.reset();
     printer().cancelAll();
 
-    station = newStation();
+    startStation();
     station->labelsInFlight().resume();
     ASSERT_TRUE(waitFor([&] { return toldThat(QStringLiteral("blev ikke udskrevet")); }));
     EXPECT_FALSE(counted());
     // Nothing is left to follow: a further start says nothing.
     rig.op.messages.clear();
-    station = newStation();
+    startStation();
     station->labelsInFlight().resume();
     waitFor([] { return false; }, 500);
     EXPECT_TRUE(rig.op.messages.isEmpty()) << rig.op.messages.join(u'\n').toStdString();

@@ -1,3 +1,4 @@
+#include "QStringPrinting.h"
 #include "SilentErp.h"
 #include "WorkNoteImportRig.h"
 #include "data/MaterialNumber.h"
@@ -81,6 +82,29 @@ TEST(WorkNoteImportTest, ImportingAgainReplacesTheWorkNotesCopiesAndACopyKeepsIt
               QStringLiteral("2\n"));
 }
 
+// The ERP repeats a copy number on two lines without a bar code, and has a line without a copy number:
+// each copy gets a number of its own, and keeps it when the work note is imported again.
+TEST(WorkNoteImportTest, CopiesTheErpNamesAlikeGetANumberEachAndKeepItWhenImportedAgain) {
+    WorkNoteImportRig rig({QStringLiteral("repeated-work-note.sql")});
+    rig.importWorkNote(QStringLiteral("20777"));
+    const QString rows = QStringLiteral("SELECT ordrelinie, copynr, materialenr, filial FROM eksemplar "
+                                        "WHERE ordrenr = '20777' ORDER BY id");
+    const QString first = rig.db.sql(rows);
+    rig.importWorkNote(QStringLiteral("20777"));
+
+    QStringList numbers;
+    for (const char* next : {"100000000", "100000001", "100000002"})
+        numbers << QString::fromLatin1(next) + data::MaterialCheckDigit(QString::fromLatin1(next));
+    EXPECT_EQ(first, QStringLiteral("1\tEX-R1\t%1\tFØRSTE\n2\tEX-R1\t%2\tFØRSTE\n3\t\t%3\tUDEN NR\n")
+                         .arg(numbers[0], numbers[1], numbers[2]));
+    EXPECT_EQ(rig.db.sql(rows), first);
+    EXPECT_EQ(rig.db.sql(QStringLiteral("SELECT naeste FROM sekvensnr WHERE name = ''")),
+              QStringLiteral("100000003\n"));
+    ASSERT_EQ(rig.printed.printed.size(), 6u);
+    EXPECT_EQ(rig.printedLabels().mid(3), rig.printedLabels().mid(0, 3));
+    EXPECT_TRUE(rig.op.messages.isEmpty()) << rig.op.messages.join(u'\n').toStdString();
+}
+
 // An error before the rows are stored changes nothing: not the earlier import, not the series.
 TEST(WorkNoteImportTest, AnErrorAtTheSecondRowLeavesTheEarlierImportAsItWas) {
     struct FailureCase {
@@ -90,6 +114,7 @@ TEST(WorkNoteImportTest, AnErrorAtTheSecondRowLeavesTheEarlierImportAsItWas) {
         QString erpSetup;
         QString orderDatabaseSetup;
         QString expectedError;
+        bool lineRefused = true; // the station refuses a line, rather than the server a statement
     };
     const FailureCase cases[] = {
         {"Greek letters from the ERP",
@@ -116,7 +141,16 @@ TEST(WorkNoteImportTest, AnErrorAtTheSecondRowLeavesTheEarlierImportAsItWas) {
          QStringLiteral("CREATE TRIGGER second_refused BEFORE INSERT ON eksemplar FOR EACH ROW "
                         "IF NEW.ordrelinie = 3 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'anden raekke "
                         "afvist'; END IF"),
-         QStringLiteral("anden raekke afvist")},
+         QStringLiteral("anden raekke afvist"),
+         false},
+        {"one bar code on two lines",
+         {QStringLiteral("repeated-work-note.sql")},
+         QStringLiteral("20778"),
+         {},
+         {},
+         station::texts::workNoteRowRefused.arg(
+             QStringLiteral("20778"), QStringLiteral("2"),
+             station::texts::barCodeRepeated.arg(QStringLiteral("3965127777"), QStringLiteral("1")))},
     };
     for (const FailureCase& c : cases) {
         WorkNoteImportRig rig(c.erpFixtures);
@@ -136,6 +170,9 @@ TEST(WorkNoteImportTest, AnErrorAtTheSecondRowLeavesTheEarlierImportAsItWas) {
         }
         EXPECT_EQ(rig.copyRows(QStringLiteral("1")), before) << c.what;
         EXPECT_TRUE(rig.printed.printed.empty()) << c.what;
+        if (c.lineRefused) {
+            EXPECT_EQ(rig.station.progress.last(), station::texts::nothingChanged) << c.what;
+        }
     }
 }
 
