@@ -80,10 +80,10 @@ public:
 // The print system, or for comparison nowhere: what the station spends on a scan besides printing.
 class BenchPrintTarget : public labels::LabelPrintTarget {
 public:
-    labels::LabelPrintJob print(labels::LabelLayout& layout,
-                                const labels::BeforeDocumentSent& beforeSent) override {
+    labels::LabelPrintJob print(labels::LabelLayout& layout, const labels::BeforeDocumentSent& beforeSent,
+                                labels::QueueStateOncePerScan* queues) override {
         if (toPrintSystem)
-            return printSystem_.print(layout, beforeSent);
+            return printSystem_.print(layout, beforeSent, queues);
         const labels::LabelPrintJob kept;
         if (beforeSent)
             beforeSent(kept);

@@ -7,6 +7,7 @@
 // CUPS_SERVER and ETIKETPOST_BENCH_PRINT_OUTPUT.
 #include "EngineBenchStation.h"
 #include "LabelQueueChoice.h"
+#include "engine/Scan.h"
 #include "labels/print/SystemLabelPrintTarget.h"
 
 #include <QDateTime>
@@ -93,7 +94,9 @@ int main(int argc, char** argv) {
 
     std::vector<double> millis;
     for (int copy = 1; copy <= copies; ++copy) {
-        engine->PrepareCopy(QString::number(copy), QString(), false, QString());
+        engine::Scan scan(*engine);
+        engine->PrepareCopy(scan, QString::number(copy), QString(), false, QString());
+        scan.finish();
         qint64 seen = 0;
         const QDeadlineTimer deadline(30000);
         while (!deadline.hasExpired()) {

@@ -13,6 +13,7 @@
 #include "data/BoundQuery.h"
 #include "data/StationError.h"
 #include "data/TDM.h"
+#include "engine/Scan.h"
 #include "labels/print/SystemLabelPrintTarget.h"
 
 #include <QGuiApplication>
@@ -106,7 +107,9 @@ template <int (*nextCopy)(), bool toPrintSystem> void Prepare(benchmark::State& 
             s.statements.resume();
             state.ResumeTiming();
         }
-        engine.PrepareCopy(QString::number(nextCopy()), QStringLiteral("I000000001"), false, QString());
+        engine::Scan scan(engine);
+        engine.PrepareCopy(scan, QString::number(nextCopy()), QStringLiteral("I000000001"), false, QString());
+        scan.finish();
     }
     s.statements.pause();
     state.counters["statements"] = s.statements.perIteration();
@@ -139,7 +142,9 @@ int main(int argc, char** argv) {
     try {
         benchSetting("CUPS_SERVER");
         waitForIdlePrintSystem();
-        station().engine->PrepareCopy(QStringLiteral("1"), QString(), false, QString()); // fonts, statements
+        engine::Scan scan(*station().engine); // fonts, statements
+        station().engine->PrepareCopy(scan, QStringLiteral("1"), QString(), false, QString());
+        scan.finish();
         nextNewCopy = 2;
     } catch (const std::exception& e) {
         return benchmarkStopped(argv[0], e);

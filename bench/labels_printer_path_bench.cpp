@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
                 queue);
     measure("PDF", layout, submitPdf);
     measure("raster", layout, [](const labels::LabelLayout& filled) {
-        labels::submitLabelJob(QString::fromLatin1(queue), filled, {});
+        labels::submitLabelJob(QString::fromLatin1(queue), filled, {}, nullptr);
     });
     return 0;
 }

@@ -1,7 +1,6 @@
 #include "app/TfAutoModt.h"
 
 #include "labels/print/PrinterMenuItems.h"
-#include "labels/print/QueueStateOncePerScan.h"
 #include "labels/ui/TfPrintervalg.h"
 #include "spine/ui/TfAutoRyg.h"
 #include "station/StationSession.h"
@@ -247,7 +246,6 @@ void TfAutoModt::bVMLabelClick() {
     form_->re1->hide();
     {
         const ui::BusyScope busy = busyWhileRunning();
-        const labels::QueueStateOncePerScan queuesAskedOnce;
         session_.dispatch().dispatchScan(scanText());
     }
     ReturnToScanField();
@@ -274,10 +272,7 @@ void TfAutoModt::bPrintClick() {
 }
 
 void TfAutoModt::bPrintAlleClick() {
-    {
-        const labels::QueueStateOncePerScan queuesAskedOnce;
-        session_.commands().reprintAll();
-    }
+    session_.commands().reprintAll();
     ReturnToScanField();
 }
 
@@ -296,7 +291,6 @@ void TfAutoModt::bVisBibliografiskClick() {
 
 void TfAutoModt::bFindNavClick() {
     const ui::BusyScope busy = busyWhileRunning();
-    const labels::QueueStateOncePerScan queuesAskedOnce;
     session_.workNotes().importWorkNote(scanText(), session_.optionBoxes().command.useCustomerTitleInfo);
 }
 

@@ -2,10 +2,9 @@
 
 #include "data/BoundQuery.h"
 #include "data/CustomerStore.h"
-#include "data/ReadsOncePerScan.h"
-#include "data/TitleStore.h"
 #include "data/OperatorTexts.h"
 #include "data/StationError.h"
+#include "data/TitleStore.h"
 
 namespace etiketpost::data {
 
@@ -16,9 +15,9 @@ namespace {
 const QString copiesWithOrder = QStringLiteral(
     "SELECT e.id, e.materialenr, e.vksbarcode, e.filial, e.afdeling, e.opstilling, e.delopstilling, e.k50, "
     "e.faust, o.ordrenr IS NOT NULL, o.kundenr, l.linie IS NOT NULL, l.faust");
-const QString copiesWithOrderTables = QStringLiteral(
-    " FROM eksemplar e LEFT JOIN biblioteksordre o ON o.ordrenr = e.ordrenr "
-    "LEFT JOIN biblioteksordrelinie l ON l.ordrenr = o.ordrenr AND l.linie = e.ordrelinie ");
+const QString copiesWithOrderTables =
+    QStringLiteral(" FROM eksemplar e LEFT JOIN biblioteksordre o ON o.ordrenr = e.ordrenr "
+                   "LEFT JOIN biblioteksordrelinie l ON l.ordrenr = o.ordrenr AND l.linie = e.ordrelinie ");
 // Where its title and customer's label settings begin in the row.
 constexpr int copyTitleColumn = 13;
 
@@ -44,7 +43,6 @@ StoredCopy storedCopy(const QSqlQuery& q) {
                       text(12)};
 }
 
-
 // Runs a write on the copy; a row that another station holds locked for the whole lock-wait time ends
 // it in the station's own words, naming the copy. The server has undone the statement.
 template <typename Write> auto whileCopyIsFree(const QString& copyId, Write write) {
@@ -69,24 +67,25 @@ QString CopyStore::titleAndCustomerJoins(const QString& faust, const QString& ku
         .arg(faust, kundenr);
 }
 
-void CopyStore::rememberTitleAndCustomer(const QSqlQuery& row, int first, const QString& faust,
-                                         const QString& kundenr) {
-    rememberForScan(&ReadsOncePerScan::titlesByFaust, faust, TitleStore::rowFrom(row, first));
-    rememberForScan(&ReadsOncePerScan::customers, kundenr,
-                    CustomerStore::labelProfileFrom(row, first + TitleStore::columnCount()));
+void CopyStore::keepTitleAndCustomer(const QSqlQuery& row, int first, const QString& faust,
+                                     const QString& kundenr) {
+    keepForScan(scan_, &ScanReads::titlesByFaust, faust, TitleStore::rowFrom(row, first));
+    keepForScan(scan_, &ScanReads::customers, kundenr,
+                CustomerStore::labelProfileFrom(row, first + TitleStore::columnCount()));
 }
 
 std::optional<StoredCopy> CopyStore::copy(const QString& copyId) {
     static const QString statement =
         copiesWithOrder + QStringLiteral(", ") + titleAndCustomerColumns() + copiesWithOrderTables +
-        titleAndCustomerJoins(QStringLiteral("l.faust"), QStringLiteral("o.kundenr")) + QStringLiteral("WHERE e.id = ?");
+        titleAndCustomerJoins(QStringLiteral("l.faust"), QStringLiteral("o.kundenr")) +
+        QStringLiteral("WHERE e.id = ?");
     QSqlQuery q = runBound(db_, statement, {copyId});
     if (!q.next())
         return std::nullopt;
     StoredCopy copy = storedCopy(q);
     // A copy without an order line has neither title nor customer of its own to keep.
     if (copy.hasOrderLine)
-        rememberTitleAndCustomer(q, copyTitleColumn, copy.orderLineFaust, copy.orderCustomerNo);
+        keepTitleAndCustomer(q, copyTitleColumn, copy.orderLineFaust, copy.orderCustomerNo);
     while (q.next())
         ++copy.rows;
     return copy;
@@ -125,11 +124,13 @@ int CopyStore::claimSeveral(const QString& code, const QList<CopyClaim>& claims)
     for (const CopyClaim& claim : claims) {
         numberCases << QStringLiteral("WHEN ? THEN ?");
         numbers << claim.copyId << claim.number;
-        conditions << QStringLiteral("(id = ? AND COALESCE(materialenr, '') = ? AND COALESCE(vksbarcode, '') = ?)");
+        conditions << QStringLiteral(
+            "(id = ? AND COALESCE(materialenr, '') = ? AND COALESCE(vksbarcode, '') = ?)");
         held << claim.copyId << claim.readNumber << claim.readCode;
     }
-    const QString statement = QStringLiteral("UPDATE eksemplar SET materialenr = CASE id %1 END, vksbarcode = ? WHERE %2")
-                                  .arg(numberCases.join(u' '), conditions.join(QStringLiteral(" OR ")));
+    const QString statement =
+        QStringLiteral("UPDATE eksemplar SET materialenr = CASE id %1 END, vksbarcode = ? WHERE %2")
+            .arg(numberCases.join(u' '), conditions.join(QStringLiteral(" OR ")));
     return whileCopyIsFree(claims.first().copyId, [&] {
         try {
             return runBound(db_, statement, numbers + QVariantList{code} + held).numRowsAffected();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/CopyRows.h"
+#include "data/ScanReads.h"
 #include "data/TextColumnLimits.h"
 #include "data/Turn.h"
 
@@ -14,10 +15,11 @@ namespace etiketpost::data {
 
 // The copies (`eksemplar`) with their orders and order lines: every statement the station sends on
 // them, each value bound. Errors throw DatabaseError with the server's text; a write on a copy that
-// another station holds locked for the whole lock-wait time throws a StationError naming the copy.
+// another station holds locked for the whole lock-wait time throws a StationError naming the copy. Given
+// a scan, it keeps for it the titles and customers' label settings it reads along with the copies.
 class CopyStore {
 public:
-    explicit CopyStore(const QSqlDatabase& db) : db_(db) {}
+    explicit CopyStore(const QSqlDatabase& db, ScanReads* scan = nullptr) : db_(db), scan_(scan) {}
 
     // The searches of the copy list. The full shape joins each copy to its order and order line, so
     // a copy without them is not found; the short shape reads the copy alone.
@@ -70,8 +72,7 @@ private:
     // `first` on.
     static QString titleAndCustomerColumns();
     static QString titleAndCustomerJoins(const QString& faust, const QString& kundenr);
-    static void rememberTitleAndCustomer(const QSqlQuery& row, int first, const QString& faust,
-                                         const QString& kundenr);
+    void keepTitleAndCustomer(const QSqlQuery& row, int first, const QString& faust, const QString& kundenr);
 
     // One multi-row INSERT of these copies.
     void insertRows(const QList<NewCopy>& copies);
@@ -79,6 +80,7 @@ private:
     QStringList idsOfOrder(const QString& orderNumber);
 
     QSqlDatabase db_;
+    ScanReads* scan_;
     std::optional<TextColumnLimits> limits_; // read at the first check
 };
 

@@ -107,15 +107,17 @@ GoodsFlowCopies CopyStore::goodsFlowCopies(const QString& code, const TakeTurn& 
     // numbering does, with each copy's title and customer's label settings, which the labels read next.
     QSqlQuery rows = runBound(
         db_,
-        QStringLiteral("SELECT c.*, ") + titleAndCustomerColumns() + QStringLiteral(" FROM ((SELECT ") + fullColumns + QStringLiteral(", ") + storedColumns +
-            QStringLiteral(", 0 AS part") + fullTables +
-            QStringLiteral("WHERE e.vksbarcode = ? AND e.klargjort IS NULL) UNION ALL "
-                           "(SELECT id, titel, materialenr, kundenr, isbn, faust, vksbarcode, filial, afdeling, "
-                           "opstilling, delopstilling, k50, eksemplar_faust, 1 FROM (SELECT ") +
+        QStringLiteral("SELECT c.*, ") + titleAndCustomerColumns() + QStringLiteral(" FROM ((SELECT ") +
+            fullColumns + QStringLiteral(", ") + storedColumns + QStringLiteral(", 0 AS part") + fullTables +
+            QStringLiteral(
+                "WHERE e.vksbarcode = ? AND e.klargjort IS NULL) UNION ALL "
+                "(SELECT id, titel, materialenr, kundenr, isbn, faust, vksbarcode, filial, afdeling, "
+                "opstilling, delopstilling, k50, eksemplar_faust, 1 FROM (SELECT ") +
             fullColumns + QStringLiteral(", ") + storedColumns +
             QStringLiteral(", ROW_NUMBER() OVER (ORDER BY e.id) AS n") + fullTables +
-            QStringLiteral("WHERE e.ordrenr = ? AND e.ordrelinie = ? AND (e.vksbarcode = '' OR e.vksbarcode IS NULL)) "
-                           "free WHERE free.n <= ? - (SELECT COUNT(*) FROM eksemplar WHERE vksbarcode = ?))) c") +
+            QStringLiteral(
+                "WHERE e.ordrenr = ? AND e.ordrelinie = ? AND (e.vksbarcode = '' OR e.vksbarcode IS NULL)) "
+                "free WHERE free.n <= ? - (SELECT COUNT(*) FROM eksemplar WHERE vksbarcode = ?))) c") +
             titleAndCustomerJoins(QStringLiteral("c.faust"), QStringLiteral("c.kundenr")) +
             QStringLiteral("ORDER BY c.part, c.id"),
         {code, found.label->orderNumber, found.label->orderLine, found.label->copies, code});
@@ -128,9 +130,10 @@ GoodsFlowCopies CopyStore::goodsFlowCopies(const QString& code, const TakeTurn& 
         if (again != found.stored.end())
             ++again->rows;
         else
-            found.stored << StoredCopy{text(0), text(2), text(6), {text(7), text(8), text(9), text(10)},
-                                       text(11), text(12), true, text(3), true, text(5)};
-        rememberTitleAndCustomer(rows, goodsFlowTitleColumn, text(5), text(3));
+            found.stored << StoredCopy{text(0),  text(2),  text(6), {text(7), text(8), text(9), text(10)},
+                                       text(11), text(12), true,    text(3),
+                                       true,     text(5)};
+        keepTitleAndCustomer(rows, goodsFlowTitleColumn, text(5), text(3));
     }
     // Why there is nothing to label: the copies are all labelled, or there are none.
     if (found.toLabel.copies.empty())

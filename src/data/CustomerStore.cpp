@@ -1,7 +1,6 @@
 #include "data/CustomerStore.h"
 
 #include "data/BoundQuery.h"
-#include "data/ReadsOncePerScan.h"
 
 #include <QSqlQuery>
 
@@ -9,14 +8,14 @@ namespace etiketpost::data {
 
 namespace {
 
-const QStringList labelProfileNames{QStringLiteral("bibnavn"),    QStringLiteral("ejerinfo_label"),
-                                    QStringLiteral("labeltype"),  QStringLiteral("rfid_bibnr"),
-                                    QStringLiteral("bornekode"),  QStringLiteral("lixlet")};
+const QStringList labelProfileNames{QStringLiteral("bibnavn"),   QStringLiteral("ejerinfo_label"),
+                                    QStringLiteral("labeltype"), QStringLiteral("rfid_bibnr"),
+                                    QStringLiteral("bornekode"), QStringLiteral("lixlet")};
 
 } // namespace
 
 CustomerLabelProfile CustomerStore::labelProfile(const QString& kundenr) const {
-    return readOncePerScan(&ReadsOncePerScan::customers, kundenr, [&]() -> CustomerLabelProfile {
+    return readOnce(scan_, &ScanReads::customers, kundenr, [&]() -> CustomerLabelProfile {
         QSqlQuery q = runBound(db_,
                                QStringLiteral("SELECT ") + labelProfileNames.join(QStringLiteral(", ")) +
                                    QStringLiteral(" FROM kunder WHERE kundenummer = ?"),

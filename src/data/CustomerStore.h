@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/CustomerLabelProfile.h"
+#include "data/ScanReads.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -10,10 +11,10 @@
 namespace etiketpost::data {
 
 // Reads the customer table (kunder): what the station needs of a customer to label its copies. Errors
-// throw DatabaseError with the server's text.
+// throw DatabaseError with the server's text. Given a scan, it reads a customer's label settings once in it.
 class CustomerStore {
 public:
-    explicit CustomerStore(const QSqlDatabase& db) : db_(db) {}
+    explicit CustomerStore(const QSqlDatabase& db, ScanReads* scan = nullptr) : db_(db), scan_(scan) {}
 
     // The customer's label settings; empty values throughout for a customer without a row.
     CustomerLabelProfile labelProfile(const QString& kundenr) const;
@@ -27,6 +28,7 @@ public:
 
 private:
     QSqlDatabase db_;
+    ScanReads* scan_;
 };
 
 } // namespace etiketpost::data

@@ -1,18 +1,19 @@
 #include "data/TitleStore.h"
 
 #include "data/BoundQuery.h"
-#include "data/ReadsOncePerScan.h"
 
 namespace etiketpost::data {
 
 namespace {
 
-const QStringList rowColumns{QStringLiteral("faust"),  QStringLiteral("dk5"),          QStringLiteral("bornekode"),
-                             QStringLiteral("forfatter"), QStringLiteral("titel1"),   QStringLiteral("`245g`"),
-                             QStringLiteral("del_af_serie"), QStringLiteral("bilag"), QStringLiteral("lixlet"),
-                             QStringLiteral("dbfuge")};
+const QStringList rowColumns{QStringLiteral("faust"),        QStringLiteral("dk5"),
+                             QStringLiteral("bornekode"),    QStringLiteral("forfatter"),
+                             QStringLiteral("titel1"),       QStringLiteral("`245g`"),
+                             QStringLiteral("del_af_serie"), QStringLiteral("bilag"),
+                             QStringLiteral("lixlet"),       QStringLiteral("dbfuge")};
 
-const QString rowShape = QStringLiteral("SELECT ") + rowColumns.join(QStringLiteral(", ")) + QStringLiteral(" FROM titler ");
+const QString rowShape =
+    QStringLiteral("SELECT ") + rowColumns.join(QStringLiteral(", ")) + QStringLiteral(" FROM titler ");
 
 std::optional<TitleRow> firstRow(QSqlQuery& q) {
     if (!q.next())
@@ -23,7 +24,7 @@ std::optional<TitleRow> firstRow(QSqlQuery& q) {
 } // namespace
 
 std::optional<TitleRow> TitleStore::findByFaust(const QString& faust) const {
-    return readOncePerScan(&ReadsOncePerScan::titlesByFaust, faust, [&] {
+    return readOnce(scan_, &ScanReads::titlesByFaust, faust, [&] {
         QSqlQuery q = runBound(db_, rowShape + QStringLiteral("WHERE faust = ?"), {faust});
         return firstRow(q);
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ScanReads.h"
 #include "data/TitleRow.h"
 
 #include <QSqlDatabase>
@@ -9,10 +10,11 @@
 namespace etiketpost::data {
 
 // Reads title rows from the title table, one statement per row, so that every text of a title comes
-// from one read. Keeps nothing between reads: a title catalogued meanwhile is read as it now stands.
+// from one read. Keeps nothing between reads but what a scan it is given keeps: a title catalogued
+// meanwhile is read as it now stands.
 class TitleStore {
 public:
-    explicit TitleStore(const QSqlDatabase& db) : db_(db) {}
+    explicit TitleStore(const QSqlDatabase& db, ScanReads* scan = nullptr) : db_(db), scan_(scan) {}
 
     // The title with that faust; none when the table has no such row. Throws DatabaseError.
     std::optional<TitleRow> findByFaust(const QString& faust) const;
@@ -32,6 +34,7 @@ public:
 
 private:
     QSqlDatabase db_;
+    ScanReads* scan_;
 };
 
 } // namespace etiketpost::data

@@ -3,7 +3,6 @@
 #include "data/Clock.h"
 #include "data/CopyStore.h"
 #include "data/CustomerStore.h"
-#include "data/ReadsOncePerScan.h"
 #include "data/TDM.h"
 #include "engine/ClassificationReminders.h"
 #include "engine/CopyLabelReading.h"
@@ -12,6 +11,7 @@
 #include "engine/LabelRules.h"
 #include "engine/Operator.h"
 #include "engine/OperatorTexts.h"
+#include "engine/Scan.h"
 #include "labels/layout/LabelReports.h"
 #include "labels/print/LabelPrintTarget.h"
 
@@ -31,16 +31,16 @@ CopyPreparationEngine::CopyPreparationEngine(data::TDM& dm, Operator& op, Statio
     : dm_(dm), operator_(op), station_(station), clock_(clock), reports_(reports), printTarget_(printTarget),
       numbers_(dm, op, station), tags_(reader, op, station, clock), inFlight_(numbers_, op, follow) {}
 
-PreparedCopy CopyPreparationEngine::PrepareCopy(const QString& copyId, const QString& scannedCode,
+PreparedCopy CopyPreparationEngine::PrepareCopy(Scan& scan, const QString& copyId, const QString& scannedCode,
                                                 bool useCustomerTitleInfo, const QString& customerNo) {
-    const LabelsInFlight::CopyInHand inHand(inFlight_);
-    // The copy's title and customer, read with the copy, serve its label (within a scan, the scan's).
-    const data::ReadsOncePerScan reads;
-    std::optional<data::StoredCopy> copy = numbers_.takeNumberedAhead(copyId);
+    scan.takeInHand(copyId);
+    // The copy's title and customer, read with the copy, serve its label and the scan's other copies.
+    std::optional<data::StoredCopy> copy = scan.numbering().takeNumberedAhead(copyId);
     if (!copy)
-        copy = data::CopyStore(dm_.connection()).copy(copyId);
+        copy = data::CopyStore(dm_.connection(), &scan.reads()).copy(copyId);
     // No label without a number, and none for a copy that another station is labelling.
-    const MaterialNumberAssignment::Outcome numbered = numbers_.AssignMaterialNumber(copy, scannedCode);
+    const MaterialNumberAssignment::Outcome numbered =
+        numbers_.AssignMaterialNumber(copy, scannedCode, scan.numbering());
     PreparedCopy prepared{copyId, copy ? copy->materialenr : QString()};
     if (!copy || numbered == MaterialNumberAssignment::Outcome::NoNumber ||
         numbered == MaterialNumberAssignment::Outcome::ClaimedElsewhere)
@@ -49,7 +49,7 @@ PreparedCopy CopyPreparationEngine::PrepareCopy(const QString& copyId, const QSt
     if (!record)
         return prepared;
     const data::CustomerLabelProfile profile =
-        data::CustomerStore(dm_.connection()).labelProfile(record->kundenr);
+        data::CustomerStore(dm_.connection(), &scan.reads()).labelProfile(record->kundenr);
     const LabelOptions options = station_.labelOptions();
     const QString type = effectiveLabelType(profile.labeltype, options);
     if (type.isEmpty()) {
@@ -60,27 +60,31 @@ PreparedCopy CopyPreparationEngine::PrepareCopy(const QString& copyId, const QSt
         return prepared;
     if (options.rfid && !tags_.PrepareReader(profile))
         return prepared;
-    prepared.labelled = PrintCopyLabel(type, *record, profile, options, useCustomerTitleInfo, scannedCode);
+    prepared.labelled =
+        PrintCopyLabel(scan, type, *record, profile, options, useCustomerTitleInfo, scannedCode);
     if (!prepared.labelled)
         operator_.showMessage(texts::unknownLabelType.arg(type));
-    numbers_.ShowRemainingNumbers();
+    scan.numbering().numbersLeftWanted = true;
     return prepared;
 }
 
-bool CopyPreparationEngine::PrintCopyLabel(const QString& type, const CopyLabelRecord& record,
+bool CopyPreparationEngine::PrintCopyLabel(Scan& scan, const QString& type, const CopyLabelRecord& record,
                                            const data::CustomerLabelProfile& profile,
                                            const LabelOptions& options, bool useCustomerTitleInfo,
                                            const QString& scannedCode) {
     const LabelRule* rule = findLabelRule(type);
-    LabelContent content(dm_, station_, type, record, profile, options, clock_.now().date(),
+    LabelContent content(dm_, scan.reads(), station_, type, record, profile, options, clock_.now().date(),
                          useCustomerTitleInfo);
     if (rule) {
         labels::LabelLayout& layout = reports_.layout(QString::fromLatin1(rule->layout));
         rule->fill(layout, content);
         try {
-            printTarget_.print(layout, [&](const labels::LabelPrintJob& job) {
-                inFlight_.sent(record.id, scannedCode, record.materialenr, job, rule->writesTag);
-            });
+            printTarget_.print(
+                layout,
+                [&](const labels::LabelPrintJob& job) {
+                    inFlight_.sent(record.id, scannedCode, record.materialenr, job, rule->writesTag);
+                },
+                &scan.queues());
         } catch (...) {
             inFlight_.notSent(record.id);
             throw;
@@ -104,7 +108,10 @@ bool CopyPreparationEngine::labelWanted(const CopyLabelRecord& record, const Lab
         inFlight_.cancel(record.id);
         return true;
     }
-    if (!label->tagMissing() || !options.rfid || !rule || !rule->writesTag ||
+    // Out: the scan's finish stamps it.
+    if (!label->tagMissing())
+        return false;
+    if (!options.rfid || !rule || !rule->writesTag ||
         operator_.askYesNo(texts::tagNotWritten.arg(label->materialNumber)))
         return true;
     if (tags_.PrepareReader(profile))

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/CustomerLabelProfile.h"
-#include "data/ReadsOncePerScan.h"
 #include "engine/CopyLabelRecord.h"
 #include "engine/LabelsInFlight.h"
 #include "engine/MaterialNumberAssignment.h"
@@ -25,6 +24,7 @@ class ReaderPlugin;
 namespace etiketpost::engine {
 
 class Operator;
+class Scan;
 struct LabelRule;
 
 // What PrepareCopy did to the copy.
@@ -43,32 +43,22 @@ public:
                           rfid::ReaderPlugin& reader, labels::LabelReports& reports,
                           labels::LabelPrintTarget& printTarget, const LabelFollowSettings& follow);
 
-    // Numbers, labels and (with "RFID labels" ticked) tags one copy. With a customer number the copy
-    // is read without its order and labelled for that customer. A copy that gets no number, or that
-    // another station has claimed, gets no label. The copy is stamped as prepared once its label has
-    // printed and its tag, if it has one, is written; a refused or failed label, or a tag given up,
-    // leaves it numbered and unstamped, to be finished by the next scan. A copy whose label still waits
-    // in its printer's queue gets no second label unless the operator cancels the first. Database and
-    // print errors end it.
-    PreparedCopy PrepareCopy(const QString& copyId, const QString& scannedCode, bool useCustomerTitleInfo,
-                             const QString& customerNo);
+    // Numbers, labels and (with "RFID labels" ticked) tags one copy of the scan. With a customer number
+    // the copy is read without its order and labelled for that customer. A copy that gets no number, or
+    // that another station has claimed, gets no label. The copy is stamped as prepared once its label has
+    // printed and its tag, if it has one, is written (at the scan's finish, or when the print system
+    // reports it later); a refused or failed label, or a tag given up, leaves it numbered and unstamped,
+    // to be finished by the next scan. A copy whose label still waits in its printer's queue gets no second
+    // label unless the operator cancels the first, and one whose label is out gets none: it waits for its
+    // stamp. Database and print errors end it.
+    PreparedCopy PrepareCopy(Scan& scan, const QString& copyId, const QString& scannedCode,
+                             bool useCustomerTitleInfo, const QString& customerNo);
     // Fills and prints the layout of the first rule that takes the type, writes the tag where the rule
     // says so, and runs the classification-mark reminders. False when no rule takes the type. The
     // label is followed as printed under the scanned code.
-    bool PrintCopyLabel(const QString& type, const CopyLabelRecord& record,
+    bool PrintCopyLabel(Scan& scan, const QString& type, const CopyLabelRecord& record,
                         const data::CustomerLabelProfile& profile, const LabelOptions& options,
                         bool useCustomerTitleInfo, const QString& scannedCode);
-
-    // While one lives, the copies prepared one after another (a goods-flow label's, a work note's, all the
-    // list's again) read their customer and title once, and the numbers left are shown once, at its end.
-    class SeveralCopies {
-    public:
-        explicit SeveralCopies(CopyPreparationEngine& engine) : numbering_(engine.numbers_) {}
-
-    private:
-        data::ReadsOncePerScan reads_;
-        MaterialNumberAssignment::OneScan numbering_;
-    };
 
     MaterialNumberAssignment& materialNumbers() { return numbers_; }
     RfidTagWriter& tagWriter() { return tags_; }
@@ -76,8 +66,8 @@ public:
 
 private:
     // Whether the copy is to get a label now: not while one waits in a queue, unless the operator cancels
-    // it; only its tag, when its label is out but its tag was given up, unless the operator asks for the
-    // label again.
+    // it; none when its label is out and only its stamp is to come; only its tag, when its label is out
+    // but its tag was given up, unless the operator asks for the label again.
     bool labelWanted(const CopyLabelRecord& record, const LabelRule* rule,
                      const data::CustomerLabelProfile& profile, const LabelOptions& options);
     void writeTag(const CopyLabelRecord& record);

@@ -18,15 +18,15 @@ bool isYes(const QString& flag) {
 
 } // namespace
 
-LabelContent::LabelContent(data::TDM& dm, Station& station, const QString& type,
+LabelContent::LabelContent(data::TDM& dm, data::ScanReads& reads, Station& station, const QString& type,
                            const CopyLabelRecord& record, const data::CustomerLabelProfile& profile,
                            const LabelOptions& options, const QDate& today, bool useCustomerTitleInfo)
-    : dm_(dm), station_(station), type_(type), record_(record), profile_(profile), options_(options),
-      today_(today), useCustomerTitleInfo_(useCustomerTitleInfo) {}
+    : dm_(dm), reads_(reads), station_(station), type_(type), record_(record), profile_(profile),
+      options_(options), today_(today), useCustomerTitleInfo_(useCustomerTitleInfo) {}
 
 const data::TitleRow& LabelContent::title() {
     if (!title_)
-        title_ = data::TitleStore(dm_.connection()).byFaust(record_.faust);
+        title_ = data::TitleStore(dm_.connection(), &reads_).byFaust(record_.faust);
     return *title_;
 }
 

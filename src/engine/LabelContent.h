@@ -12,18 +12,19 @@
 
 namespace etiketpost::data {
 class TDM;
+struct ScanReads;
 } // namespace etiketpost::data
 
 namespace etiketpost::engine {
 
 // What one copy's label is filled from: the effective label type, the copy, the customer, the option
 // boxes and today's date, with the copy's title read once, when a layout or the reminders first ask
-// for it.
+// for it (once in the scan, whose reads it shares).
 class LabelContent {
 public:
-    LabelContent(data::TDM& dm, Station& station, const QString& type, const CopyLabelRecord& record,
-                 const data::CustomerLabelProfile& profile, const LabelOptions& options, const QDate& today,
-                 bool useCustomerTitleInfo);
+    LabelContent(data::TDM& dm, data::ScanReads& reads, Station& station, const QString& type,
+                 const CopyLabelRecord& record, const data::CustomerLabelProfile& profile,
+                 const LabelOptions& options, const QDate& today, bool useCustomerTitleInfo);
 
     const QString& type() const { return type_; }
     const CopyLabelRecord& record() const { return record_; }
@@ -47,6 +48,7 @@ public:
 
 private:
     data::TDM& dm_;
+    data::ScanReads& reads_;
     Station& station_;
     QString type_;
     const CopyLabelRecord& record_;

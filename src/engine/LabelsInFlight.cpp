@@ -36,9 +36,16 @@ LabelsInFlight::LabelsInFlight(MaterialNumberAssignment& numbers, Operator& op,
     connect(&retry_, &QTimer::timeout, this, &LabelsInFlight::settle);
 }
 
-LabelsInFlight::CopyInHand::~CopyInHand() {
-    if (--labels_.copiesInHand_ == 0)
-        labels_.settle();
+void LabelsInFlight::scanStarted() {
+    ++scansInHand_;
+}
+
+void LabelsInFlight::scanEnded() {
+    --scansInHand_;
+}
+
+void LabelsInFlight::settleLater() {
+    QTimer::singleShot(0, this, &LabelsInFlight::settle);
 }
 
 void LabelsInFlight::resume() {
@@ -128,19 +135,18 @@ void LabelsInFlight::cancel(const QString& copyId) {
     keep(LabelJournal::Sync::Lazily);
 }
 
-void LabelsInFlight::keepTurn(const QString& code, std::unique_ptr<data::Turn> turn) {
+void LabelsInFlight::keepTurn(std::unique_ptr<data::Turn> turn, const QStringList& copyIds) {
     if (turn && turn->held())
-        turns_.emplace(code, std::move(turn));
+        turns_.push_back({copyIds, std::move(turn)});
     letGoOfTurns();
 }
 
 void LabelsInFlight::letGoOfTurns() {
-    for (auto turn = turns_.begin(); turn != turns_.end();) {
-        const bool waiting = std::any_of(labels_.begin(), labels_.end(), [&turn](const LabelInFlight& label) {
-            return !label.out && label.code == turn->first;
+    std::erase_if(turns_, [this](const KeptTurn& kept) {
+        return std::none_of(labels_.begin(), labels_.end(), [&kept](const LabelInFlight& label) {
+            return !label.tagMissing() && kept.copyIds.contains(label.copyId);
         });
-        turn = waiting ? std::next(turn) : turns_.erase(turn);
-    }
+    });
 }
 
 void LabelsInFlight::jobsEnded(const QList<labels::EndedPrintJob>& ended) {
@@ -171,7 +177,7 @@ void LabelsInFlight::jobsOverdue(const QList<labels::EndedPrintJob>& waiting) {
 }
 
 void LabelsInFlight::settle() {
-    if (copiesInHand_ > 0 || settling_)
+    if (scansInHand_ > 0 || settling_)
         return;
     settling_ = true;
     try {
@@ -188,8 +194,9 @@ void LabelsInFlight::settle() {
     } catch (const data::StationError& error) {
         operator_.showMessage(error.text());
     }
-    letGoOfTurns();
+    // A turn goes only once its copies are stamped or told as not printed.
     tellOperator();
+    letGoOfTurns();
     settling_ = false;
     // What the print system reported while the operator read a box.
     if (!retry_.isActive() && std::any_of(labels_.begin(), labels_.end(),

@@ -7,8 +7,8 @@
 #include "labels/print/PrintJobFollower.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,10 +40,11 @@ public:
     void tagWritten(const QString& copyId);
     void tagGivenUp(const QString& copyId);
 
-    // The station's turn on a goods-flow label is kept while labels printed under its code wait in a
-    // queue, so that another station scanning the label meanwhile waits, and then finds them counted
-    // instead of printing them again.
-    void keepTurn(const QString& code, std::unique_ptr<data::Turn> turn);
+    // A scan's turn on a goods-flow label, with the copies the scan had in hand: kept while a label of
+    // theirs waits in a queue or for its stamp, and let go once each is stamped, told as not printed, or
+    // left to a rescan (its tag given up). Another station scanning the label meanwhile waits, and then
+    // finds them counted instead of printing them again.
+    void keepTurn(std::unique_ptr<data::Turn> turn, const QStringList& copyIds);
 
     // The copy's label as the station follows it, if it does.
     std::optional<LabelInFlight> find(const QString& copyId) const;
@@ -53,21 +54,17 @@ public:
     // Cancels the copy's waiting job and forgets it.
     void cancel(const QString& copyId);
 
-    // While a copy is in hand, what the print system reports waits until it is done.
-    class CopyInHand {
-    public:
-        explicit CopyInHand(LabelsInFlight& labels) : labels_(labels) { ++labels_.copiesInHand_; }
-        ~CopyInHand();
-        CopyInHand(const CopyInHand&) = delete;
-        CopyInHand& operator=(const CopyInHand&) = delete;
+    // While a scan has copies in hand, what the print system reports waits for its end, so that the
+    // engine never meets a stamp or a box in the middle of a copy.
+    void scanStarted();
+    void scanEnded();
 
-    private:
-        LabelsInFlight& labels_;
-    };
-
-    // Stamps the copies whose labels count, tells the operator of failed and overdue jobs, and keeps
-    // the journal. Runs by itself when the print system reports, unless a copy is in hand.
+    // Stamps the copies whose labels count, keeps the journal, tells the operator of failed and overdue
+    // jobs, and only then lets go of the turns whose copies are done. Runs by itself when the print
+    // system reports, unless a scan has copies in hand.
     void settle();
+    // The same, once the window's thread is free again: for a scan that ended without its finish.
+    void settleLater();
 
 private:
     std::vector<LabelInFlight>::iterator entryOf(const QString& copyId);
@@ -90,11 +87,16 @@ private:
     LabelJournal journal_;
     labels::PrintJobFollower follower_;
     std::vector<LabelInFlight> labels_;
-    QList<Notice> failed_;                                             // not yet told
-    QList<Notice> overdue_;                                            // not yet told
-    std::multimap<QString, std::unique_ptr<data::Turn>> turns_; // by goods-flow code
+    QList<Notice> failed_;  // not yet told
+    QList<Notice> overdue_; // not yet told
+    // A turn kept for the copies a scan had in hand.
+    struct KeptTurn {
+        QStringList copyIds;
+        std::unique_ptr<data::Turn> turn;
+    };
+    std::vector<KeptTurn> turns_;
     QTimer retry_; // stamps that the database refused are tried again
-    int copiesInHand_ = 0;
+    int scansInHand_ = 0;
     bool journalBehind_ = false; // labels changed since the journal was written
     bool settling_ = false;
 };

@@ -21,18 +21,20 @@ MaterialNumberAssignment::MaterialNumberAssignment(data::TDM& dm, Operator& op, 
 MaterialNumberAssignment::Outcome MaterialNumberAssignment::AssignMaterialNumber(const QString& copyId,
                                                                                  const QString& scannedCode) {
     std::optional<data::StoredCopy> copy = data::CopyStore(dm_.connection()).copy(copyId);
-    return AssignMaterialNumber(copy, scannedCode);
+    ScanNumbering alone;
+    return AssignMaterialNumber(copy, scannedCode, alone);
 }
 
 QString MaterialNumberAssignment::NumberCopy(const QString& copyId) {
     std::optional<data::StoredCopy> copy = data::CopyStore(dm_.connection()).copy(copyId);
-    AssignMaterialNumber(copy, QString());
+    ScanNumbering alone;
+    AssignMaterialNumber(copy, QString(), alone);
     return copy ? copy->materialenr : QString();
 }
 
 MaterialNumberAssignment::Outcome
 MaterialNumberAssignment::AssignMaterialNumber(std::optional<data::StoredCopy>& copy,
-                                               const QString& scannedCode) {
+                                               const QString& scannedCode, ScanNumbering& scan) {
     if (!copy || !copy->hasOrder)
         return Outcome::NoOrderCopy;
     const QString storedNumber = copy->materialenr;
@@ -49,11 +51,12 @@ MaterialNumberAssignment::AssignMaterialNumber(std::optional<data::StoredCopy>& 
 
     QString number = storedNumber;
     if (!numbered) {
-        const auto failedAhead = failedAhead_.constFind(copy->orderCustomerNo);
-        const data::TakenNumber taken = failedAhead != failedAhead_.constEnd()
+        const auto failedAhead = scan.failedAhead.constFind(copy->orderCustomerNo);
+        const data::TakenNumber taken = failedAhead != scan.failedAhead.constEnd()
                                             ? *failedAhead
                                             : dm_.TakeMaterialNumber(copy->orderCustomerNo);
-        keepNumbersLeft(taken.sharedLeft);
+        if (taken.sharedLeft)
+            scan.numbersLeft = taken.sharedLeft;
         if (!taken.taken()) {
             operator_.showMessage(taken.message());
             return Outcome::NoNumber;
@@ -71,7 +74,8 @@ MaterialNumberAssignment::AssignMaterialNumber(std::optional<data::StoredCopy>& 
     return numbered ? Outcome::AlreadyNumbered : Outcome::Assigned;
 }
 
-void MaterialNumberAssignment::NumberAhead(const QList<data::StoredCopy>& read, const QString& scannedCode) {
+void MaterialNumberAssignment::NumberAhead(const QList<data::StoredCopy>& read, const QString& scannedCode,
+                                           ScanNumbering& scan) {
     data::CopyStore store(dm_.connection());
     // The copies to number, by the series they take from.
     QMap<QString, QList<data::StoredCopy>> bySeries;
@@ -83,16 +87,18 @@ void MaterialNumberAssignment::NumberAhead(const QList<data::StoredCopy>& read, 
         if (copies.size() < 2)
             continue; // one copy takes its number as it is prepared
         const data::TakenNumbers taken = dm_.TakeMaterialNumbers(it.key(), int(copies.size()));
-        keepNumbersLeft(taken.sharedLeft);
+        if (taken.sharedLeft)
+            scan.numbersLeft = taken.sharedLeft;
         if (!taken.taken()) {
             // A series without room for them all gives them one at a time.
-            if (taken.failure != data::TakenNumber::Failure::UsedUp && inScan_)
-                failedAhead_.insert(it.key(), taken.first());
+            if (taken.failure != data::TakenNumber::Failure::UsedUp)
+                scan.failedAhead.insert(it.key(), taken.first());
             continue;
         }
         QList<data::CopyClaim> claims;
         for (qsizetype i = 0; i < copies.size(); ++i)
-            claims << data::CopyClaim{copies[i].id, taken.numbers[i], copies[i].materialenr, copies[i].vksbarcode};
+            claims << data::CopyClaim{copies[i].id, taken.numbers[i], copies[i].materialenr,
+                                      copies[i].vksbarcode};
         int claimed = 0;
         try {
             claimed = store.claimSeveral(scannedCode, claims);
@@ -102,29 +108,22 @@ void MaterialNumberAssignment::NumberAhead(const QList<data::StoredCopy>& read, 
                 throw;
         }
         // All claimed: each stands as read, with its number and the code. Otherwise each is read again.
-        if (claimed != claims.size() || !inScan_)
+        if (claimed != claims.size())
             continue;
         for (qsizetype i = 0; i < copies.size(); ++i) {
             data::StoredCopy copy = copies[i];
             copy.materialenr = taken.numbers[i];
             copy.vksbarcode = scannedCode;
-            numberedAhead_.insert(copy.id, copy);
+            scan.numberedAhead.insert(copy.id, copy);
         }
     }
 }
 
-std::optional<data::StoredCopy> MaterialNumberAssignment::takeNumberedAhead(const QString& copyId) {
-    const auto found = numberedAhead_.constFind(copyId);
-    if (found == numberedAhead_.constEnd())
-        return std::nullopt;
-    data::StoredCopy copy = *found;
-    numberedAhead_.erase(found);
-    return copy;
-}
-
-bool MaterialNumberAssignment::claim(const data::StoredCopy& copy, const QString& number, const QString& code) {
+bool MaterialNumberAssignment::claim(const data::StoredCopy& copy, const QString& number,
+                                     const QString& code) {
     try {
-        return data::CopyStore(dm_.connection()).claim(copy.id, number, code, copy.materialenr, copy.vksbarcode);
+        return data::CopyStore(dm_.connection())
+            .claim(copy.id, number, code, copy.materialenr, copy.vksbarcode);
     } catch (const data::DatabaseError& error) {
         if (!error.isConnectionLost())
             throw;
@@ -142,41 +141,9 @@ void MaterialNumberAssignment::StampPrepared(const QStringList& copyIds) {
     data::CopyStore(dm_.connection()).stampPrepared(copyIds);
 }
 
-void MaterialNumberAssignment::ShowRemainingNumbers() {
-    if (inScan_) {
-        showingWanted_ = true;
-        return;
-    }
-    // The count the last take read, else the server's count now.
-    const qint64 remaining = numbersLeft_ ? *std::exchange(numbersLeft_, std::nullopt) : dm_.RemainingNumbers();
+void MaterialNumberAssignment::ShowRemainingNumbers(const ScanNumbering& scan) {
+    const qint64 remaining = scan.numbersLeft ? *scan.numbersLeft : dm_.RemainingNumbers();
     station_.showRemainingNumbers(data::remainingNumbersText(remaining), remaining < plentyOfNumbers);
-}
-
-void MaterialNumberAssignment::keepNumbersLeft(std::optional<qint64> left) {
-    if (left)
-        numbersLeft_ = left;
-}
-
-MaterialNumberAssignment::OneScan::OneScan(MaterialNumberAssignment& numbers)
-    : numbers_(numbers), outermost_(!numbers.inScan_) {
-    if (outermost_)
-        numbers_.numbersLeft_.reset(); // a count from before the scan is not shown after it
-    numbers_.inScan_ = true;
-}
-
-MaterialNumberAssignment::OneScan::~OneScan() {
-    if (!outermost_)
-        return;
-    numbers_.inScan_ = false;
-    numbers_.failedAhead_.clear();
-    numbers_.numberedAhead_.clear();
-    if (!std::exchange(numbers_.showingWanted_, false))
-        return;
-    try {
-        numbers_.ShowRemainingNumbers();
-    } catch (const data::DatabaseError&) {
-        // The scan has told what went wrong; the display keeps the count it showed last.
-    }
 }
 
 } // namespace etiketpost::engine

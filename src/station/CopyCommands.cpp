@@ -8,6 +8,7 @@
 #include "data/TitleTexts.h"
 #include "engine/CopyPreparationEngine.h"
 #include "engine/Operator.h"
+#include "engine/Scan.h"
 #include "spine/SpineJobsSession.h"
 #include "station/CopyList.h"
 #include "station/OperatorTexts.h"
@@ -51,22 +52,25 @@ void CopyCommands::labelCurrentCopyAgain() {
     if (!copies_.isOpen() || copies_.isEmpty())
         return;
     const QString customerNo = copies_.isShortShape() ? operator_.askCustomerNumber() : QString();
-    prepareCurrentCopy(customerNo);
+    engine::Scan scan(engine_);
+    prepareCurrentCopy(scan, customerNo);
+    scan.finish();
     if (!copies_.atEnd())
         copies_.next();
 }
 
 void CopyCommands::reprintAll() {
     if (copies_.isOpen() && !copies_.isEmpty()) {
-        const engine::CopyPreparationEngine::SeveralCopies severalCopies(engine_);
+        engine::Scan scan(engine_);
         for (copies_.first(); !copies_.atEnd(); copies_.next())
-            prepareCurrentCopy(QString());
+            prepareCurrentCopy(scan, QString());
+        scan.finish();
     }
 }
 
-void CopyCommands::prepareCurrentCopy(const QString& customerNo) {
+void CopyCommands::prepareCurrentCopy(engine::Scan& scan, const QString& customerNo) {
     copies_.showMaterialNumber(engine_
-                                   .PrepareCopy(copies_.value(QStringLiteral("id")), QString(),
+                                   .PrepareCopy(scan, copies_.value(QStringLiteral("id")), QString(),
                                                 boxes_.command.useCustomerTitleInfo, customerNo)
                                    .materialNumber);
 }

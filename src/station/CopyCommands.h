@@ -9,6 +9,7 @@ class TDM;
 namespace etiketpost::engine {
 class CopyPreparationEngine;
 class Operator;
+class Scan;
 } // namespace etiketpost::engine
 namespace etiketpost::spine {
 class SpineJobsSession;
@@ -60,7 +61,7 @@ signals:
     void spineJobsAdded();
 
 private:
-    void prepareCurrentCopy(const QString& customerNo);
+    void prepareCurrentCopy(engine::Scan& scan, const QString& customerNo);
 
     data::TDM& dm_;
     engine::CopyPreparationEngine& engine_;

@@ -8,13 +8,12 @@
 #include "data/TitleTexts.h"
 #include "engine/CopyPreparationEngine.h"
 #include "engine/Operator.h"
+#include "engine/Scan.h"
 #include "station/CopyCommands.h"
 #include "station/CopyList.h"
 #include "station/OperatorTexts.h"
 #include "station/OptionBoxes.h"
 #include "station/WorkNoteImport.h"
-
-#include <QScopeGuard>
 
 namespace etiketpost::station {
 
@@ -64,29 +63,34 @@ void ScanDispatch::findAndReprintMaterialNumber(const QString& materialNumber) {
 }
 
 void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
-    const engine::CopyPreparationEngine::SeveralCopies severalCopies(engine_);
-    // The labels that came out are stamped together once the label's copies are done.
-    const engine::LabelsInFlight::CopyInHand copiesInHand(engine_.labelsInFlight());
+    engine::Scan scan(engine_);
+    labelGoodsFlowCopies(scan, code);
+    // The labels that came out are stamped together once the label's copies are done, and only then
+    // does the turn on the label go.
+    scan.finish();
+}
+
+void ScanDispatch::labelGoodsFlowCopies(engine::Scan& scan, const QString& code) {
     if (showLookupStatement_)
         operator_.showMessage(data::CopyStore::goodsFlowLookupStatement() + QStringLiteral("\n? = ") + code);
-    data::GoodsFlowCopies found = data::CopyStore(dm_.connection())
-                                      .goodsFlowCopies(code, [this](const QString& name) { return dm_.TakeTurn(name); });
+    data::GoodsFlowCopies found =
+        data::CopyStore(dm_.connection(), &scan.reads()).goodsFlowCopies(code, [this](const QString& name) {
+            return dm_.TakeTurn(name);
+        });
     if (!found.label)
         return;
     if (found.heldElsewhere()) {
         operator_.showMessage(texts::goodsFlowLabelHeldElsewhere);
         return;
     }
-    // The turn on the label lasts while its labels wait in a queue, however the scan ends.
-    const auto keepTurn =
-        qScopeGuard([&] { engine_.labelsInFlight().keepTurn(code, std::move(found.turn)); });
+    scan.holdTurn(std::move(found.turn));
     copies_.fill(found.toLabel);
     if (copies_.isEmpty()) {
         operator_.showMessage(found.claimed > 0 ? texts::labelsAlreadyPrinted : texts::noCopyData);
         return;
     }
     const data::TitleRow title =
-        data::TitleStore(dm_.connection()).byFaust(copies_.value(QStringLiteral("faust")));
+        data::TitleStore(dm_.connection(), &scan.reads()).byFaust(copies_.value(QStringLiteral("faust")));
     const QString titleText =
         data::titleLabelText(title, {.shelfMark = true, .volumePart = boxes_.label.bindtal});
     if (titleText.size() < shortestCataloguedTitle) {
@@ -94,10 +98,10 @@ void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
         return;
     }
 
-    engine_.materialNumbers().NumberAhead(found.stored, code);
+    engine_.materialNumbers().NumberAhead(found.stored, code, scan.numbering());
     for (copies_.first(); !copies_.atEnd();) {
         copies_.showMaterialNumber(engine_
-                                       .PrepareCopy(copies_.value(QStringLiteral("id")), code,
+                                       .PrepareCopy(scan, copies_.value(QStringLiteral("id")), code,
                                                     boxes_.command.useCustomerTitleInfo, QString())
                                        .materialNumber);
         copies_.next();

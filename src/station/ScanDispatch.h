@@ -9,6 +9,7 @@ class TDM;
 namespace etiketpost::engine {
 class CopyPreparationEngine;
 class Operator;
+class Scan;
 } // namespace etiketpost::engine
 
 namespace etiketpost::station {
@@ -41,7 +42,10 @@ signals:
     void scanCompleted(const QString& materialNumber);
 
 private:
+    // A scan of its own for the label, finished once its copies are done.
     void labelGoodsFlowCopies(const QString& code);
+    // The label's copies in the scan, which holds the turn on it.
+    void labelGoodsFlowCopies(engine::Scan& scan, const QString& code);
     void findAndReprintMaterialNumber(const QString& materialNumber);
 
     data::TDM& dm_;

@@ -5,6 +5,7 @@
 #include "data/TextHelpers.h"
 #include "engine/CopyPreparationEngine.h"
 #include "engine/Operator.h"
+#include "engine/Scan.h"
 #include "engine/Station.h"
 #include "erp/ErpQueries.h"
 #include "station/EarlierNumbers.h"
@@ -37,14 +38,15 @@ void WorkNoteImport::importWorkNote(const QString& scanFieldText, bool useCustom
             const QStringList ids = table.replaceWorkNote(workNote, *copies);
             if (copies->isEmpty())
                 operator_.showMessage(texts::noLabelsForWorkNote);
-            const engine::CopyPreparationEngine::SeveralCopies severalCopies(engine_);
+            engine::Scan scan(engine_);
             for (qsizetype i = 0; i < copies->size(); ++i) {
                 const WorkNoteCopy& copy = copies->at(i);
                 station_.appendProgressLine(texts::printingWorkNoteCopy.arg(
                     QString::number(copy.position), copy.materialNumber, copy.erp.sellToCustomerNo));
-                engine_.PrepareCopy(ids[i], copy.materialNumber, useCustomerTitleInfo,
+                engine_.PrepareCopy(scan, ids[i], copy.materialNumber, useCustomerTitleInfo,
                                     copy.erp.sellToCustomerNo);
             }
+            scan.finish();
         }
     }
     station_.appendProgressLine(texts::closingErpQuery);

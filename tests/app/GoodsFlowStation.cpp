@@ -22,7 +22,8 @@ using namespace etiketpost;
 // window, printing on the print system of CUPS_SERVER; the tests run several at once on one database.
 //   goods_flow_station SERVER DATABASE CODE...
 // SERVER is the order database's socket (a path), or the servers of a cluster ("host:port,host:port").
-// Prints one line per message or error it met.
+// With GOODS_FLOW_STATION_ROUTE=qt-printer in its environment it prints through Qt's printer, as to the
+// Windows spooler, whose jobs nobody follows. Prints one line per message or error it met.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -42,7 +43,9 @@ int main(int argc, char** argv) {
     rfid::ReaderPlugin reader(QStringLiteral("tvplugin")); // never loaded: RFID labels are off
     FakeOperator op;
     FakeClock clock(QDateTime::currentDateTime());
-    labels::SystemLabelPrintTarget printSystem;
+    labels::SystemLabelPrintTarget printSystem(qgetenv("GOODS_FLOW_STATION_ROUTE") == "qt-printer"
+                                                   ? labels::SystemLabelPrintTarget::Route::QtPrinter
+                                                   : labels::SystemLabelPrintTarget::Route::OwnPrintSystem);
     JournalFolder journal;
     // A print system slower than two stations scanning is no fault here: nothing is told as overdue.
     constexpr int neverOverdueSeconds = 3600;

@@ -44,12 +44,18 @@ QStringList fiftyGoodsFlowCodes() {
 
 namespace {
 
-// Runs one station per server at once, with `meanwhile` run while they scan; every line they printed.
-QStringList runStations(const TestOrderDatabase& db, const QStringList& servers,
-                        const std::function<void()>& meanwhile) {
+// Runs one station per server at once, printing by the route, with `meanwhile` run while they scan; every
+// line they printed.
+QStringList runStations(
+    const TestOrderDatabase& db, const QStringList& servers, const std::function<void()>& meanwhile,
+    labels::SystemLabelPrintTarget::Route route = labels::SystemLabelPrintTarget::Route::OwnPrintSystem) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (route == labels::SystemLabelPrintTarget::Route::QtPrinter)
+        environment.insert(QStringLiteral("GOODS_FLOW_STATION_ROUTE"), QStringLiteral("qt-printer"));
     std::vector<std::unique_ptr<QProcess>> stations;
     for (const QString& server : servers) {
         stations.push_back(std::make_unique<QProcess>());
+        stations.back()->setProcessEnvironment(environment);
         stations.back()->start(QStringLiteral(ETIKETPOST_BIN_DIR "/goods_flow_station"),
                                QStringList{server, db.name()} + fiftyGoodsFlowCodes());
     }
@@ -67,7 +73,8 @@ QStringList runStations(const TestOrderDatabase& db, const QStringList& servers,
 // The only thing a station may meet is the other's work: labels printed already, or a label the other
 // still labels (when its labels wait in a queue longer than this station waits for its turn).
 void expectOnlyTheOthersWork(const QStringList& lines) {
-    const QStringList othersWork{station::texts::labelsAlreadyPrinted, station::texts::goodsFlowLabelHeldElsewhere};
+    const QStringList othersWork{station::texts::labelsAlreadyPrinted,
+                                 station::texts::goodsFlowLabelHeldElsewhere};
     for (const QString& line : lines)
         EXPECT_TRUE(othersWork.contains(line)) << line.toStdString();
 }
@@ -84,7 +91,8 @@ void expectEachCopyOnce(const TestOrderDatabase& db, OwnPrintSystem& printer, co
         << "goods-flow labels with more copies than their count";
     printer.waitUntilIdle();
     const QStringList storedNumbers =
-        db.sql(QStringLiteral("SELECT materialenr FROM eksemplar ORDER BY materialenr")).split(u'\n', Qt::SkipEmptyParts);
+        db.sql(QStringLiteral("SELECT materialenr FROM eksemplar ORDER BY materialenr"))
+            .split(u'\n', Qt::SkipEmptyParts);
     EXPECT_EQ(printedNumbersSince(QDir(printer.outputFolder(defaultQueue)), before), storedNumbers);
 }
 
@@ -95,14 +103,16 @@ QStringList labelsSoFar(OwnPrintSystem& printer) {
 
 } // namespace
 
-void expectEveryCopyLabelledOnce(const TestOrderDatabase& db, OwnPrintSystem& printer, const QStringList& servers) {
+void expectEveryCopyLabelledOnce(const TestOrderDatabase& db, OwnPrintSystem& printer,
+                                 const QStringList& servers, labels::SystemLabelPrintTarget::Route route) {
     const QStringList before = labelsSoFar(printer);
-    expectOnlyTheOthersWork(runStations(db, servers, {}));
+    expectOnlyTheOthersWork(runStations(db, servers, {}, route));
     expectEachCopyOnce(db, printer, before);
 }
 
 QStringList expectEveryCopyLabelledOnceDespite(const TestOrderDatabase& db, OwnPrintSystem& printer,
-                                               const QStringList& servers, const std::function<void()>& meanwhile,
+                                               const QStringList& servers,
+                                               const std::function<void()>& meanwhile,
                                                const QString& lastServer) {
     const QStringList before = labelsSoFar(printer);
     const QStringList told = runStations(db, servers, meanwhile);

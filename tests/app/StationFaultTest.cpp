@@ -10,12 +10,16 @@
 #include "data/OrderDatabaseConnection.h"
 #include "data/StationError.h"
 #include "labels/print/PrintServerTimeout.h"
+#include "labels/print/PrinterChoice.h"
+#include "labels/print/PrinterList.h"
+#include "labels/print/PrinterMenuItems.h"
 #include "station/OperatorTexts.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QSqlQuery>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -29,6 +33,7 @@ namespace {
 
 const QString goodsFlowCode = QStringLiteral("I000000011"); // two of order line 700001/1's copies
 const QString defaultQueue = QStringLiteral("Godex-G500");
+const QString listeningQueue = QStringLiteral("Zebra-ZT230"); // a printer of its own that can be switched off
 const QString firstNumber = QStringLiteral("1000000007");
 const QString secondNumber = QStringLiteral("1000000015");
 const QString alreadyPrinted = station::texts::labelsAlreadyPrinted;
@@ -245,6 +250,75 @@ TEST_F(StationUnderFault, ASeriesLockHeldByAnotherStationGivesNoLabelAndItsOwnMe
     expectFinishedByScanningAgain();
 }
 
+// The goods-flow label's labels come out while the database cannot take their stamp (`fault`), and the
+// label is scanned again before it has (once `beforeRescan` has run): the rescan prints no second label.
+// It finds the labels out, and its copies are stamped as soon as the database takes it (once `mend` has
+// run); the turn on the label waits for that.
+class LabelsOutWhileTheirStampWaits : public StationUnderFault {
+protected:
+    void TearDown() override {
+        printer().switchOn(listeningQueue);
+        StationUnderFault::TearDown();
+    }
+    void expectNoSecondLabel(const std::function<void()>& fault, const std::function<void()>& beforeRescan,
+                             const std::function<void()>& mend) {
+        const QStringList queues = labels::currentPrinterList().names;
+        for (const labels::PrinterMenuItem& kind : labels::printerMenuItems())
+            labels::storePrinterPosition(kind.valueName, static_cast<int>(queues.indexOf(listeningQueue)));
+        printer().switchOff(listeningQueue);
+        const int before = printer().labelsReceived(listeningQueue);
+        rig->scan(goodsFlowCode);
+        ASSERT_TRUE(rig->errors.isEmpty()) << rig->errors.join(u'\n').toStdString();
+        ASSERT_EQ(rig->copyState(2), secondNumber + "|" + goodsFlowCode + "|unstamped");
+
+        fault();
+        printer().switchOn(listeningQueue);
+        ASSERT_TRUE(waitFor([&] { return printer().labelsReceived(listeningQueue) == before + 2; }));
+        // The print system reports them out, and the station's stamp meets the fault.
+        waitFor([] { return false; }, 3000);
+        beforeRescan();
+        rig->scan(goodsFlowCode);
+        mend();
+
+        EXPECT_TRUE(waitFor([this] { return rig->copyState(2).endsWith(QLatin1String("|stamped")); }));
+        EXPECT_EQ(rig->copyState(1), firstNumber + "|" + goodsFlowCode + "|stamped");
+        EXPECT_TRUE(rig->op.yesNoQuestions.isEmpty()) << rig->op.yesNoQuestions.join(u'\n').toStdString();
+        waitFor([] { return false; }, 1000);
+        EXPECT_EQ(printer().labelsReceived(listeningQueue), before + 2) << "no second label";
+        EXPECT_EQ(seriesNext(), "100000002");
+        rig->op.messages.clear();
+        rig->scan(goodsFlowCode);
+        EXPECT_EQ(rig->op.messages, QStringList{alreadyPrinted});
+    }
+};
+
+TEST_F(LabelsOutWhileTheirStampWaits, AServerRestartedMeanwhile) {
+    expectNoSecondLabel([] { server().stop(); }, [] { server().start(); }, [] {});
+}
+
+TEST_F(LabelsOutWhileTheirStampWaits, CopyRowsLockedByAnotherSession) {
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("row-holder"));
+    data::openOrderDatabase(holder, rig->db.settings());
+    QSqlQuery hold(holder);
+    expectNoSecondLabel(
+        [&] {
+            ASSERT_TRUE(hold.exec(QStringLiteral("START TRANSACTION")));
+            ASSERT_TRUE(hold.exec(QStringLiteral("SELECT id FROM eksemplar WHERE id IN (1, 2) FOR UPDATE")));
+        },
+        [] {},
+        [&] {
+            EXPECT_EQ(server().sql(
+                          QStringLiteral("SELECT IS_FREE_LOCK('etiketpost:vareflow:%1')").arg(goodsFlowCode)),
+                      "0\n")
+                << "the turn on the label waits for the stamp";
+            hold.exec(QStringLiteral("ROLLBACK"));
+        });
+    hold = QSqlQuery();
+    holder.close();
+    holder = {};
+    QSqlDatabase::removeDatabase(QStringLiteral("row-holder"));
+}
+
 // A server whose global sql_mode is not strict: the station's own sessions still are, so text is
 // refused, never bent into "?" or cut.
 TEST(ServerWithoutStrictMode, TextTheColumnsCannotHoldIsRefusedNotBent) {
@@ -266,14 +340,28 @@ TEST(ServerWithoutStrictMode, TextTheColumnsCannotHoldIsRefusedNotBent) {
         QStringLiteral("0\n"));
 }
 
-// Two stations, each a process of its own, scan the same goods-flow labels at the same moment.
-TEST(TwoStations, ScanningTheSameGoodsFlowLabelsAtOnceLabelEveryCopyExactlyOnce) {
+// Two stations, each a process of its own, scan the same goods-flow labels at the same moment, so that
+// they meet on every label: through CUPS, whose jobs the station follows, and through Qt's printer, the
+// Windows path, where the spooler tells nothing of a label once it has it and a label counts as out at
+// once, while the station's turn on its goods-flow label still lasts until its copies are stamped.
+class TwoStations : public ::testing::TestWithParam<labels::SystemLabelPrintTarget::Route> {};
+
+TEST_P(TwoStations, ScanningTheSameGoodsFlowLabelsAtOnceLabelEveryCopyExactlyOnce) {
     server().start();
     printer().start();
     printer().accept(defaultQueue);
     PrinterSettingsSandbox printerChoices;
     TestOrderDatabase db({QStringLiteral("two-copy-goods-flow-labels.sql")}, server().socket());
-    expectEveryCopyLabelledOnce(db, printer(), {server().socket(), server().socket()});
+    expectEveryCopyLabelledOnce(db, printer(), {server().socket(), server().socket()}, GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(PrintRoutes, TwoStations,
+                         ::testing::Values(labels::SystemLabelPrintTarget::Route::OwnPrintSystem,
+                                           labels::SystemLabelPrintTarget::Route::QtPrinter),
+                         [](const ::testing::TestParamInfo<labels::SystemLabelPrintTarget::Route>& route) {
+                             return route.param == labels::SystemLabelPrintTarget::Route::QtPrinter
+                                        ? std::string("QtPrinter")
+                                        : std::string("Cups");
+                         });
 
 } // namespace

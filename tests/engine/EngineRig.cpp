@@ -1,5 +1,7 @@
 #include "EngineRig.h"
 
+#include "engine/Scan.h"
+
 #include <QFile>
 #include <stdexcept>
 
@@ -14,8 +16,20 @@ EngineRig::~EngineRig() {
     qunsetenv("TVPLUGIN_SIM_DIR");
 }
 
-void EngineRig::prepare(int copyId, const QString& customerNo, bool useCustomerTitleInfo) {
-    engine.PrepareCopy(QString::number(copyId), QString(), useCustomerTitleInfo, customerNo);
+etiketpost::engine::PreparedCopy prepareInScanOfItsOwn(etiketpost::engine::CopyPreparationEngine& engine,
+                                                       const QString& copyId, const QString& scannedCode,
+                                                       bool useCustomerTitleInfo, const QString& customerNo) {
+    etiketpost::engine::Scan scan(engine);
+    const etiketpost::engine::PreparedCopy prepared =
+        engine.PrepareCopy(scan, copyId, scannedCode, useCustomerTitleInfo, customerNo);
+    scan.finish();
+    return prepared;
+}
+
+etiketpost::engine::PreparedCopy EngineRig::prepare(int copyId, const QString& customerNo,
+                                                    bool useCustomerTitleInfo, const QString& scannedCode) {
+    return prepareInScanOfItsOwn(engine, QString::number(copyId), scannedCode, useCustomerTitleInfo,
+                                 customerNo);
 }
 
 void EngineRig::putReaderFile(const QString& name, const QByteArray& content) {

@@ -14,6 +14,12 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// The copy prepared by the engine in a scan of its own, finished, as a reprint of one copy prepares it.
+etiketpost::engine::PreparedCopy prepareInScanOfItsOwn(etiketpost::engine::CopyPreparationEngine& engine,
+                                                       const QString& copyId, const QString& scannedCode = {},
+                                                       bool useCustomerTitleInfo = false,
+                                                       const QString& customerNo = {});
+
 // The engine on the test server's copies, with the simulated reader in a state folder of its own, a
 // capturing print target and a clock that stands on 22 May 2019.
 class EngineRig {
@@ -21,7 +27,10 @@ public:
     explicit EngineRig(const QDateTime& start = QDateTime(QDate(2019, 5, 22), QTime(10, 0)));
     ~EngineRig();
 
-    void prepare(int copyId, const QString& customerNo = {}, bool useCustomerTitleInfo = false);
+    // The copy prepared in a scan of its own, finished.
+    etiketpost::engine::PreparedCopy prepare(int copyId, const QString& customerNo = {},
+                                             bool useCustomerTitleInfo = false,
+                                             const QString& scannedCode = {});
 
     // The simulated reader's state files and log.
     void putReaderFile(const QString& name, const QByteArray& content);

@@ -80,7 +80,7 @@ protected:
                                                                   rig.reader, rig.reports, printSystem,
                                                                   journal.follow(overdueSeconds));
     }
-    void scan() { station->PrepareCopy(copyId, QString(), false, QString()); }
+    void scan() { prepareInScanOfItsOwn(*station, copyId); }
     bool counted() const {
         return rig.db.sql(QStringLiteral("SELECT klargjort IS NOT NULL FROM eksemplar WHERE id = 106"))
                    .trimmed() == QLatin1String("1");
@@ -205,7 +205,8 @@ TEST_F(LabelFollowing, AStationStoppedWithALabelInFlightCountsItAtItsNextStartOn
 class StopsWhileTheRequestIsOnItsWay : public labels::LabelPrintTarget {
 public:
     explicit StopsWhileTheRequestIsOnItsWay(QString journal) : journal_(std::move(journal)) {}
-    labels::LabelPrintJob print(labels::LabelLayout&, const labels::BeforeDocumentSent& beforeSent) override {
+    labels::LabelPrintJob print(labels::LabelLayout&, const labels::BeforeDocumentSent& beforeSent,
+                                labels::QueueStateOncePerScan*) override {
         beforeSent({labelQueue, 0, QStringLiteral("Bibligrafisk label aldrig modtaget")});
         QFile::copy(journal_, stoppedJournal());
         throw labels::labelNotPrinted(QStringLiteral("stationen stoppede"));
@@ -222,7 +223,7 @@ TEST_F(LabelFollowing, AStationStoppedBeforeThePrintSystemHadTheLabelSaysAtItsNe
     auto stopped = std::make_unique<engine::CopyPreparationEngine>(rig.dm, rig.op, rig.station, rig.clock,
                                                                    rig.reader, rig.reports, stopping,
                                                                    journal.follow(overdueSeconds));
-    EXPECT_THROW(stopped->PrepareCopy(copyId, QString(), false, QString()), labels::LabelError);
+    EXPECT_THROW(prepareInScanOfItsOwn(*stopped, copyId), labels::LabelError);
     stopped.reset();
     QFile::remove(journal.path());
     ASSERT_TRUE(QFile::rename(stopping.stoppedJournal(), journal.path()));

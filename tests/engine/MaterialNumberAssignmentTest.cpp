@@ -144,11 +144,11 @@ TEST_F(MaterialNumbers, AFailedCopyUpdateReachesTheCallerAndTheNumberStaysUsed) 
 class NumbersAhead : public MaterialNumbers {
 protected:
     const QStringList everyCopy{"1", "2", "3", "4", "5", "6"};
-    engine::MaterialNumberAssignment::OneScan scan_{assignment_};
+    engine::ScanNumbering scan_;
 };
 
 TEST_F(NumbersAhead, ACustomersUnnumberedCopiesTakeConsecutiveNumbersAndAreClaimedForTheCode) {
-    assignment_.NumberAhead(readNow(everyCopy), "I000123456");
+    assignment_.NumberAhead(readNow(everyCopy), "I000123456", scan_);
     EXPECT_EQ(copy(1), "1000000007|I000123456|unstamped");
     EXPECT_EQ(copy(2), "1000000015|I000123456|unstamped");
     EXPECT_EQ(copy(3), "1000000023|I000123456|unstamped");
@@ -158,11 +158,11 @@ TEST_F(NumbersAhead, ACustomersUnnumberedCopiesTakeConsecutiveNumbersAndAreClaim
     EXPECT_EQ(nextNumbers(), "1:100000003,2:300000000");
 
     // Its preparation finds it as claimed, without reading it again, and keeps its number.
-    std::optional<data::StoredCopy> first = assignment_.takeNumberedAhead("1");
+    std::optional<data::StoredCopy> first = scan_.takeNumberedAhead("1");
     ASSERT_TRUE(first);
     EXPECT_EQ(first->materialenr, "1000000007");
-    EXPECT_FALSE(assignment_.takeNumberedAhead("1")) << "handed out once";
-    EXPECT_EQ(assignment_.AssignMaterialNumber(first, "I000123456"), Outcome::AlreadyNumbered);
+    EXPECT_FALSE(scan_.takeNumberedAhead("1")) << "handed out once";
+    EXPECT_EQ(assignment_.AssignMaterialNumber(first, "I000123456", scan_), Outcome::AlreadyNumbered);
     EXPECT_EQ(assignment_.AssignMaterialNumber("6", "I000123456"), Outcome::Assigned);
     EXPECT_EQ(copy(6), "3000000001|I000123456|unstamped");
     EXPECT_TRUE(operator_.messages.isEmpty());
@@ -171,18 +171,19 @@ TEST_F(NumbersAhead, ACustomersUnnumberedCopiesTakeConsecutiveNumbersAndAreClaim
     // a library order gets none.
     assignment_.StampPrepared(QStringList{"1", "2", "3", "4", "5"});
     EXPECT_EQ(copy(3), "1000000023|I000123456|stamped");
-    EXPECT_EQ(db_.sql("SELECT COUNT(*) FROM eksemplar WHERE klargjort = '2019-05-01 10:00:00'").trimmed(), "1");
+    EXPECT_EQ(db_.sql("SELECT COUNT(*) FROM eksemplar WHERE klargjort = '2019-05-01 10:00:00'").trimmed(),
+              "1");
     EXPECT_EQ(copy(5), "||unstamped");
 }
 
 TEST_F(NumbersAhead, ACopyAnotherStationClaimedMeanwhileIsLeftToItAndItsNumberIsAGap) {
     db_.sql("CREATE TRIGGER other_station AFTER UPDATE ON sekvensnr FOR EACH ROW "
             "UPDATE eksemplar SET materialenr = '9999999990', vksbarcode = 'I000000777' WHERE id = 2");
-    assignment_.NumberAhead(readNow(everyCopy), "I000123456");
+    assignment_.NumberAhead(readNow(everyCopy), "I000123456", scan_);
     EXPECT_EQ(copy(1), "1000000007|I000123456|unstamped");
     EXPECT_EQ(copy(2), "9999999990|I000000777|unstamped");
     EXPECT_EQ(copy(3), "1000000023|I000123456|unstamped");
-    EXPECT_FALSE(assignment_.takeNumberedAhead("1")) << "not all claimed: each is read again";
+    EXPECT_FALSE(scan_.takeNumberedAhead("1")) << "not all claimed: each is read again";
     EXPECT_EQ(assignment_.AssignMaterialNumber("2", "I000123456"), Outcome::ClaimedElsewhere);
     EXPECT_EQ(assignment_.AssignMaterialNumber("3", "I000123456"), Outcome::AlreadyNumbered);
     EXPECT_EQ(db_.sql("SELECT COUNT(*) FROM eksemplar WHERE materialenr = '1000000015'").trimmed(), "0");
@@ -190,7 +191,7 @@ TEST_F(NumbersAhead, ACopyAnotherStationClaimedMeanwhileIsLeftToItAndItsNumberIs
 
 TEST_F(NumbersAhead, ASeriesWithoutRoomForAllGivesItsLastNumbersOneAtATime) {
     db_.sql("UPDATE sekvensnr SET naeste = slut - 2 WHERE id = 1");
-    assignment_.NumberAhead(readNow(everyCopy), "I000123456");
+    assignment_.NumberAhead(readNow(everyCopy), "I000123456", scan_);
     EXPECT_EQ(nextNumbers(), "1:100000998,2:300000000") << "nothing taken ahead";
     EXPECT_EQ(copy(1), "||unstamped");
     EXPECT_EQ(assignment_.AssignMaterialNumber("1", "I000123456"), Outcome::Assigned);
@@ -209,14 +210,15 @@ TEST_F(MaterialNumbers, AClaimWithoutAnAnswerIsReadAgainNotGuessed) {
     data::TDM dm(hasty);
     dm.ConnectOrderDatabase(hasty.host);
     engine::MaterialNumberAssignment assignment{dm, operator_, station_};
-    const engine::MaterialNumberAssignment::OneScan scan{assignment};
-    db_.sql("CREATE TRIGGER claim_outlasts_the_wait BEFORE UPDATE ON eksemplar FOR EACH ROW "
-            "SET @slept = IF(NEW.id = 1 AND NEW.vksbarcode = 'I000123456' AND COALESCE(OLD.vksbarcode, '') = '', "
-            "SLEEP(3), 0)");
+    engine::ScanNumbering scan;
+    db_.sql(
+        "CREATE TRIGGER claim_outlasts_the_wait BEFORE UPDATE ON eksemplar FOR EACH ROW "
+        "SET @slept = IF(NEW.id = 1 AND NEW.vksbarcode = 'I000123456' AND COALESCE(OLD.vksbarcode, '') = '', "
+        "SLEEP(3), 0)");
 
-    assignment.NumberAhead(readCopies(dm, {"1", "2", "3"}), "I000123456");
+    assignment.NumberAhead(readCopies(dm, {"1", "2", "3"}), "I000123456", scan);
 
-    EXPECT_FALSE(assignment.takeNumberedAhead("1")) << "taken as claimed without an answer";
+    EXPECT_FALSE(scan.takeNumberedAhead("1")) << "taken as claimed without an answer";
     for (const char* id : {"1", "2", "3"})
         assignment.AssignMaterialNumber(QString::fromLatin1(id), "I000123456");
     // The claim the server stored holds; a number the station took again meanwhile is a gap.
@@ -239,19 +241,21 @@ class RemainingDisplay : public MaterialNumbers, public ::testing::WithParamInte
 
 TEST_P(RemainingDisplay, ShowsTheCountInRedBelowAThousand) {
     db_.sql(GetParam().seriesState);
-    assignment_.ShowRemainingNumbers();
+    assignment_.ShowRemainingNumbers(engine::ScanNumbering{});
     EXPECT_EQ(station_.remainingText, GetParam().text);
     EXPECT_EQ(station_.remainingRed, GetParam().red);
 }
 
-TEST_F(MaterialNumbers, TheCountShownAfterATakeIsTheOneTheTakeReadAndOnlyOnce) {
+TEST_F(MaterialNumbers, TheCountShownAfterATakeIsTheOneTheScansTakeReadAndOnlyInThatScan) {
     db_.sql("UPDATE sekvensnr SET slut = naeste + 1000 WHERE id = 1");
-    ASSERT_EQ(assignment_.AssignMaterialNumber("1", ""), Outcome::Assigned);
-    // Another station's take after this one's is not in the count the take read; the next count is asked.
+    engine::ScanNumbering scan;
+    std::optional<data::StoredCopy> first = data::CopyStore(dm_.connection()).copy("1");
+    ASSERT_EQ(assignment_.AssignMaterialNumber(first, "", scan), Outcome::Assigned);
+    // Another station's take after this one's is not in the count the take read; a later scan asks.
     db_.sql("UPDATE sekvensnr SET naeste = naeste + 10 WHERE id = 1");
-    assignment_.ShowRemainingNumbers();
+    assignment_.ShowRemainingNumbers(scan);
     EXPECT_EQ(station_.remainingText, "999 numre tilbage");
-    assignment_.ShowRemainingNumbers();
+    assignment_.ShowRemainingNumbers(engine::ScanNumbering{});
     EXPECT_EQ(station_.remainingText, "989 numre tilbage");
 }
 

@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(PrepareCopy, NumbersStampsPrintsAndShowsTheNumbersLeft) {
-    rig.engine.PrepareCopy(QStringLiteral("106"), QStringLiteral("I000123456"), false, QString());
+    rig.prepare(106, {}, false, QStringLiteral("I000123456"));
 
     EXPECT_EQ(copy(106), "1000000007|I000123456|stamped");
     ASSERT_EQ(rig.printed.printed.size(), 1u);
@@ -65,6 +65,18 @@ TEST_F(PrepareCopy, WithoutLabelTypeNothingIsPrintedAndTheNumbersLeftStayAsShown
     EXPECT_TRUE(rig.station.remainingText.isEmpty());
 }
 
+// A copy that took a number and stopped before the display leaves no count behind: a later scan that
+// takes none shows the series as it stands then, not as that take read it.
+TEST_F(PrepareCopy, ACountThatWasNotShownIsNotShownByALaterScan) {
+    rig.db.sql(QStringLiteral("UPDATE eksemplar SET materialenr = '' WHERE id = 121"));
+    rig.prepare(121); // its customer has no label type
+    ASSERT_EQ(copy(121), "1000000007||unstamped") << "numbered before it stopped";
+    rig.db.sql(
+        QStringLiteral("UPDATE sekvensnr SET naeste = naeste + 10 WHERE name = ''")); // another station
+    rig.prepare(101);
+    EXPECT_EQ(rig.station.remainingText, QStringLiteral("4989 numre tilbage"));
+}
+
 // What PrepareCopy hands back, so that the copy list needs no second read: the number the copy holds
 // afterwards, and whether its label came out.
 TEST_F(PrepareCopy, TellsTheNumberTheCopyHoldsAndWhetherItsLabelCameOut) {
@@ -83,8 +95,7 @@ TEST_F(PrepareCopy, TellsTheNumberTheCopyHoldsAndWhetherItsLabelCameOut) {
         {999, "", false, "no such copy"},
     };
     for (const Case& c : cases) {
-        const engine::PreparedCopy prepared = rig.engine.PrepareCopy(QString::number(c.id), QString(), false,
-                                                                     QString::fromLatin1(c.customerNo));
+        const engine::PreparedCopy prepared = rig.prepare(c.id, QString::fromLatin1(c.customerNo));
         EXPECT_EQ(prepared.id, QString::number(c.id)) << c.what;
         EXPECT_EQ(
             prepared.materialNumber,

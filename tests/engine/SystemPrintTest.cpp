@@ -26,7 +26,7 @@ TEST(SystemPrintTarget, APreparedCopysLabelComesOutOfTheDefaultPrinter) {
     const QString number = QString::number(QRandomGenerator::global()->bounded(5000000000LL, 5999999999LL));
     rig.db.sql(QStringLiteral("UPDATE eksemplar SET materialenr = '%1' WHERE id = 101").arg(number));
 
-    station.PrepareCopy(QStringLiteral("101"), QString(), false, QString());
+    prepareInScanOfItsOwn(station, QStringLiteral("101"));
 
     const QByteArray pdf = printedLabel(defaultQueue, number);
     ASSERT_FALSE(pdf.isEmpty()) << "no label with bar code " << number.toStdString();

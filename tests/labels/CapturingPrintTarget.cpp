@@ -8,7 +8,8 @@
 using namespace etiketpost;
 
 labels::LabelPrintJob CapturingPrintTarget::print(labels::LabelLayout& layout,
-                                                  const labels::BeforeDocumentSent& beforeSent) {
+                                                  const labels::BeforeDocumentSent& beforeSent,
+                                                  labels::QueueStateOncePerScan*) {
     if (onPrint)
         onPrint(layout);
     const labels::LabelPrintJob job;

@@ -14,7 +14,8 @@ public:
     // Keeps the label as a job that is out at once.
     etiketpost::labels::LabelPrintJob
     print(etiketpost::labels::LabelLayout& layout,
-          const etiketpost::labels::BeforeDocumentSent& beforeSent = {}) override;
+          const etiketpost::labels::BeforeDocumentSent& beforeSent = {},
+          etiketpost::labels::QueueStateOncePerScan* queues = nullptr) override;
 
     // Runs before a label is kept; it may throw a LabelError, as a printer that refuses the label does.
     std::function<void(const etiketpost::labels::LabelLayout&)> onPrint;

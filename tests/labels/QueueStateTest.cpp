@@ -38,7 +38,8 @@ protected:
         printSystem = nullptr;
     }
 
-    QString refusal(const QString& queue) {
+    // The label's refusal, asked within the scan whose queue answers are given.
+    QString refusal(const QString& queue, labels::QueueStateOncePerScan* scan = nullptr) {
         labels::LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
         fillSampleLabel(layout, uniqueMaterialNumber());
         if (!labels::storePrinterPosition(
@@ -46,7 +47,7 @@ protected:
                 static_cast<int>(QPrinterInfo::availablePrinterNames().indexOf(queue))))
             return QStringLiteral("not stored");
         try {
-            labels::SystemLabelPrintTarget().print(layout);
+            labels::SystemLabelPrintTarget().print(layout, {}, scan);
         } catch (const labels::LabelError& e) {
             return e.text();
         }
@@ -84,18 +85,18 @@ TEST_F(QueueTrouble, AScanAsksAQueueOnceAndTheNextScanAsksAgain) {
         runTool(QStringLiteral("cupsdisable"), {QStringLiteral("-r"), QStringLiteral("Papirstop"), queue});
     };
     {
-        const labels::QueueStateOncePerScan scan;
-        EXPECT_EQ(refusal(queue), QString());
+        labels::QueueStateOncePerScan scan;
+        EXPECT_EQ(refusal(queue, &scan), QString());
         stop();
-        EXPECT_EQ(refusal(queue), QString()) << "the queue was asked at the scan's first label";
+        EXPECT_EQ(refusal(queue, &scan), QString()) << "the queue was asked at the scan's first label";
     }
     {
-        const labels::QueueStateOncePerScan scan;
-        const QString stopped = refusal(queue);
+        labels::QueueStateOncePerScan scan;
+        const QString stopped = refusal(queue, &scan);
         EXPECT_TRUE(stopped.startsWith(QStringLiteral("Printeren Zebra-ZT230 er stoppet")))
             << stopped.toStdString();
         runTool(QStringLiteral("cupsenable"), {queue});
-        EXPECT_EQ(refusal(queue), stopped) << "the scan's answer holds for its later labels";
+        EXPECT_EQ(refusal(queue, &scan), stopped) << "the scan's answer holds for its later labels";
     }
     EXPECT_EQ(refusal(queue), QString());
     runTool(QStringLiteral("cancel"), {QStringLiteral("-a"), queue});
@@ -105,14 +106,15 @@ TEST_F(QueueTrouble, AScanAsksAQueueOnceAndTheNextScanAsksAgain) {
 // way libcups signs in (on the local socket, as the station's own user) and prints.
 TEST_F(QueueTrouble, AQueueThatAsksWhoPrintsGetsTheLabelSignedIn) {
     const QString queue = QStringLiteral("Zebra-GK420d");
-    lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-o"), QStringLiteral("printer-op-policy=signed-in")});
+    lpadmin(
+        {QStringLiteral("-p"), queue, QStringLiteral("-o"), QStringLiteral("printer-op-policy=signed-in")});
     const int before = jobsReceived(queue);
     EXPECT_EQ(refusal(queue), QString());
     EXPECT_FALSE(receivedJob(queue, before + 1).isEmpty());
     const QString log = printSystem->accessLog();
-    EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral(
-        "- - \\[[^]]+\\] \"POST /printers/Zebra-GK420d HTTP/1.1\" 401 \\d+ Print-Job[^\n]*\n"
-        "[^\n]* \"POST /printers/Zebra-GK420d HTTP/1.1\" 200 \\d+ Print-Job successful-ok"))))
+    EXPECT_TRUE(log.contains(QRegularExpression(
+        QStringLiteral("- - \\[[^]]+\\] \"POST /printers/Zebra-GK420d HTTP/1.1\" 401 \\d+ Print-Job[^\n]*\n"
+                       "[^\n]* \"POST /printers/Zebra-GK420d HTTP/1.1\" 200 \\d+ Print-Job successful-ok"))))
         << log.right(600).toStdString();
     lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-o"), QStringLiteral("printer-op-policy=default")});
 }

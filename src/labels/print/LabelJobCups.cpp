@@ -206,8 +206,8 @@ int printJob(const Destination& printer, const QByteArray& jobName, const QByteA
 }
 
 LabelPrintJob submitOn(Destination& printer, const QString& printerName, const LabelLayout& layout,
-                       const BeforeDocumentSent& beforeSent) {
-    refuseWhenLabelsPileUp(printerName, printer.dest.get());
+                       const BeforeDocumentSent& beforeSent, QueueStateOncePerScan* queues) {
+    refuseWhenLabelsPileUp(printerName, printer.dest.get(), queues);
     const QByteArray document = documentFor(layout, printer.format, printerName);
     LabelPrintJob job{printerName, 0, printJobNames::newName(layout.jobTitle())};
     // The station knows the job by its name before the print system has it, so that a station that
@@ -235,9 +235,9 @@ LabelPrintJob submitOn(Destination& printer, const QString& printerName, const L
 } // namespace
 
 LabelPrintJob submitLabelJob(const QString& printerName, const LabelLayout& layout,
-                             const BeforeDocumentSent& beforeSent) {
+                             const BeforeDocumentSent& beforeSent, QueueStateOncePerScan* queues) {
     try {
-        return submitOn(describedPrinter(printerName), printerName, layout, beforeSent);
+        return submitOn(describedPrinter(printerName), printerName, layout, beforeSent, queues);
     } catch (const LabelError&) {
         describedPrinters().erase(printerName);
         throw;

@@ -43,7 +43,7 @@ void submitLabelJobThroughQtPrinter(const QString& printerName, const LabelLayou
 
 #ifndef ETK_WITH_CUPS
 LabelPrintJob submitLabelJob(const QString& printerName, const LabelLayout& layout,
-                             const BeforeDocumentSent& beforeSent) {
+                             const BeforeDocumentSent& beforeSent, QueueStateOncePerScan*) {
     submitLabelJobThroughQtPrinter(printerName, layout, beforeSent);
     return {printerName, 0, {}};
 }

@@ -115,8 +115,13 @@ void refuseWhenQueueSaysSo(const QString& printerName, const cups_dest_t* dest) 
 
 } // namespace
 
-void refuseWhenLabelsPileUp(const QString& printerName, const cups_dest_t* dest) {
-    if (const std::optional<QString> answered = QueueStateOncePerScan::answerFor(printerName)) {
+void refuseWhenLabelsPileUp(const QString& printerName, const cups_dest_t* dest,
+                            QueueStateOncePerScan* scan) {
+    if (!scan) {
+        refuseWhenQueueSaysSo(printerName, dest);
+        return;
+    }
+    if (const std::optional<QString> answered = scan->answerFor(printerName)) {
         if (!answered->isEmpty())
             throw LabelError(*answered);
         return;
@@ -124,10 +129,10 @@ void refuseWhenLabelsPileUp(const QString& printerName, const cups_dest_t* dest)
     try {
         refuseWhenQueueSaysSo(printerName, dest);
     } catch (const LabelError& refusal) {
-        QueueStateOncePerScan::keep(printerName, refusal.text());
+        scan->keep(printerName, refusal.text());
         throw;
     }
-    QueueStateOncePerScan::keep(printerName, QString());
+    scan->keep(printerName, QString());
 }
 
 } // namespace etiketpost::labels

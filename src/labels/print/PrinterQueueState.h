@@ -6,6 +6,8 @@
 
 namespace etiketpost::labels {
 
+class QueueStateOncePerScan;
+
 // A queue as the print system tells of it.
 struct QueueState {
     ipp_pstate_t state = IPP_PSTATE_IDLE;
@@ -30,8 +32,8 @@ QString reasonOf(const QueueState& queue);
 // is stopped, or more than a few labels wait and the first of them gets nowhere (it is held, or has
 // waited or been printing for longer than a label takes). The message gives CUPS's own reason where it
 // has one.
-// While a scan lasts its labels ask each queue once: the first label's answer, a refusal or not, holds for
-// the labels after it on that queue.
-void refuseWhenLabelsPileUp(const QString& printerName, const cups_dest_t* dest);
+// Given a scan's answers, its labels ask each queue once: the first label's answer, a refusal or not, holds
+// for the labels after it on that queue.
+void refuseWhenLabelsPileUp(const QString& printerName, const cups_dest_t* dest, QueueStateOncePerScan* scan);
 
 } // namespace etiketpost::labels

@@ -12,7 +12,18 @@ namespace etiketpost::labels {
 // the print system refusing the job.
 class SystemLabelPrintTarget : public LabelPrintTarget {
 public:
-    LabelPrintJob print(LabelLayout& layout, const BeforeDocumentSent& beforeSent = {}) override;
+    enum class Route {
+        OwnPrintSystem, // under CUPS the station's own jobs, followed to their end; elsewhere Qt's printer
+        QtPrinter,      // Qt's printer, as to the Windows spooler: a job nobody follows
+    };
+
+    explicit SystemLabelPrintTarget(Route route = Route::OwnPrintSystem) : route_(route) {}
+
+    LabelPrintJob print(LabelLayout& layout, const BeforeDocumentSent& beforeSent = {},
+                        QueueStateOncePerScan* queues = nullptr) override;
+
+private:
+    Route route_;
 };
 
 } // namespace etiketpost::labels
