@@ -24,14 +24,18 @@ inline const QString readerSubject = QStringLiteral("RFID-læser");
 
 // The configuration file.
 inline const QString configMissing = QStringLiteral("%1 findes ikke, så standardværdierne bruges. Kopiér "
-                                                    "/usr/share/doc/etiketpost/etiketpost.ini.example dertil "
+                                                    "/usr/share/etiketpost/etiketpost.ini.example dertil "
                                                     "(eller sæt ETIKETPOST_CONFIG), og udfyld den.");
+// Operators read the package's file through the group etiketpost; a file of one's own has its owner.
 inline const QString configReadableByAll =
     QStringLiteral("%1 kan læses af alle brugere, men rummer adgangskoder. "
-                   "Ret det med chmod 600 (ejer: stationens bruger).");
+                   "Ret det med chmod 640 (gruppe: etiketpost, stationens brugere).");
 inline const QString configWithGroupsLeftOut =
     QStringLiteral("%1 (uden [%2], så deres standardværdier bruges)");
 inline const QString notTried = QStringLiteral("ikke prøvet, før konfigurationen er rettet (se ovenfor).");
+inline const QString testHostMissing =
+    QStringLiteral("TestHost er ikke sat under [OrderDatabase], så \"test\" har ingen testserver at åbne. "
+                   "Sæt TestHost i konfigurationen.");
 inline const QString sqlDriverMissing = QStringLiteral("Qt's %1-driver %2 mangler. Installér pakken %3.");
 
 // The order database.
@@ -73,6 +77,9 @@ inline const QString seriesNotCounted =
 inline const QString erpNotOpened =
     QStringLiteral("%1 kan ikke åbnes: %2 Ret [Erp] i konfigurationen, og se at "
                    "ODBC-driveren står i /etc/odbcinst.ini.");
+// %1 the ODBC driver's name, %2 the package that brings it.
+inline const QString erpDriverMissing =
+    QStringLiteral(" ODBC-driveren %1 er ikke installeret: installér pakken %2.");
 inline const QString erpQueryFailed = QStringLiteral("\"%1\" svarer ikke: %2");
 inline const QString erpQueriesAlsoFailed = QStringLiteral(" Heller ikke: %1.");
 inline const QString erpQueriesFailed =
@@ -82,7 +89,9 @@ inline const QString erpQueriesAnswer =
     QStringLiteral("de seks forespørgsler svarer (skema \"%1\", firma \"%2\")");
 
 // The printers.
-inline const QString printSystemSilent = QStringLiteral("%1. Ingen etiket kan udskrives, før det svarer.");
+inline const QString printSystemSilent = QStringLiteral(
+    "%1. Ingen etiket kan udskrives, før det svarer: start CUPS (systemctl start cups), eller ret "
+    "CUPS_SERVER eller ServerName i /etc/cups/client.conf.");
 inline const QString defaultPrinterChosen = QStringLiteral("%1 (standardprinteren)");
 inline const QString listedPrinterChosen = QStringLiteral("%1 (nr. %2 i printerlisten)");
 inline const QString printerStopped = QStringLiteral("er stoppet");
