@@ -46,10 +46,27 @@ inline const QString orderDatabaseNotOpened =
 inline const QString singleServer = QStringLiteral("én server (%1)");
 // %1 the number of nodes, %2 the server's version, %3 this node's state, %4 the cluster part's status.
 inline const QString clusterNode = QStringLiteral("klynge af %1 noder (%2); denne node: %3, %4");
-inline const QString clusterNodeNotSynced =
-    QStringLiteral("klynge af %1 noder (%2); denne node er %3, %4, ikke Synced, Primary: den tager ikke "
-                   "imod stationens ændringer som de andre. Vent, til den er i takt, eller peg Host på en "
-                   "anden node.");
+inline const QString clusterNodeNotSynced = QStringLiteral(
+    "klynge af %1 noder (%2); denne node er %3, %4, ikke Synced, Primary: den kan være bagud "
+    "med de andre noders ændringer, og stationens læsninger på den venter, til den har indhentet "
+    "dem. Vent, til den er Synced, eller sæt en anden node først i Host.");
+// One listed node of a cluster. %1 its host:port.
+inline const QString clusterNodeSubject = QStringLiteral("Node %1");
+// %1 the node's state, %2 the number of members, %3 the version.
+inline const QString clusterNodeServes = QStringLiteral("%1, Primary; klynge af %2 noder (%3)");
+inline const QString clusterNodeBehind = QStringLiteral(
+    "%1, Primary, ikke Synced: den kan være bagud med de andre noders ændringer, og stationens "
+    "læsninger på den venter, til den har indhentet dem. Vent, til den er Synced.");
+// %1 what the station found.
+inline const QString clusterNodeDown =
+    QStringLiteral("%1 Start noden igen, eller tag den ud af Host, hvis den er taget ud af klyngen.");
+inline const QString clusterMajoritySubject = QStringLiteral("Klyngens flertal");
+// %1 the nodes Host lists, %2 the cluster's members.
+inline const QString clusterMajorityListed = QStringLiteral("Host nævner %1 af klyngens %2 noder");
+// %1 the nodes Host lists, %2 the cluster's members, %3 the members' addresses.
+inline const QString clusterMajorityNotListed =
+    QStringLiteral("Host nævner kun %1 af klyngens %2 noder; en VM label kræver flertallet. Skriv klyngens "
+                   "noder i Host: %3.");
 inline const QString tablesUnreadable = QStringLiteral("kan ikke læses: %1");
 inline const QString tableMissing =
     QStringLiteral("findes ikke i %1, eller %2 må ikke læse den. Opret den med %3, "
