@@ -2,7 +2,10 @@
 #include "EngineRig.h"
 #include "EventWait.h"
 #include "QStringPrinting.h"
+#include "data/OrderDatabaseConnection.h"
 #include "labels/layout/LabelError.h"
+
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,7 @@ using namespace etiketpost;
 
 // A scan's end: its finish stamps the copies whose labels are out and only then lets go of its turn; a
 // scan that an error ends only releases, and its stamps and boxes follow once the window's thread is free.
+// A stamp the database refuses goes on beside the operator, and the turn waits for it.
 
 namespace {
 
@@ -62,8 +66,37 @@ TEST_F(ScanEnd, AScanEndedByAnErrorOnlyReleasesAndItsLabelsOutAreStampedBeforeIt
     EXPECT_TRUE(rig.op.messages.isEmpty());
 
     EXPECT_TRUE(waitFor([this] { return stamped(106); }));
-    EXPECT_TRUE(turnFree());
+    // The stamp is told back from beside the operator, and the turn goes then.
+    EXPECT_TRUE(waitFor([this] { return turnFree(); }));
     EXPECT_FALSE(stamped(101));
+}
+
+// The finish's own stamp meets a copy row that another session holds: the command ends after the lock
+// wait, and the stamp goes on beside the operator with the turn kept, until the row is free.
+TEST_F(ScanEnd, AFinishWhoseStampIsRefusedLeavesItToGoOnBesideTheOperatorWithTheTurnKept) {
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("row-holder"));
+    data::openOrderDatabase(holder, rig.db.settings());
+    {
+        QSqlQuery hold(holder);
+        engine::Scan scan(rig.engine);
+        scan.holdTurn(rig.dm.TakeTurn(QStringLiteral("vareflow:") + code));
+        rig.engine.PrepareCopy(scan, QStringLiteral("106"), code, false, QString());
+        ASSERT_TRUE(hold.exec(QStringLiteral("START TRANSACTION")));
+        ASSERT_TRUE(hold.exec(QStringLiteral("SELECT id FROM eksemplar WHERE id = 106 FOR UPDATE")));
+        scan.finish();
+        EXPECT_FALSE(stamped(106));
+        EXPECT_FALSE(turnFree()) << "the turn waits for the stamp";
+        ASSERT_TRUE(rig.engine.labelsInFlight().find(QStringLiteral("106")));
+
+        hold.exec(QStringLiteral("ROLLBACK"));
+    }
+    EXPECT_TRUE(waitFor([this] { return stamped(106); }));
+    EXPECT_TRUE(waitFor([this] { return turnFree(); }));
+    EXPECT_FALSE(rig.engine.labelsInFlight().find(QStringLiteral("106")));
+    EXPECT_TRUE(rig.op.messages.isEmpty()) << rig.op.messages.join(u'\n').toStdString();
+    holder.close();
+    holder = {};
+    QSqlDatabase::removeDatabase(QStringLiteral("row-holder"));
 }
 
 } // namespace
