@@ -262,16 +262,17 @@ TEST_F(StationUnderFault, ASeriesLockHeldByAnotherStationGivesNoLabelAndItsOwnMe
 class LabelsOutWhileTheirStampWaits : public StationUnderFault {
 protected:
     void TearDown() override {
+        printer().thawPrinter(listeningQueue);
         printer().switchOn(listeningQueue);
         StationUnderFault::TearDown();
     }
-    // The goods-flow label scanned with its labels waiting in the queue of a printer that is switched off;
-    // the labels that printer had received before.
-    int scanWhileThePrinterIsOff() {
+    // The goods-flow label scanned with its labels waiting for the listening printer, which `holdLabels`
+    // switches off or freezes; the labels that printer had received before.
+    int scanWithTheLabelsHeld(const std::function<void()>& holdLabels) {
         const QStringList queues = labels::currentPrinterList().names;
         for (const labels::PrinterMenuItem& kind : labels::printerMenuItems())
             labels::storePrinterPosition(kind.valueName, static_cast<int>(queues.indexOf(listeningQueue)));
-        printer().switchOff(listeningQueue);
+        holdLabels();
         const int before = printer().labelsReceived(listeningQueue);
         rig->scan(goodsFlowCode);
         EXPECT_TRUE(rig->errors.isEmpty()) << rig->errors.join(u'\n').toStdString();
@@ -285,7 +286,7 @@ protected:
     }
     void expectNoSecondLabel(const std::function<void()>& fault, const std::function<void()>& beforeRescan,
                              const std::function<void()>& mend) {
-        const int before = scanWhileThePrinterIsOff();
+        const int before = scanWithTheLabelsHeld([] { printer().switchOff(listeningQueue); });
         ASSERT_FALSE(HasFailure());
 
         fault();
@@ -354,7 +355,9 @@ private:
 // the operator, who is told so once they have waited as long as a statement may, can click and scan on
 // meanwhile, and is told again once the database has taken them; the copies stay in the journal until then.
 TEST_F(LabelsOutWhileTheirStampWaits, AFrozenServerHoldsUpNeitherTheWindowNorTheOperator) {
-    const int before = scanWhileThePrinterIsOff();
+    // Frozen rather than switched off and on: a printer started anew while the station runs would hold
+    // the station's connections open as its own, and a connection the station closes would live on.
+    const int before = scanWithTheLabelsHeld([] { printer().freezePrinter(listeningQueue); });
     ASSERT_FALSE(HasFailure());
     rig->op.messages.clear();
     const QString numbers = firstNumber + ", " + secondNumber;
@@ -362,7 +365,7 @@ TEST_F(LabelsOutWhileTheirStampWaits, AFrozenServerHoldsUpNeitherTheWindowNorThe
     const int readTimeoutMs = rig->dm.settings().readTimeoutSeconds * 1000;
 
     server().freeze();
-    printer().switchOn(listeningQueue);
+    printer().thawPrinter(listeningQueue);
     {
         EventLoopWatch watch;
         ASSERT_TRUE(waitFor([&] { return printer().labelsReceived(listeningQueue) == before + 2; }));
@@ -395,8 +398,12 @@ TEST_F(LabelsOutWhileTheirStampWaits, AFrozenServerHoldsUpNeitherTheWindowNorThe
     EXPECT_TRUE(waitFor([this] { return rig->op.messages.size() == 2; }));
     EXPECT_EQ(rig->op.messages, (QStringList{waiting, engine::texts::stampsTaken.arg(numbers)}));
     EXPECT_FALSE(rig->engine.labelsInFlight().anyWaiting());
+    EXPECT_TRUE(waitFor([this] { return turnFree(); }));
     EXPECT_EQ(printer().labelsReceived(listeningQueue), before + 2) << "no second label";
     EXPECT_EQ(seriesNext(), "100000002");
+    rig->op.messages.clear();
+    rig->scan(goodsFlowCode);
+    EXPECT_EQ(rig->op.messages, QStringList{alreadyPrinted});
 }
 
 // A server whose global sql_mode is not strict: the station's own sessions still are, so text is
