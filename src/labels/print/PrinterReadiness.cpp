@@ -7,6 +7,8 @@
 #include "labels/print/PrintServer.h"
 #include "labels/print/PrinterQueueState.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #else
 #include <QPrinterInfo>
@@ -22,6 +24,20 @@ struct DestDeleter {
     void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
 };
 
+// Where the station asked: the socket, or the host with the port (ServerName may give one of its own).
+QString printServerAddress() {
+    const QString server = QString::fromUtf8(cupsServer());
+    return server.startsWith(u'/') ? server : QStringLiteral("%1:%2").arg(server).arg(ippPort());
+}
+
+// libcups gives "Host is down" for any connection it could not make, a refused one too; the host may
+// well be up.
+QString silenceReason(const QString& cupsReason) {
+    if (cupsReason.isEmpty() || cupsReason == QString::fromLocal8Bit(std::strerror(EHOSTDOWN)))
+        return texts::noConnection;
+    return cupsReason;
+}
+
 } // namespace
 
 std::optional<QString> printSystemSilence() {
@@ -33,9 +49,7 @@ std::optional<QString> printSystemSilence() {
     } catch (const LabelError&) {
         // Not reached within the time-out: CUPS's own reason follows, where it gives one.
     }
-    const QString reason = lastCupsReason();
-    return texts::cupsSilent.arg(QString::fromUtf8(cupsServer()),
-                                 reason.isEmpty() ? texts::noConnection : reason);
+    return texts::cupsSilent.arg(printServerAddress(), silenceReason(lastCupsReason()));
 }
 
 PrinterReadiness printerReadiness(const QString& printerName) {
