@@ -2,6 +2,7 @@
 
 #include "data/OrderDatabaseConnection.h"
 #include "data/OrderDatabaseSettings.h"
+#include "data/SilentServers.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -26,7 +27,9 @@ private:
     const OrderDatabaseSettings settings_;
     const QString name_;
     bool added_ = false;
-    ServerChoice server_;
+    // Its own: what the station's other connections learn of silent servers lives on the window's thread.
+    SilentServers silent_;
+    ServerChoice server_{silent_};
 };
 
 } // namespace etiketpost::data
