@@ -5,9 +5,11 @@
 #include "data/OrderDatabaseConnection.h"
 #include "labels/layout/LabelError.h"
 
+#include <QElapsedTimer>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace etiketpost;
 
@@ -71,32 +73,75 @@ TEST_F(ScanEnd, AScanEndedByAnErrorOnlyReleasesAndItsLabelsOutAreStampedBeforeIt
     EXPECT_FALSE(stamped(101));
 }
 
+// Another session that holds copy rows locked.
+class CopyRowHolder {
+public:
+    explicit CopyRowHolder(const data::OrderDatabaseSettings& settings)
+        : db_(QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("row-holder"))) {
+        data::openOrderDatabase(db_, settings);
+    }
+    ~CopyRowHolder() {
+        db_.close();
+        db_ = {};
+        QSqlDatabase::removeDatabase(QStringLiteral("row-holder"));
+    }
+    bool hold(int copyId) {
+        QSqlQuery query(db_);
+        return query.exec(QStringLiteral("START TRANSACTION")) &&
+               query.exec(QStringLiteral("SELECT id FROM eksemplar WHERE id = %1 FOR UPDATE").arg(copyId));
+    }
+    void release() { QSqlQuery(db_).exec(QStringLiteral("ROLLBACK")); }
+
+private:
+    QSqlDatabase db_;
+};
+
 // The finish's own stamp meets a copy row that another session holds: the command ends after the lock
 // wait, and the stamp goes on beside the operator with the turn kept, until the row is free.
 TEST_F(ScanEnd, AFinishWhoseStampIsRefusedLeavesItToGoOnBesideTheOperatorWithTheTurnKept) {
-    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("row-holder"));
-    data::openOrderDatabase(holder, rig.db.settings());
+    CopyRowHolder holder(rig.db.settings());
     {
-        QSqlQuery hold(holder);
         engine::Scan scan(rig.engine);
         scan.holdTurn(rig.dm.TakeTurn(QStringLiteral("vareflow:") + code));
         rig.engine.PrepareCopy(scan, QStringLiteral("106"), code, false, QString());
-        ASSERT_TRUE(hold.exec(QStringLiteral("START TRANSACTION")));
-        ASSERT_TRUE(hold.exec(QStringLiteral("SELECT id FROM eksemplar WHERE id = 106 FOR UPDATE")));
+        ASSERT_TRUE(holder.hold(106));
         scan.finish();
         EXPECT_FALSE(stamped(106));
         EXPECT_FALSE(turnFree()) << "the turn waits for the stamp";
         ASSERT_TRUE(rig.engine.labelsInFlight().find(QStringLiteral("106")));
-
-        hold.exec(QStringLiteral("ROLLBACK"));
+        holder.release();
     }
     EXPECT_TRUE(waitFor([this] { return stamped(106); }));
     EXPECT_TRUE(waitFor([this] { return turnFree(); }));
     EXPECT_FALSE(rig.engine.labelsInFlight().find(QStringLiteral("106")));
     EXPECT_TRUE(rig.op.messages.isEmpty()) << rig.op.messages.join(u'\n').toStdString();
-    holder.close();
-    holder = {};
-    QSqlDatabase::removeDatabase(QStringLiteral("row-holder"));
+}
+
+// A station closed while its stamps wait beside the operator keeps them in its journal, and its next
+// start stamps them.
+TEST_F(ScanEnd, AStationClosedWhileItsStampsWaitStampsThemAtItsNextStart) {
+    CopyRowHolder holder(rig.db.settings());
+    JournalFolder journal;
+    auto station = std::make_unique<engine::CopyPreparationEngine>(
+        rig.dm, rig.op, rig.station, rig.clock, rig.reader, rig.reports, rig.printed, journal.follow());
+    {
+        engine::Scan scan(*station);
+        station->PrepareCopy(scan, QStringLiteral("106"), code, false, QString());
+        ASSERT_TRUE(holder.hold(106));
+        scan.finish();
+    }
+    QElapsedTimer closing;
+    closing.start();
+    station.reset(); // waits for a try under way
+    RecordProperty("millisecondsToClose", static_cast<int>(closing.elapsed()));
+    holder.release();
+    EXPECT_FALSE(stamped(106)) << "the try under way ended with the station";
+
+    station = std::make_unique<engine::CopyPreparationEngine>(
+        rig.dm, rig.op, rig.station, rig.clock, rig.reader, rig.reports, rig.printed, journal.follow());
+    station->labelsInFlight().resume();
+    EXPECT_TRUE(waitFor([this] { return stamped(106); }));
+    EXPECT_TRUE(rig.op.messages.isEmpty()) << rig.op.messages.join(u'\n').toStdString();
 }
 
 } // namespace
