@@ -2,8 +2,9 @@
 
 namespace etiketpost::data {
 
-OwnConnection::OwnConnection(const OrderDatabaseSettings& settings, const QString& role)
-    : settings_(settings), name_(uniqueConnectionName(role)) {}
+OwnConnection::OwnConnection(const OrderDatabaseSettings& settings, const SilentServers& silent,
+                             const QString& role)
+    : settings_(settings), name_(uniqueConnectionName(role)), server_(silent) {}
 
 OwnConnection::~OwnConnection() {
     if (!added_)

@@ -15,7 +15,9 @@ namespace etiketpost::data {
 // listed server first); it is closed and removed with the object, which ends on that same thread.
 class OwnConnection {
 public:
-    OwnConnection(const OrderDatabaseSettings& settings, const QString& role);
+    // The silent servers the station's other connections found are passed over first; they must outlive
+    // this object.
+    OwnConnection(const OrderDatabaseSettings& settings, const SilentServers& silent, const QString& role);
     ~OwnConnection();
     OwnConnection(const OwnConnection&) = delete;
     OwnConnection& operator=(const OwnConnection&) = delete;
@@ -27,9 +29,7 @@ private:
     const OrderDatabaseSettings settings_;
     const QString name_;
     bool added_ = false;
-    // Its own: what the station's other connections learn of silent servers lives on the window's thread.
-    SilentServers silent_;
-    ServerChoice server_{silent_};
+    ServerChoice server_;
 };
 
 } // namespace etiketpost::data

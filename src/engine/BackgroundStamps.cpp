@@ -4,8 +4,9 @@
 
 namespace etiketpost::engine {
 
-BackgroundStamps::BackgroundStamps(const data::OrderDatabaseSettings& settings, QObject* parent)
-    : QObject(parent), retries_(new StampRetries(settings)) {
+BackgroundStamps::BackgroundStamps(const data::OrderDatabaseSettings& settings,
+                                   const data::SilentServers& silent, QObject* parent)
+    : QObject(parent), retries_(new StampRetries(settings, silent)) {
     thread_.setObjectName(QStringLiteral("stamps"));
     retries_->moveToThread(&thread_);
     // Its connection is closed on the thread it was opened on.

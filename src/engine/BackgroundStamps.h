@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/OrderDatabaseSettings.h"
+#include "data/SilentServers.h"
 
 #include <QObject>
 #include <QStringList>
@@ -17,7 +18,9 @@ class StampRetries;
 class BackgroundStamps : public QObject {
     Q_OBJECT
 public:
-    explicit BackgroundStamps(const data::OrderDatabaseSettings& settings, QObject* parent = nullptr);
+    // The silent servers the station's connections found are passed over first; they must outlive it.
+    BackgroundStamps(const data::OrderDatabaseSettings& settings, const data::SilentServers& silent,
+                     QObject* parent = nullptr);
     ~BackgroundStamps() override;
 
     void stamp(const QStringList& copyIds);

@@ -34,9 +34,9 @@ QString aboutNumbers(const NoticeText& text, const QStringList& numbers) {
 
 LabelsInFlight::LabelsInFlight(MaterialNumberAssignment& numbers, Operator& op,
                                const LabelFollowSettings& settings,
-                               const data::OrderDatabaseSettings& database)
+                               const data::OrderDatabaseSettings& database, const data::SilentServers& silent)
     : numbers_(numbers), operator_(op), journal_(settings.journalPath), follower_(settings.overdueSeconds),
-      beside_(database), readTimeoutMs_(database.readTimeoutSeconds * 1000) {
+      beside_(database, silent), readTimeoutMs_(database.readTimeoutSeconds * 1000) {
     connect(&follower_, &labels::PrintJobFollower::jobsEnded, this, &LabelsInFlight::jobsEnded);
     connect(&follower_, &labels::PrintJobFollower::jobsOverdue, this, &LabelsInFlight::jobsOverdue);
     connect(&beside_, &BackgroundStamps::stamped, this, &LabelsInFlight::stampedBeside);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/OrderDatabaseSettings.h"
+#include "data/SilentServers.h"
 #include "data/Turn.h"
 #include "engine/BackgroundStamps.h"
 #include "engine/LabelFollowSettings.h"
@@ -30,7 +31,7 @@ class Operator;
 class LabelsInFlight : public QObject {
 public:
     LabelsInFlight(MaterialNumberAssignment& numbers, Operator& op, const LabelFollowSettings& settings,
-                   const data::OrderDatabaseSettings& database);
+                   const data::OrderDatabaseSettings& database, const data::SilentServers& silent);
 
     // At start: takes up the labels the journal holds from before and follows their jobs again. A tag
     // that was being written when the station stopped counts as given up.

@@ -14,8 +14,8 @@ constexpr int stampRetryMs = 2000;
 
 } // namespace
 
-StampRetries::StampRetries(const data::OrderDatabaseSettings& settings)
-    : connection_(settings, QStringLiteral("stamps")), retry_(this) {
+StampRetries::StampRetries(const data::OrderDatabaseSettings& settings, const data::SilentServers& silent)
+    : connection_(settings, silent, QStringLiteral("stamps")), retry_(this) {
     retry_.setSingleShot(true);
     retry_.setInterval(stampRetryMs);
     connect(&retry_, &QTimer::timeout, this, &StampRetries::tryNow);

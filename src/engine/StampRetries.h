@@ -15,7 +15,8 @@ namespace etiketpost::engine {
 class StampRetries : public QObject {
     Q_OBJECT
 public:
-    explicit StampRetries(const data::OrderDatabaseSettings& settings);
+    // The silent servers must outlive it.
+    StampRetries(const data::OrderDatabaseSettings& settings, const data::SilentServers& silent);
 
     // More copies to stamp: tried at once with those still held, unless a try is due soon anyway.
     void add(const QStringList& copyIds);
