@@ -14,11 +14,14 @@ void SilentServers::heardNothingFor(int server, const QElapsedTimer& waited,
                                     const OrderDatabaseSettings& settings) {
     // A connection the server dropped answers at once; one that waited out half the read time-out or more
     // met a server that does not answer.
-    if (waited.elapsed() >= qint64(settings.readTimeoutSeconds) * 1000 / 2)
+    if (waited.elapsed() >= qint64(settings.readTimeoutSeconds) * 1000 / 2) {
+        const QMutexLocker lock(&mutex_);
         since_[server].start();
+    }
 }
 
 bool SilentServers::isSilent(int server) const {
+    const QMutexLocker lock(&mutex_);
     const auto it = since_.constFind(server);
     return it != since_.constEnd() && !it->hasExpired(silentForMs);
 }

@@ -4,13 +4,15 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QMutex>
 
 namespace etiketpost::data {
 
 // The listed servers that lately let a statement wait out the read time-out (a frozen machine, a cut
 // cable), as all the connections of one station learn it: the first connection that waits for such a
 // server spares the station's other connections their own wait, so a scan waits one read time-out, not
-// one per connection.
+// one per connection. Read and told from any thread (the stamps beside the operator have a thread of their
+// own).
 class SilentServers {
 public:
     // Server `server` (its place in the list) let a statement wait this long.
@@ -19,6 +21,7 @@ public:
     bool isSilent(int server) const;
 
 private:
+    mutable QMutex mutex_;
     QHash<int, QElapsedTimer> since_;
 };
 

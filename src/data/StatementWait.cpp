@@ -1,5 +1,7 @@
 #include "data/StatementWait.h"
 
+#include <QThread>
+#include <atomic>
 #include <utility>
 
 namespace etiketpost::data {
@@ -11,6 +13,13 @@ StatementWaitIndicator& indicator() {
     return shown;
 }
 
+// The thread of the window that shows the wait: statements on other threads (stamps tried again beside
+// the operator, the board's readings) are not the operator's wait.
+std::atomic<QThread*>& indicatorThread() {
+    static std::atomic<QThread*> thread{nullptr};
+    return thread;
+}
+
 int& unshownScopes() {
     static int open = 0;
     return open;
@@ -20,13 +29,15 @@ int& unshownScopes() {
 
 void setStatementWaitIndicator(StatementWaitIndicator shown) {
     indicator() = std::move(shown);
+    indicatorThread() = QThread::currentThread();
 }
 
 const StatementWaitIndicator& statementWaitIndicator() {
     return indicator();
 }
 
-StatementWait::StatementWait() : shown_(unshownScopes() == 0) {
+StatementWait::StatementWait()
+    : shown_(QThread::currentThread() == indicatorThread() && unshownScopes() == 0) {
     if (shown_ && indicator().begin)
         indicator().begin();
 }

@@ -5,7 +5,8 @@
 namespace etiketpost::data {
 
 // How the station shows that it waits for the order database (the hourglass). The window layer sets
-// it; the data layer only marks where each statement begins and ends.
+// it on the window's thread, and only statements on that thread show it; the data layer only marks where
+// each statement begins and ends.
 struct StatementWaitIndicator {
     std::function<void()> begin;
     std::function<void()> end;

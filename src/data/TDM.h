@@ -24,6 +24,8 @@ public:
     ~TDM() override;
 
     const OrderDatabaseSettings& settings() const { return settings_; }
+    // What the station's connections learnt of servers that do not answer, for a connection of its own.
+    SilentServers& silentServers() const { return silent_; }
 
     // Sets the host (at most 255 characters) and opens the connection if it is not open yet. A failed
     // connection throws DatabaseError with the client's text.

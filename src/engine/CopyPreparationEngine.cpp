@@ -29,7 +29,8 @@ CopyPreparationEngine::CopyPreparationEngine(data::TDM& dm, Operator& op, Statio
                                              labels::LabelPrintTarget& printTarget,
                                              const LabelFollowSettings& follow)
     : dm_(dm), operator_(op), station_(station), clock_(clock), reports_(reports), printTarget_(printTarget),
-      numbers_(dm, op, station), tags_(reader, op, station, clock), inFlight_(numbers_, op, follow) {}
+      numbers_(dm, op, station), tags_(reader, op, station, clock),
+      inFlight_(numbers_, op, follow, dm.settings(), dm.silentServers()) {}
 
 PreparedCopy CopyPreparationEngine::PrepareCopy(Scan& scan, const QString& copyId, const QString& scannedCode,
                                                 bool useCustomerTitleInfo, const QString& customerNo) {

@@ -9,13 +9,11 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 namespace etiketpost::engine {
 
 namespace {
-
-// A stamp the database refused is tried again this often, as long as the station runs.
-constexpr int stampRetryMs = 2000;
 
 struct NoticeText {
     const QString& one;
@@ -24,16 +22,29 @@ struct NoticeText {
 
 const NoticeText failedText{texts::labelNotPrinted, texts::labelsNotPrinted};
 const NoticeText overdueText{texts::labelOverdue, texts::labelsOverdue};
+const NoticeText stampsWaitingText{texts::stampWaiting, texts::stampsWaiting};
+const NoticeText stampsTakenText{texts::stampTaken, texts::stampsTaken};
+
+// A box naming the material numbers, in the words for one or for several.
+QString aboutNumbers(const NoticeText& text, const QStringList& numbers) {
+    return (numbers.size() == 1 ? text.one : text.several).arg(numbers.join(QStringLiteral(", ")));
+}
 
 } // namespace
 
 LabelsInFlight::LabelsInFlight(MaterialNumberAssignment& numbers, Operator& op,
-                               const LabelFollowSettings& settings)
-    : numbers_(numbers), operator_(op), journal_(settings.journalPath), follower_(settings.overdueSeconds) {
+                               const LabelFollowSettings& settings,
+                               const data::OrderDatabaseSettings& database, const data::SilentServers& silent)
+    : numbers_(numbers), operator_(op), journal_(settings.journalPath), follower_(settings.overdueSeconds),
+      beside_(database, silent), readTimeoutMs_(database.readTimeoutSeconds * 1000) {
     connect(&follower_, &labels::PrintJobFollower::jobsEnded, this, &LabelsInFlight::jobsEnded);
     connect(&follower_, &labels::PrintJobFollower::jobsOverdue, this, &LabelsInFlight::jobsOverdue);
-    retry_.setInterval(stampRetryMs);
-    connect(&retry_, &QTimer::timeout, this, &LabelsInFlight::settle);
+    connect(&beside_, &BackgroundStamps::stamped, this, &LabelsInFlight::stampedBeside);
+    stampsLate_.setSingleShot(true);
+    connect(&stampsLate_, &QTimer::timeout, this, [this] {
+        noteStampsLate();
+        settle();
+    });
 }
 
 void LabelsInFlight::scanStarted() {
@@ -45,7 +56,7 @@ void LabelsInFlight::scanEnded() {
 }
 
 void LabelsInFlight::settleLater() {
-    QTimer::singleShot(0, this, &LabelsInFlight::settle);
+    QTimer::singleShot(0, this, qOverload<>(&LabelsInFlight::settle));
 }
 
 void LabelsInFlight::resume() {
@@ -177,16 +188,22 @@ void LabelsInFlight::jobsOverdue(const QList<labels::EndedPrintJob>& waiting) {
 }
 
 void LabelsInFlight::settle() {
-    if (scansInHand_ > 0 || settling_)
+    settle(StampAt::BesideTheOperator);
+}
+
+void LabelsInFlight::settleAtScanFinish() {
+    settle(StampAt::Once);
+}
+
+void LabelsInFlight::settle(StampAt where) {
+    if (scansInHand_ > 0)
         return;
-    settling_ = true;
-    try {
-        stampWhatCounts();
-        retry_.stop();
-    } catch (const data::StationError&) {
-        // The database is away: the copies stay in the journal and are stamped when it answers again.
-        retry_.start();
+    if (settling_) {
+        settleAgain_ = true;
+        return;
     }
+    settling_ = true;
+    stampWhatCounts(where);
     try {
         if (journalBehind_)
             keep(LabelJournal::Sync::Lazily);
@@ -198,23 +215,81 @@ void LabelsInFlight::settle() {
     tellOperator();
     letGoOfTurns();
     settling_ = false;
-    // What the print system reported while the operator read a box.
-    if (!retry_.isActive() && std::any_of(labels_.begin(), labels_.end(),
-                                          [](const LabelInFlight& label) { return label.counts(); }))
-        QTimer::singleShot(0, this, &LabelsInFlight::settle);
+    // What the print system or the stamps reported while the operator read a box.
+    if (std::exchange(settleAgain_, false))
+        QTimer::singleShot(0, this, qOverload<>(&LabelsInFlight::settle));
 }
 
-void LabelsInFlight::stampWhatCounts() {
-    // All in one statement: stamped together, or none and all kept for the next try.
+void LabelsInFlight::stampWhatCounts(StampAt where) {
     QStringList copyIds;
     for (const LabelInFlight& label : labels_)
-        if (label.counts())
+        if (label.counts() && !stampsUnderWay_.contains(label.copyId))
             copyIds << label.copyId;
     if (copyIds.isEmpty())
         return;
-    numbers_.StampPrepared(copyIds);
-    std::erase_if(labels_, [](const LabelInFlight& label) { return label.counts(); });
+    QElapsedTimer since;
+    since.start();
+    // While stamps wait beside the operator, the database is away: these join them, so that the window
+    // does not wait on it too.
+    if (where == StampAt::Once && stampsUnderWay_.isEmpty()) {
+        try {
+            // All in one statement: stamped together, or none and all tried again.
+            numbers_.StampPrepared(copyIds);
+            std::erase_if(labels_, [&copyIds](const LabelInFlight& label) {
+                return label.counts() && copyIds.contains(label.copyId);
+            });
+            journalBehind_ = true;
+            return;
+        } catch (const data::StationError&) {
+            // The database is away, or another session holds a copy's row.
+        }
+    }
+    stampBeside(copyIds, since);
+}
+
+void LabelsInFlight::stampBeside(const QStringList& copyIds, const QElapsedTimer& since) {
+    if (stampsUnderWay_.isEmpty()) {
+        const qint64 left = readTimeoutMs_ - since.elapsed();
+        if (left <= 0)
+            noteStampsLate();
+        else
+            stampsLate_.start(int(left));
+    }
+    stampsUnderWay_ << copyIds;
+    beside_.stamp(copyIds);
+}
+
+void LabelsInFlight::stampedBeside(const QStringList& copyIds) {
+    const QStringList numbers = materialNumbersOf(copyIds);
+    // Only a copy's label that is out leaves the journal: a copy given a new label meanwhile stays.
+    std::erase_if(labels_, [&copyIds](const LabelInFlight& label) {
+        return label.counts() && copyIds.contains(label.copyId);
+    });
+    for (const QString& id : copyIds)
+        stampsUnderWay_.removeAll(id);
     journalBehind_ = true;
+    if (toldLate_)
+        takenSinceTold_ << numbers;
+    if (stampsUnderWay_.isEmpty()) {
+        stampsLate_.stop();
+        lateUntold_.clear();
+        if (std::exchange(toldLate_, false))
+            takenUntold_ << std::exchange(takenSinceTold_, {});
+    }
+    settle();
+}
+
+void LabelsInFlight::noteStampsLate() {
+    if (!toldLate_ && !stampsUnderWay_.isEmpty())
+        lateUntold_ = materialNumbersOf(stampsUnderWay_);
+}
+
+QStringList LabelsInFlight::materialNumbersOf(const QStringList& copyIds) const {
+    QStringList numbers;
+    for (const LabelInFlight& label : labels_)
+        if (copyIds.contains(label.copyId))
+            numbers << label.materialNumber;
+    return numbers;
 }
 
 void LabelsInFlight::tellOperator() {
@@ -238,6 +313,12 @@ void LabelsInFlight::tellOperator() {
     };
     tell(failed_, failedText);
     tell(overdue_, overdueText);
+    if (!lateUntold_.isEmpty()) {
+        toldLate_ = true;
+        operator_.showMessage(aboutNumbers(stampsWaitingText, std::exchange(lateUntold_, {})));
+    }
+    if (!takenUntold_.isEmpty())
+        operator_.showMessage(aboutNumbers(stampsTakenText, std::exchange(takenUntold_, {})));
 }
 
 } // namespace etiketpost::engine

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "data/OrderDatabaseSettings.h"
+#include "data/SilentServers.h"
 #include "data/Turn.h"
+#include "engine/BackgroundStamps.h"
 #include "engine/LabelFollowSettings.h"
 #include "engine/LabelInFlight.h"
 #include "engine/LabelJournal.h"
 #include "labels/print/PrintJobFollower.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -22,10 +26,12 @@ class Operator;
 // document is sent, its job is followed in the print system, and the copy is stamped as prepared once
 // the label is out and its tag, if it has one, is written. A job that fails is told to the operator,
 // and its copy stays unstamped for a rescan to finish; a job that waits too long is told with its
-// printer's reason and followed on.
+// printer's reason and followed on. Outside a scan's finish the stamps are made beside the operator, on a
+// connection of their own, so that the window never waits on the database once the labels are out.
 class LabelsInFlight : public QObject {
 public:
-    LabelsInFlight(MaterialNumberAssignment& numbers, Operator& op, const LabelFollowSettings& settings);
+    LabelsInFlight(MaterialNumberAssignment& numbers, Operator& op, const LabelFollowSettings& settings,
+                   const data::OrderDatabaseSettings& database, const data::SilentServers& silent);
 
     // At start: takes up the labels the journal holds from before and follows their jobs again. A tag
     // that was being written when the station stopped counts as given up.
@@ -61,17 +67,32 @@ public:
 
     // Stamps the copies whose labels count, keeps the journal, tells the operator of failed and overdue
     // jobs, and only then lets go of the turns whose copies are done. Runs by itself when the print
-    // system reports, unless a scan has copies in hand.
+    // system reports, unless a scan has copies in hand. The stamps go beside the operator, tried again
+    // until the database takes them; meanwhile the copies stay in the journal and their turns are kept.
+    // The operator is told once when they have waited longer than a statement may (ReadTimeout), and
+    // again once they are taken.
     void settle();
+    // The same at a scan's finish, which is the operator's command still: the copies that count are
+    // stamped at once on the main connection, and a stamp the database refuses goes on beside the
+    // operator. While stamps wait beside the operator already, these join them instead.
+    void settleAtScanFinish();
     // The same, once the window's thread is free again: for a scan that ended without its finish.
     void settleLater();
 
 private:
+    enum class StampAt { BesideTheOperator, Once };
+
     std::vector<LabelInFlight>::iterator entryOf(const QString& copyId);
     void keep(LabelJournal::Sync sync);
     void jobsEnded(const QList<labels::EndedPrintJob>& ended);
     void jobsOverdue(const QList<labels::EndedPrintJob>& waiting);
-    void stampWhatCounts();
+    void settle(StampAt where);
+    void stampWhatCounts(StampAt where);
+    // Hands the copies to the stamps beside the operator; they have waited for the database since `since`.
+    void stampBeside(const QStringList& copyIds, const QElapsedTimer& since);
+    void stampedBeside(const QStringList& copyIds);
+    void noteStampsLate();
+    QStringList materialNumbersOf(const QStringList& copyIds) const;
     void tellOperator();
     void letGoOfTurns();
 
@@ -95,10 +116,21 @@ private:
         std::unique_ptr<data::Turn> turn;
     };
     std::vector<KeptTurn> turns_;
-    QTimer retry_; // stamps that the database refused are tried again
+    BackgroundStamps beside_;
+    QStringList stampsUnderWay_; // handed to the stamps beside the operator, not yet taken
+    // The operator is told when the stamps have waited as long as a statement may, and again once they
+    // are taken: the numbers not yet told as waiting, whether they were, the numbers taken since, and
+    // those not yet told as taken.
+    QTimer stampsLate_;
+    const int readTimeoutMs_;
+    QStringList lateUntold_;
+    bool toldLate_ = false;
+    QStringList takenSinceTold_;
+    QStringList takenUntold_;
     int scansInHand_ = 0;
     bool journalBehind_ = false; // labels changed since the journal was written
     bool settling_ = false;
+    bool settleAgain_ = false; // asked to settle while it did
 };
 
 } // namespace etiketpost::engine

@@ -39,6 +39,18 @@ inline const QString labelsOverdue =
     QStringLiteral("Etiketterne til materialenumrene %1 er endnu ikke udskrevet "
                    "på printeren %2%3. Bøgerne tælles som klargjort, når "
                    "etiketterne er udskrevet.");
+// Labels out whose copies the order database has not taken as prepared for as long as a statement may
+// wait, and the same once it has: for one copy and for several (%1 the material numbers).
+inline const QString stampWaiting =
+    QStringLiteral("Bogen med materialenummer %1 er endnu ikke talt som klargjort: ordredatabasen tager "
+                   "ikke imod det. Stationen prøver igen af sig selv, og du kan arbejde videre imens.");
+inline const QString stampsWaiting =
+    QStringLiteral("Bøgerne med materialenumrene %1 er endnu ikke talt som klargjort: ordredatabasen "
+                   "tager ikke imod det. Stationen prøver igen af sig selv, og du kan arbejde videre "
+                   "imens.");
+inline const QString stampTaken = QStringLiteral("Bogen med materialenummer %1 er nu talt som klargjort.");
+inline const QString stampsTaken =
+    QStringLiteral("Bøgerne med materialenumrene %1 er nu talt som klargjort.");
 inline const QString journalUnreadable =
     QStringLiteral("Stationens journal over etiketter i printerkøen, %1, kan ikke læses og er lagt til side "
                    "som %2. Etiketter, der var i køen, da stationen sidst stoppede, er måske ikke talt som "

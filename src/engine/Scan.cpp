@@ -30,7 +30,7 @@ void Scan::takeInHand(const QString& copyId) {
 void Scan::finish() {
     reportsHeld_ = false;
     labels_.scanEnded();
-    labels_.settle();
+    labels_.settleAtScanFinish();
     if (numbering_.numbersLeftWanted) {
         try {
             numbers_.ShowRemainingNumbers(numbering_);

@@ -36,8 +36,8 @@ public:
     // A copy the scan prepares: its turn is kept for it while its label waits.
     void takeInHand(const QString& copyId);
 
-    // Stamps that the database refuses are tried again until it answers; a count of the numbers left that
-    // it does not give leaves the display as it was.
+    // Stamps that the database refuses are tried again beside the operator until it takes them; a count
+    // of the numbers left that it does not give leaves the display as it was.
     void finish();
 
     data::ScanReads& reads() { return reads_; }

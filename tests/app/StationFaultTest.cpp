@@ -9,16 +9,21 @@
 #include "data/OperatorTexts.h"
 #include "data/OrderDatabaseConnection.h"
 #include "data/StationError.h"
+#include "engine/OperatorTexts.h"
 #include "labels/print/PrintServerTimeout.h"
 #include "labels/print/PrinterChoice.h"
 #include "labels/print/PrinterList.h"
 #include "labels/print/PrinterMenuItems.h"
 #include "station/OperatorTexts.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -256,19 +261,32 @@ TEST_F(StationUnderFault, ASeriesLockHeldByAnotherStationGivesNoLabelAndItsOwnMe
 class LabelsOutWhileTheirStampWaits : public StationUnderFault {
 protected:
     void TearDown() override {
+        printer().thawPrinter(listeningQueue);
         printer().switchOn(listeningQueue);
         StationUnderFault::TearDown();
     }
-    void expectNoSecondLabel(const std::function<void()>& fault, const std::function<void()>& beforeRescan,
-                             const std::function<void()>& mend) {
+    // The goods-flow label scanned with its labels waiting for the listening printer, which `holdLabels`
+    // switches off or freezes; the labels that printer had received before.
+    int scanWithTheLabelsHeld(const std::function<void()>& holdLabels) {
         const QStringList queues = labels::currentPrinterList().names;
         for (const labels::PrinterMenuItem& kind : labels::printerMenuItems())
             labels::storePrinterPosition(kind.valueName, static_cast<int>(queues.indexOf(listeningQueue)));
-        printer().switchOff(listeningQueue);
+        holdLabels();
         const int before = printer().labelsReceived(listeningQueue);
         rig->scan(goodsFlowCode);
-        ASSERT_TRUE(rig->errors.isEmpty()) << rig->errors.join(u'\n').toStdString();
-        ASSERT_EQ(rig->copyState(2), secondNumber + "|" + goodsFlowCode + "|unstamped");
+        EXPECT_TRUE(rig->errors.isEmpty()) << rig->errors.join(u'\n').toStdString();
+        EXPECT_EQ(rig->copyState(2), secondNumber + "|" + goodsFlowCode + "|unstamped");
+        return before;
+    }
+    bool turnFree() const {
+        return server().sql(
+                   QStringLiteral("SELECT IS_FREE_LOCK('etiketpost:vareflow:%1')").arg(goodsFlowCode)) ==
+               "1\n";
+    }
+    void expectNoSecondLabel(const std::function<void()>& fault, const std::function<void()>& beforeRescan,
+                             const std::function<void()>& mend) {
+        const int before = scanWithTheLabelsHeld([] { printer().switchOff(listeningQueue); });
+        ASSERT_FALSE(HasFailure());
 
         fault();
         printer().switchOn(listeningQueue);
@@ -306,16 +324,85 @@ TEST_F(LabelsOutWhileTheirStampWaits, CopyRowsLockedByAnotherSession) {
         },
         [] {},
         [&] {
-            EXPECT_EQ(server().sql(
-                          QStringLiteral("SELECT IS_FREE_LOCK('etiketpost:vareflow:%1')").arg(goodsFlowCode)),
-                      "0\n")
-                << "the turn on the label waits for the stamp";
+            EXPECT_FALSE(turnFree()) << "the turn on the label waits for the stamp";
             hold.exec(QStringLiteral("ROLLBACK"));
         });
     hold = QSqlQuery();
     holder.close();
     holder = {};
     QSqlDatabase::removeDatabase(QStringLiteral("row-holder"));
+}
+
+// The longest the window's event loop went without turning, as a timer on the window's thread sees it.
+class EventLoopWatch {
+public:
+    EventLoopWatch() {
+        QObject::connect(&tick_, &QTimer::timeout,
+                         [this] { longest_ = std::max(longest_, since_.restart()); });
+        since_.start();
+        tick_.start(20);
+    }
+    qint64 longestGapMs() const { return std::max(longest_, since_.elapsed()); }
+
+private:
+    QTimer tick_;
+    QElapsedTimer since_;
+    qint64 longest_ = 0;
+};
+
+// The labels come out while the order database is frozen and no command runs: their stamps wait beside
+// the operator, who is told so once they have waited as long as a statement may, can click and scan on
+// meanwhile, and is told again once the database has taken them; the copies stay in the journal until then.
+TEST_F(LabelsOutWhileTheirStampWaits, AFrozenServerHoldsUpNeitherTheWindowNorTheOperator) {
+    // Frozen rather than switched off and on: a printer started anew while the station runs would hold
+    // the station's connections open as its own, and a connection the station closes would live on.
+    const int before = scanWithTheLabelsHeld([] { printer().freezePrinter(listeningQueue); });
+    ASSERT_FALSE(HasFailure());
+    rig->op.messages.clear();
+    const QString numbers = firstNumber + ", " + secondNumber;
+    const QString waiting = engine::texts::stampsWaiting.arg(numbers);
+    const int readTimeoutMs = rig->dm.settings().readTimeoutSeconds * 1000;
+
+    server().freeze();
+    printer().thawPrinter(listeningQueue);
+    {
+        EventLoopWatch watch;
+        ASSERT_TRUE(waitFor([&] { return printer().labelsReceived(listeningQueue) == before + 2; }));
+        EXPECT_TRUE(waitFor([&] { return rig->op.messages.contains(waiting); }, 3 * readTimeoutMs))
+            << rig->op.messages.join(u'\n').toStdString();
+        waitFor([] { return false; }, 3000); // tried again meanwhile, and not told again
+        auto* pause = rig->control<QCheckBox>("cbPause");
+        const bool paused = pause->isChecked();
+        QTest::mouseClick(pause, Qt::LeftButton);
+        EXPECT_NE(pause->isChecked(), paused);
+        RecordProperty("longestEventLoopGapMs", static_cast<int>(watch.longestGapMs()));
+        EXPECT_LT(watch.longestGapMs(), 1000) << "the window waited on the frozen database";
+    }
+    EXPECT_EQ(rig->op.messages, QStringList{waiting});
+    QFile journal(rig->journal.path());
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(journal.readAll().contains(secondNumber.toLatin1())) << "kept until the stamp is taken";
+
+    // Another goods-flow label waits on the database itself, and ends with its own box.
+    QElapsedTimer waited;
+    waited.start();
+    rig->scan(QStringLiteral("I000000022"));
+    RecordProperty("secondsUntilTheNextScansMessage", static_cast<int>(waited.elapsed() / 1000));
+    expectOneErrorAndTheWindowBack();
+    EXPECT_LT(waited.elapsed(), 10 * readTimeoutMs);
+
+    server().thaw();
+    EXPECT_TRUE(waitFor([this] { return rig->copyState(2).endsWith(QLatin1String("|stamped")); }));
+    EXPECT_EQ(rig->copyState(1), firstNumber + "|" + goodsFlowCode + "|stamped");
+    EXPECT_TRUE(waitFor([this] { return rig->op.messages.size() == 2; }));
+    EXPECT_EQ(rig->op.messages, (QStringList{waiting, engine::texts::stampsTaken.arg(numbers)}));
+    EXPECT_FALSE(rig->engine.labelsInFlight().anyWaiting());
+    EXPECT_TRUE(waitFor([this] { return turnFree(); }));
+    EXPECT_EQ(printer().labelsReceived(listeningQueue), before + 2) << "no second label";
+    EXPECT_EQ(seriesNext(), "100000002");
+    rig->op.messages.clear();
+    rig->scan(goodsFlowCode);
+    EXPECT_EQ(rig->op.messages, QStringList{alreadyPrinted});
 }
 
 // A server whose global sql_mode is not strict: the station's own sessions still are, so text is
