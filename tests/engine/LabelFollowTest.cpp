@@ -220,7 +220,7 @@ TEST_F(LabelFollowing, AJobGoneFromThePrintServersListsIsToldOnceAsNotKnownToHav
              const int id = station->labelsInFlight().find(copyId)->job.id;
              printer().restart(true);
              for (int other = 0; other < id; ++other)
-                 printer().printTestPage(otherQueue);
+                 printer().printNamed(otherQueue, QStringLiteral("another job"));
              printer().waitUntilIdle();
          },
          false},

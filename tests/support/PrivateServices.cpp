@@ -250,8 +250,9 @@ void OwnPrintSystem::cancelAll() {
     queueCommand(QStringLiteral("cancel"), {QStringLiteral("-a")});
 }
 
-void OwnPrintSystem::printTestPage(const QString& queue) {
-    queueCommand(QStringLiteral("lp"), {QStringLiteral("-d"), queue, QStringLiteral("/usr/share/cups/data/default.pdf")});
+void OwnPrintSystem::printNamed(const QString& queue, const QString& name) {
+    queueCommand(QStringLiteral("lp"), {QStringLiteral("-d"), queue, QStringLiteral("-t"), name,
+                                        QStringLiteral("/usr/share/cups/data/default.pdf")});
 }
 
 void OwnPrintSystem::purgeAll() {

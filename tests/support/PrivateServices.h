@@ -88,8 +88,8 @@ public:
     void addUnreachablePrinter(const QString& queue);
     // cancel -a: every waiting job of every queue.
     void cancelAll();
-    // A job of someone else's on the queue: CUPS's own test page.
-    void printTestPage(const QString& queue);
+    // A job of someone else's on the queue under the given name: CUPS's own test page.
+    void printNamed(const QString& queue, const QString& name);
     // cancel -a -x: every job of every queue, its history too.
     void purgeAll();
     // lpmove: every job waiting on one queue to another.
