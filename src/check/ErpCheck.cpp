@@ -35,6 +35,19 @@ QString erpDescription(const erp::ErpSettings& settings) {
     return parts.join(u';');
 }
 
+// The Debian package that brings an ODBC driver, named when unixODBC cannot find it.
+QString missingDriverAdvice(const erp::ErpSettings& settings, const QString& error) {
+    const QString driver =
+        erp::odbcValue(settings.connectionString.isEmpty()
+                           ? settings.driver
+                           : erp::odbcAttribute(settings.connectionString, QStringLiteral("Driver")));
+    const bool notFound =
+        error.contains(QLatin1String("Can't open lib")) || error.contains(QLatin1String("IM002"));
+    if (!notFound || driver.compare(QLatin1String("FreeTDS"), Qt::CaseInsensitive) != 0)
+        return {};
+    return texts::erpDriverMissing.arg(driver, QStringLiteral("tdsodbc"));
+}
+
 QList<ErpQueryProbe> probes(const erp::ErpStatements& statements) {
     const QString none;
     return {
@@ -63,7 +76,8 @@ QList<CheckLine> checkErp(const erp::ErpSettings& settings) {
         db = connection.database();
     } catch (const data::DatabaseError& error) {
         lines << checkFailed(texts::erpConnectionSubject,
-                             texts::erpNotOpened.arg(erpDescription(settings), asSentence(error.text())));
+                             texts::erpNotOpened.arg(erpDescription(settings), asSentence(error.text())) +
+                                 missingDriverAdvice(settings, error.text()));
         return lines;
     }
     lines << checkPassed(texts::erpConnectionSubject, erpDescription(settings));

@@ -16,9 +16,37 @@ inline const QString numbersLeft = QStringLiteral("%1 numre tilbage");
 
 // The order database.
 inline const QString orderDatabaseSilent = QStringLiteral("Ordredatabasen svarer ikke.");
-// %1 the node's host.
+// A node of the cluster, %1 its host:port.
+inline const QString clusterNodeNotAnswering = QStringLiteral("Ordredatabasens node %1 svarer ikke.");
+inline const QString clusterNodeNotPrimary =
+    QStringLiteral("Ordredatabasens node %1 er skilt fra klyngens flertal (ikke Primary).");
+// %2 the node's state ("Joining", ...).
 inline const QString clusterNodeNotServing =
-    QStringLiteral("Ordredatabasens node %1 er ikke klar: den er ikke i takt med klyngen.");
+    QStringLiteral("Ordredatabasens node %1 er ikke klar: den er %2, ikke Synced.");
+inline const QString clusterNodeStoppedServing = QStringLiteral(
+    "Ordredatabasens node %1 tager ikke imod forespørgsler nu: den er skilt fra klyngens flertal "
+    "eller endnu ikke i takt med den.");
+// The series row waited out the lock-wait time on a cluster node, where a take holds it for one statement
+// only: the cluster held the commit back, as it does while a node it has not yet given up is silent.
+inline const QString clusterHeldTheSeriesBack = QStringLiteral(
+    "ordredatabasens node %1 venter på en anden node i klyngen, som ikke svarer. Prøv igen om lidt.");
+// %1 the server that does not belong, host:port.
+inline const QString hostListNotOneCluster =
+    QStringLiteral("Host nævner flere servere, men %1 er ikke en node i samme klynge som de andre. Skriv én "
+                   "server i Host, eller noderne i én klynge.");
+// A goods-flow label's turn on a cluster. %1 the nodes the station reached, %2 the cluster's members, %3
+// what is wrong with the others (the texts above).
+inline const QString turnWithoutMajority = QStringLiteral(
+    "Denne VM label kan ikke behandles nu: stationen når kun %1 af ordredatabasens %2 noder, og "
+    "det kræver flertallet. %3 Prøv igen om lidt.");
+// %1 what is wrong with the nodes the station lists.
+inline const QString clusterWithoutQuorum = QStringLiteral(
+    "Denne VM label kan ikke behandles nu: ordredatabasens klynge har ikke flertal. %1 Prøv igen, "
+    "når klyngen kører igen.");
+// %1 the nodes Host lists, %2 the cluster's members, %3 the members' addresses.
+inline const QString hostListShortOfMajority = QStringLiteral(
+    "Denne VM label kan ikke behandles: Host nævner kun %1 af ordredatabasens %2 noder, og det "
+    "kræver flertallet. Skriv klyngens noder i Host: %3.");
 inline const QString copyHeldElsewhere =
     QStringLiteral("Eksemplar %1 behandles på en anden station. Prøv igen om lidt.");
 inline const QString columnCannotHoldCharacter =

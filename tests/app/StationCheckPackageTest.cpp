@@ -2,6 +2,7 @@
 #include "PrivateServices.h"
 #include "TestOrderDatabase.h"
 #include "ToolRun.h"
+#include "labels/print/OperatorTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <functional>
+#include "labels/print/OperatorTexts.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -22,18 +25,15 @@ namespace {
 
 const QString erpPassword = QStringLiteral("Zq8vErpHemmelig");
 
-// The station's package, built from this build by cpack and unpacked into a folder of its own: the
-// checks below run the program as the package installs it.
+// The station's package, as scripts/package builds it into build/package, unpacked into a folder of
+// its own: the checks below run the program as the package installs it.
 class UnpackedPackage {
 public:
     UnpackedPackage() {
-        const QString out = dir_.filePath(QStringLiteral("out"));
-        runTool(QStringLiteral("cpack"),
-                {QStringLiteral("--config"), QStringLiteral(ETIKETPOST_BIN_DIR "/../CPackConfig.cmake"),
-                 QStringLiteral("-B"), out});
+        const QString out = QStringLiteral(ETIKETPOST_BIN_DIR "/../package");
         const QStringList debs = QDir(out).entryList({QStringLiteral("etiketpost_*.deb")});
         if (debs.size() != 1)
-            throw std::runtime_error("cpack made no single etiketpost package");
+            throw std::runtime_error("no single etiketpost package in build/package: run scripts/package");
         deb_ = QDir(out).filePath(debs.first());
         runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb_, root()});
     }
@@ -128,6 +128,8 @@ public:
         QSettings(configPath(), QSettings::IniFormat).setValue(key, value);
     }
     void sql(const QString& statements) { db_.sql(statements); }
+    void setEnvironment(const QString& name, const QString& value) { environment_.insert(name, value); }
+    QString emptyFolder() const { return empty_.path(); }
     QString erpFile() const { return erp_.filePath(); }
     void readerFile(const QString& name, const QByteArray& content) {
         QFile file(reader_.filePath(name));
@@ -164,6 +166,7 @@ protected:
         env.insert(QStringLiteral("ETIKETPOST_CONFIG"), configPath());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.path());
         env.insert(QStringLiteral("TVPLUGIN_SIM_DIR"), reader_.path());
+        env.insert(environment_);
         QProcess process;
         process.setProcessEnvironment(env);
         process.start(package_->program(), arguments);
@@ -191,6 +194,8 @@ protected:
     ErpDemoDatabase erp_;
     QTemporaryDir home_;
     QTemporaryDir reader_;
+    QTemporaryDir empty_;
+    QProcessEnvironment environment_;
     QSqlDatabase holder_;
     bool queuesChanged_ = false;
     QString ownUser_;
@@ -203,13 +208,20 @@ TEST_F(StationCheck, ThePackageHoldsTheStationAndDeclaresWhatItNeeds) {
     const QStringList files = package_->contents();
     for (const char* file :
          {"/usr/bin/etiketpost", "/usr/share/applications/etiketpost.desktop",
-          "/usr/share/icons/hicolor/scalable/apps/etiketpost.svg", "/usr/share/doc/etiketpost/README.md",
-          "/usr/share/doc/etiketpost/install.md", "/usr/share/doc/etiketpost/etiketpost.ini.example",
-          "/usr/share/doc/etiketpost/copyright", "/usr/share/etiketpost/schema.sql"})
+          "/usr/share/icons/hicolor/scalable/apps/etiketpost.svg",
+          "/usr/share/metainfo/etiketpost.metainfo.xml", "/usr/share/doc/etiketpost/install.md.gz",
+          "/usr/share/etiketpost/etiketpost.ini.example", "/usr/share/doc/etiketpost/copyright",
+          "/usr/share/etiketpost/schema.sql", "/usr/share/man/man1/etiketpost.1.gz",
+          "/usr/share/man/man5/etiketpost.ini.5.gz"})
         EXPECT_TRUE(files.contains(QString::fromLatin1(file))) << file;
-    for (const QString& file : files)
-        EXPECT_FALSE(file.contains(QStringLiteral("tvplugin")) || file.contains(QStringLiteral("test")))
+    // The simulated reader stays where the station finds it only when the configuration names it; no
+    // configuration file comes with the package, so none holds a password.
+    for (const QString& file : files) {
+        if (file.contains(QStringLiteral("tvplugin")))
+            EXPECT_EQ(file, QStringLiteral("/usr/lib/x86_64-linux-gnu/etiketpost/libtvplugin.so"));
+        EXPECT_FALSE(file.startsWith(QStringLiteral("/etc/")) || file.contains(QStringLiteral("test")))
             << file.toStdString();
+    }
 
     const QString depends = package_->field(QStringLiteral("Depends"));
     for (const char* needed : {"libqt6sql6-mysql", "libqt6sql6-odbc", "libzint", "libcups2",
@@ -218,6 +230,7 @@ TEST_F(StationCheck, ThePackageHoldsTheStationAndDeclaresWhatItNeeds) {
             << needed << " in " << depends.toStdString();
     const QString recommends = package_->field(QStringLiteral("Recommends"));
     EXPECT_TRUE(recommends.contains(QStringLiteral("tdsodbc"))) << recommends.toStdString();
+    EXPECT_TRUE(recommends.contains(QStringLiteral("cups-client"))) << recommends.toStdString();
     EXPECT_FALSE(depends.contains(QStringLiteral("tdsodbc")));
 }
 
@@ -317,6 +330,36 @@ TEST_F(StationCheck, AQueueThatTakesNoLabelsFailsItsLabelKindWithCupsReason) {
     }
 }
 
+// A print server that forgets its ended jobs cannot say that a label printed: the check fails it with
+// what to set. Otherwise it says what "printed" means on the kinds of printer chosen.
+TEST_F(StationCheck, APrintServerWithoutJobHistoryFailsWithWhatToSet) {
+    const CheckRun kept = check();
+    EXPECT_EQ(kept.line(QStringLiteral("Udskrevet (cups)")),
+              QStringLiteral("OK    Udskrevet (cups): ") + labels::texts::cupsPrintedMeans + u'.')
+        << kept.output.toStdString();
+    EXPECT_TRUE(kept.line(QStringLiteral("Printsystem")).isEmpty()) << kept.output.toStdString();
+
+    printSystem_->keepJobHistory(false);
+    const CheckRun forgetting = check();
+    printSystem_->keepJobHistory(true);
+    EXPECT_EQ(forgetting.exitCode, 1) << forgetting.output.toStdString();
+    EXPECT_EQ(forgetting.line(QStringLiteral("Printsystem")),
+              QStringLiteral("FEJL  Printsystem: ") + labels::texts::noJobHistory.arg(qEnvironmentVariable("CUPS_SERVER")) + u'.')
+        << forgetting.output.toStdString();
+}
+
+// A frozen print server takes the connection and answers nothing: the check says so, not libcups'
+// "Success".
+TEST_F(StationCheck, AFrozenPrintServerIsToldAsGivingNoAnswer) {
+    printSystem_->freeze();
+    const CheckRun result = check();
+    printSystem_->thaw();
+    EXPECT_TRUE(result.line(QStringLiteral("Printsystem"))
+                    .startsWith(QStringLiteral("FEJL  Printsystem: CUPS på %1 svarer ikke: intet svar inden for ")
+                                    .arg(qEnvironmentVariable("CUPS_SERVER"))))
+        << result.output.toStdString();
+}
+
 // Without an answer from CUPS there is no printer list at all, which is not a computer without printers.
 TEST_F(StationCheck, APrintSystemThatDoesNotAnswerIsNamedAsSuch) {
     queuesChanged_ = true;
@@ -327,7 +370,9 @@ TEST_F(StationCheck, APrintSystemThatDoesNotAnswerIsNamedAsSuch) {
     EXPECT_TRUE(line.startsWith(QStringLiteral("FEJL  Printsystem: CUPS på %1 svarer ikke: ")
                                     .arg(qEnvironmentVariable("CUPS_SERVER"))))
         << result.output.toStdString();
-    EXPECT_TRUE(line.endsWith(QStringLiteral(". Ingen etiket kan udskrives, før det svarer.")))
+    EXPECT_TRUE(line.endsWith(QStringLiteral(". Ingen etiket kan udskrives, før det svarer: start CUPS "
+                                             "(systemctl start cups), eller ret CUPS_SERVER eller ServerName "
+                                             "i /etc/cups/client.conf.")))
         << line.toStdString();
     EXPECT_FALSE(result.output.contains(QStringLiteral("ingen printer"))) << result.output.toStdString();
     EXPECT_TRUE(result.line(QStringLiteral("Printer til alm label")).isEmpty());
@@ -439,6 +484,20 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {},
                   "Konfiguration",
-                  "chmod 600"}));
+                  "chmod 640 (gruppe: etiketpost"},
+        FaultCase{"\"test\" without a TestHost",
+                  [](StationCheck&) {},
+                  {QStringLiteral("test")},
+                  "Ordredatabase",
+                  "TestHost er ikke sat"},
+        FaultCase{"the FreeTDS driver not installed",
+                  [](StationCheck& t) {
+                      t.setEnvironment(QStringLiteral("ODBCSYSINI"), t.emptyFolder());
+                      t.set(QStringLiteral("Erp/ConnectionString"),
+                            QStringLiteral("Driver=FreeTDS;Server=127.0.0.1;Port=1;UID=lagrisvks"));
+                  },
+                  {},
+                  "ERP-forbindelse",
+                  "installér pakken tdsodbc"}));
 
 } // namespace

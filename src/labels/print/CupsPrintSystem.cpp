@@ -6,6 +6,8 @@
 #include "labels/print/PrinterQueueState.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cups/adminutil.h>
 
 namespace etiketpost::labels {
@@ -32,19 +34,32 @@ QStringList printerNames(const IppResponse& response) {
     return names;
 }
 
+// libcups gives "Host is down" for any connection it could not make, a refused one too; the host may
+// well be up.
+QString silenceReason(const QString& cupsReason) {
+    if (cupsReason.isEmpty() || cupsReason == QString::fromLocal8Bit(std::strerror(EHOSTDOWN)))
+        return texts::noConnection;
+    return cupsReason;
+}
+
 } // namespace
 
 std::optional<QString> CupsPrintSystem::silence() {
     // Any answer will do, "no default printer" too; only a print system that answers nothing gives none.
+    bool connected = false;
     try {
-        if (IppResponse(cupsDoRequest(server_.get(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/")))
+        http_t* http = server_.get();
+        connected = true;
+        if (IppResponse(cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/")))
             return std::nullopt;
         server_.checkAnswered();
     } catch (const LabelError&) {
-        // Not reached within the time-out: CUPS's own reason follows, where it gives one.
+        // Not reached, or no answer within the time-out.
     }
-    const QString reason = lastCupsReason();
-    return texts::cupsSilent.arg(QString::fromUtf8(cupsServer()), reason.isEmpty() ? texts::noConnection : reason);
+    // A frozen server takes the connection and answers nothing; libcups has no reason of its own then.
+    const QString reason = connected ? texts::noAnswerWithin.arg(server_.timeoutSeconds())
+                                     : silenceReason(lastCupsReason());
+    return texts::cupsSilent.arg(server_.address(), reason);
 }
 
 std::vector<LabelPrinter*> CupsPrintSystem::printers() {

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPageSize>
 #include <QUuid>
+#include <algorithm>
 
 namespace etiketpost::labels {
 
@@ -31,6 +32,22 @@ struct DestinationDeleter {
 struct DestinationInfoDeleter {
     void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
 };
+
+// The printer's own reasons the station has words for (IPP keywords, with a severity suffix or none).
+QStringList problemWords(const QStringList& problems) {
+    const auto any = [&problems](std::initializer_list<const char*> kinds) {
+        return std::any_of(problems.begin(), problems.end(), [&kinds](const QString& problem) {
+            return std::any_of(kinds.begin(), kinds.end(),
+                               [&problem](const char* kind) { return problem.startsWith(QLatin1String(kind)); });
+        });
+    };
+    QStringList words;
+    if (any({"media-empty", "media-needed"}))
+        words << texts::outOfLabels;
+    if (any({"cover-open", "door-open"}))
+        words << texts::coverOpen;
+    return words;
+}
 
 } // namespace
 
@@ -249,16 +266,21 @@ PrinterReading CupsQueue::reading() try {
     const std::unique_ptr<cups_dest_t, DestinationDeleter> dest(namedDest(server_.get(), name_));
     if (!dest) {
         server_.checkAnswered();
-        PrinterReading missing{PrinterReading::State::NotReady};
+        PrinterReading missing;
+        missing.state = PrinterReading::State::NotReady;
         // As a queue that refuses labels, with the print system's reason.
         missing.states = QStringList{texts::queueRefusesLabels};
+        missing.acceptingLabels = false;
         missing.reason = lastCupsReason();
         missing.mendedBy = QStringList{QStringLiteral("cupsaccept")};
         return missing;
     }
     const QueueState queue = queueState(server_, dest.get());
     PrinterReading reading;
-    if (queue.state == IPP_PSTATE_STOPPED) {
+    reading.printing = queue.state == IPP_PSTATE_PROCESSING;
+    reading.paused = queue.state == IPP_PSTATE_STOPPED;
+    reading.acceptingLabels = queue.acceptingJobs;
+    if (reading.paused) {
         reading.states << texts::queueStopped;
         reading.mendedBy << QStringLiteral("cupsenable");
     }
@@ -267,12 +289,16 @@ PrinterReading CupsQueue::reading() try {
         reading.mendedBy << QStringLiteral("cupsaccept");
     }
     reading.state = reading.states.isEmpty() ? PrinterReading::State::Ready : PrinterReading::State::NotReady;
+    reading.states << problemWords(queue.problems);
     reading.reason = reasonOf(queue);
     reading.problems = queue.problems;
     reading.waitingLabels = queue.waitingJobs;
     return reading;
 } catch (const LabelError&) {
-    return {PrinterReading::State::Silent, {}, server_.silentText()};
+    PrinterReading silent;
+    silent.state = PrinterReading::State::Silent;
+    silent.reason = server_.silentText();
+    return silent;
 }
 
 

@@ -16,6 +16,8 @@ namespace etiketpost::labels {
 struct PrinterKindSettings {
     int timeoutSeconds = 5; // how long one request to a printer or its print server may take
     QString configPath;     // the station's INI file; a back end reads its own section there
+    QString printServer;    // a CUPS server ("host", "host:port" or a socket path); empty: the one the
+                            // CUPS client names (CUPS_SERVER, else client.conf's ServerName and its port)
 };
 
 // One back end: the printers of its kind, with what they share (a print server's connection). Made
@@ -24,6 +26,9 @@ class PrinterKind {
 public:
     virtual ~PrinterKind() = default;
 
+    // Where its printers are asked (a print server's socket, or host and port); empty for a back end
+    // that has no server of its own.
+    virtual QString address() const = 0;
     // Why the back end cannot be asked at all (its print server does not answer), naming where it asked;
     // nothing when it answers, whether it has printers or not.
     virtual std::optional<QString> silence() = 0;
