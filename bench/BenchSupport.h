@@ -122,8 +122,9 @@ private:
 
     Tally tally() const {
         QSqlQuery query(QSqlDatabase::database(name_, false));
-        if (!query.exec(QStringLiteral("SHOW GLOBAL STATUS WHERE Variable_name IN "
-                                       "('Questions', 'Com_stmt_prepare', 'Com_stmt_reset', 'Com_lock_tables')")))
+        if (!query.exec(
+                QStringLiteral("SHOW GLOBAL STATUS WHERE Variable_name IN "
+                               "('Questions', 'Com_stmt_prepare', 'Com_stmt_reset', 'Com_lock_tables')")))
             throw etiketpost::data::DatabaseError(query.lastError().text());
         Tally tally;
         while (query.next()) {

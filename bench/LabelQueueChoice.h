@@ -1,8 +1,8 @@
 #pragma once
 
 #include "labels/print/PrinterChoice.h"
-#include "labels/print/SystemLabelPrintTarget.h"
 #include "labels/print/PrinterMenuItems.h"
+#include "labels/print/SystemLabelPrintTarget.h"
 
 #include <QSettings>
 #include <QString>

@@ -4,6 +4,7 @@
 #include "ToolRun.h"
 #include "labels/print/OperatorTexts.h"
 
+#include "labels/print/OperatorTexts.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -12,7 +13,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <functional>
-#include "labels/print/OperatorTexts.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -344,7 +344,8 @@ TEST_F(StationCheck, APrintServerWithoutJobHistoryFailsWithWhatToSet) {
     printSystem_->keepJobHistory(true);
     EXPECT_EQ(forgetting.exitCode, 1) << forgetting.output.toStdString();
     EXPECT_EQ(forgetting.line(QStringLiteral("Printsystem")),
-              QStringLiteral("FEJL  Printsystem: ") + labels::texts::noJobHistory.arg(qEnvironmentVariable("CUPS_SERVER")) + u'.')
+              QStringLiteral("FEJL  Printsystem: ") +
+                  labels::texts::noJobHistory.arg(qEnvironmentVariable("CUPS_SERVER")) + u'.')
         << forgetting.output.toStdString();
 }
 
@@ -354,9 +355,10 @@ TEST_F(StationCheck, AFrozenPrintServerIsToldAsGivingNoAnswer) {
     printSystem_->freeze();
     const CheckRun result = check();
     printSystem_->thaw();
-    EXPECT_TRUE(result.line(QStringLiteral("Printsystem"))
-                    .startsWith(QStringLiteral("FEJL  Printsystem: CUPS på %1 svarer ikke: intet svar inden for ")
-                                    .arg(qEnvironmentVariable("CUPS_SERVER"))))
+    EXPECT_TRUE(
+        result.line(QStringLiteral("Printsystem"))
+            .startsWith(QStringLiteral("FEJL  Printsystem: CUPS på %1 svarer ikke: intet svar inden for ")
+                            .arg(qEnvironmentVariable("CUPS_SERVER"))))
         << result.output.toStdString();
 }
 

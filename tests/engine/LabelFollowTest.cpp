@@ -285,7 +285,8 @@ private:
     QString journal_;
 };
 
-TEST_F(LabelFollowing, AStationStoppedBeforeThePrintSystemHadTheLabelSaysAtItsNextStartThatItIsNotKnownToHavePrinted) {
+TEST_F(LabelFollowing,
+       AStationStoppedBeforeThePrintSystemHadTheLabelSaysAtItsNextStartThatItIsNotKnownToHavePrinted) {
     StopsWhileTheRequestIsOnItsWay stopping(journal.path());
     station.reset();
     auto stopped = std::make_unique<engine::CopyPreparationEngine>(rig.dm, rig.op, rig.station, rig.clock,

@@ -40,7 +40,8 @@ std::pair<QByteArray, int> CupsConnection::target() const {
 
 QString CupsConnection::address() const {
     const auto [host, port] = target();
-    return host.startsWith('/') ? QString::fromUtf8(host) : QStringLiteral("%1:%2").arg(QString::fromUtf8(host)).arg(port);
+    return host.startsWith('/') ? QString::fromUtf8(host)
+                                : QStringLiteral("%1:%2").arg(QString::fromUtf8(host)).arg(port);
 }
 
 QString CupsConnection::silentText() const {

@@ -13,7 +13,8 @@ namespace etiketpost::labels {
 // answer raises a LabelError that says so.
 class CupsConnection {
 public:
-    CupsConnection(const QString& server, int timeoutSeconds) : named_(server), timeoutSeconds_(timeoutSeconds) {}
+    CupsConnection(const QString& server, int timeoutSeconds)
+        : named_(server), timeoutSeconds_(timeoutSeconds) {}
     ~CupsConnection();
     CupsConnection(const CupsConnection&) = delete;
     CupsConnection& operator=(const CupsConnection&) = delete;

@@ -19,7 +19,8 @@ namespace {
 IppResponse namesOnly(CupsConnection& server, ipp_op_t operation) {
     static const char* const attributes[] = {"printer-name"};
     ipp_t* request = ippNewRequest(operation);
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, attributes);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr,
+                  attributes);
     IppResponse response(cupsDoRequest(server.get(), request, "/"));
     if (!response)
         server.checkAnswered();
@@ -57,8 +58,8 @@ std::optional<QString> CupsPrintSystem::silence() {
         // Not reached, or no answer within the time-out.
     }
     // A frozen server takes the connection and answers nothing; libcups has no reason of its own then.
-    const QString reason = connected ? texts::noAnswerWithin.arg(server_.timeoutSeconds())
-                                     : silenceReason(lastCupsReason());
+    const QString reason =
+        connected ? texts::noAnswerWithin.arg(server_.timeoutSeconds()) : silenceReason(lastCupsReason());
     return texts::cupsSilent.arg(server_.address(), reason);
 }
 

@@ -37,8 +37,9 @@ struct DestinationInfoDeleter {
 QStringList problemWords(const QStringList& problems) {
     const auto any = [&problems](std::initializer_list<const char*> kinds) {
         return std::any_of(problems.begin(), problems.end(), [&kinds](const QString& problem) {
-            return std::any_of(kinds.begin(), kinds.end(),
-                               [&problem](const char* kind) { return problem.startsWith(QLatin1String(kind)); });
+            return std::any_of(kinds.begin(), kinds.end(), [&problem](const char* kind) {
+                return problem.startsWith(QLatin1String(kind));
+            });
         });
     };
     QStringList words;
@@ -83,7 +84,8 @@ int jobOptions(http_t* server, const LabelLayout& layout, const CupsQueue::Desti
     const QPageLayout page = layout.printerPageLayout();
     int count = 0;
     if (layout.usesFirstPaperTray())
-        if (const QByteArray tray = firstPaperTrayOf(server, printer.dest.get(), printer.info.get()); !tray.isEmpty())
+        if (const QByteArray tray = firstPaperTrayOf(server, printer.dest.get(), printer.info.get());
+            !tray.isEmpty())
             count = cupsAddOption("media-source", tray.constData(), count, options);
     count = cupsAddOption("media", page.pageSize().key().toLocal8Bit().constData(), count, options);
     count = cupsAddOption("sides", "one-sided", count, options);
@@ -190,7 +192,8 @@ int CupsQueue::printJob(const Destination& printer, const QByteArray& jobName, c
     if (!uri)
         return 0;
     const QByteArray resource = resourceOf(uri);
-    const std::unique_ptr<ipp_t, IppDeleter> request(printJobRequest(server_.get(), printer, uri, jobName, layout));
+    const std::unique_ptr<ipp_t, IppDeleter> request(
+        printJobRequest(server_.get(), printer, uri, jobName, layout));
     IppResponse answer(postWhole(resource, requestWithDocument(request.get(), document)));
     // A server that wants the station to sign in, or to encrypt, is answered libcups' way.
     if (!answer && (httpGetStatus(server_.get()) == HTTP_STATUS_UNAUTHORIZED ||
@@ -300,6 +303,5 @@ PrinterReading CupsQueue::reading() try {
     silent.reason = server_.silentText();
     return silent;
 }
-
 
 } // namespace etiketpost::labels

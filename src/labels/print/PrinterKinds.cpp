@@ -13,7 +13,8 @@ QStringList PrinterKinds::names() const {
     return names;
 }
 
-std::unique_ptr<PrinterKind> PrinterKinds::make(const QString& kind, const PrinterKindSettings& settings) const {
+std::unique_ptr<PrinterKind> PrinterKinds::make(const QString& kind,
+                                                const PrinterKindSettings& settings) const {
     const auto found = factories_.find(kind);
     return found == factories_.end() ? nullptr : found->second(settings);
 }

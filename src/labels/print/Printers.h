@@ -13,7 +13,8 @@ namespace etiketpost::labels {
 // one thread: the station has one, the job follower its own.
 class Printers {
 public:
-    Printers(const PrinterKinds& registered, const QStringList& kindsInUse, const PrinterKindSettings& settings);
+    Printers(const PrinterKinds& registered, const QStringList& kindsInUse,
+             const PrinterKindSettings& settings);
 
     // Where the first kind in use that has a print server asks it; empty when none has.
     QString address() const;

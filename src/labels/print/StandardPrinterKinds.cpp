@@ -10,10 +10,12 @@ namespace etiketpost::labels {
 
 PrinterKinds standardPrinterKinds() {
     PrinterKinds kinds;
-    kinds.add(QStringLiteral("spooler"), [](const PrinterKindSettings&) { return std::make_unique<SpoolerPrintSystem>(); });
+    kinds.add(QStringLiteral("spooler"),
+              [](const PrinterKindSettings&) { return std::make_unique<SpoolerPrintSystem>(); });
 #ifdef ETK_WITH_CUPS
-    kinds.add(QStringLiteral("cups"),
-              [](const PrinterKindSettings& settings) { return std::make_unique<CupsPrintSystem>(settings); });
+    kinds.add(QStringLiteral("cups"), [](const PrinterKindSettings& settings) {
+        return std::make_unique<CupsPrintSystem>(settings);
+    });
 #endif
     return kinds;
 }
