@@ -5,10 +5,11 @@
 #include "labels/print/OperatorTexts.h"
 #include "labels/print/PrinterQueueState.h"
 
+#include <QRegularExpression>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <cups/adminutil.h>
 
 namespace etiketpost::labels {
 
@@ -91,21 +92,22 @@ QString CupsPrintSystem::defaultPrinterName() {
 }
 
 std::optional<QString> CupsPrintSystem::cannotFollowLabels() try {
-    // A server that forgets a job once it has ended cannot tell that it printed.
-    int count = 0;
-    cups_option_t* settings = nullptr;
-    // A server that shows its settings to its administrators only leaves it unknown, not wrong.
-    if (!cupsAdminGetServerSettings(server_.get(), &count, &settings)) {
+    // A server that forgets a job once it has ended cannot tell that it printed. Its setting is read
+    // from its own cupsd.conf; a server that shows it to its administrators only leaves it unknown.
+    QTemporaryFile conf;
+    if (!conf.open() || cupsGetFd(server_.get(), "/admin/conf/cupsd.conf", conf.handle()) != HTTP_STATUS_OK) {
         server_.checkAnswered();
         return std::nullopt;
     }
-    const char* history = cupsGetOption("PreserveJobHistory", count, settings);
-    const bool kept = !history || (qstricmp(history, "no") != 0 && qstricmp(history, "off") != 0 &&
-                                   qstricmp(history, "false") != 0);
-    cupsFreeOptions(count, settings);
-    if (kept)
+    conf.seek(0);
+    static const QRegularExpression setting(QStringLiteral("^\\s*PreserveJobHistory\\s+(\\S+)"),
+                                            QRegularExpression::CaseInsensitiveOption |
+                                                QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch history = setting.match(QString::fromUtf8(conf.readAll()));
+    static const QStringList forgetting{QStringLiteral("no"), QStringLiteral("off"), QStringLiteral("false")};
+    if (!history.hasMatch() || !forgetting.contains(history.captured(1).toLower()))
         return std::nullopt;
-    return texts::noJobHistory.arg(QString::fromUtf8(cupsServer()));
+    return texts::noJobHistory.arg(server_.address());
 } catch (const LabelError&) {
     return server_.silentText();
 }
