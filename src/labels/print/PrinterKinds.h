@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,17 +43,30 @@ public:
 
 using PrinterKindFactory = std::function<std::unique_ptr<PrinterKind>(const PrinterKindSettings&)>;
 
+// What a kind of printer is to the printer list.
+enum class PrinterKindRole {
+    PrintSystem,    // the platform's print system: one of them lists its printers first
+    DirectPrinters, // printers of the station's own settings, listed after the print system's
+};
+
 // The back ends by kind name, as the program registers them (see StandardPrinterKinds): a new kind of
 // printer is its own files and one registration.
 class PrinterKinds {
 public:
-    void add(const QString& kind, PrinterKindFactory factory);
-    QStringList names() const;
+    void add(const QString& kind, PrinterKindRole role, PrinterKindFactory factory);
+    // The kinds of a printer list: the print system named, then every kind of direct printers in the
+    // order they were added, so that the positions stored for the print system's printers stay right.
+    QStringList listedWith(const QString& printSystem) const;
     // A new back end of the kind; nothing for a kind not registered.
     std::unique_ptr<PrinterKind> make(const QString& kind, const PrinterKindSettings& settings) const;
 
 private:
-    std::map<QString, PrinterKindFactory> factories_;
+    struct Registered {
+        QString kind;
+        PrinterKindRole role;
+        PrinterKindFactory factory;
+    };
+    std::vector<Registered> kinds_; // in the order added
 };
 
 } // namespace etiketpost::labels
