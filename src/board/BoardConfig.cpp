@@ -5,6 +5,7 @@
 #include "data/OrderDatabaseIni.h"
 #include "data/StationError.h"
 
+#include <QStringList>
 #include <optional>
 
 namespace etiketpost::board {
@@ -73,6 +74,12 @@ BoardConfig BoardConfig::load(const QString& iniPath) {
     const data::IniFile ini(iniPath);
     BoardConfig config;
     config.orderDatabase = data::readOrderDatabaseSettings(ini, config.orderDatabase);
+    // The board does not serve on defaults put in place of what the file says.
+    QStringList problems;
+    for (const data::SettingProblem& problem : ini.problems())
+        problems << problem.text;
+    if (!problems.isEmpty())
+        throw data::StationError(problems.join(u'\n'));
 
     const QString address = ini.text(QStringLiteral("Board/Address"), config.address.toString()).trimmed();
     if (!config.address.setAddress(address))

@@ -47,7 +47,8 @@ struct BoardConfig {
     // The INI file: ETIKETPOST_BOARD_CONFIG when set, else etiketpost-board.ini beside the program when
     // it stands there, else /etc/etiketpost/etiketpost-board.ini.
     static QString path();
-    // The settings of that file; a missing file or key keeps its default. A value the board cannot use
+    // The settings of that file; a missing file or key keeps its default. A file the board cannot read
+    // as written (a line of the kinds IniFile refuses, a number that is none) or a value it cannot use
     // (an address that is none, a port out of range) throws StationError naming the key.
     static BoardConfig load(const QString& iniPath);
 };

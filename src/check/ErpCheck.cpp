@@ -1,13 +1,11 @@
 #include "check/ErpCheck.h"
 
 #include "check/OperatorTexts.h"
-#include "data/BoundQuery.h"
 #include "data/StationError.h"
 #include "erp/ErpConnection.h"
 #include "erp/ErpStatements.h"
 #include "erp/OdbcConnectionString.h"
 
-#include <QSqlDatabase>
 #include <QStringList>
 
 namespace etiketpost::check {
@@ -71,9 +69,8 @@ QList<CheckLine> checkErp(const erp::ErpSettings& settings) {
         return {*missing};
     QList<CheckLine> lines;
     erp::ErpConnection connection(settings);
-    QSqlDatabase db;
     try {
-        db = connection.database();
+        connection.open();
     } catch (const data::DatabaseError& error) {
         lines << checkFailed(texts::erpConnectionSubject,
                              texts::erpNotOpened.arg(erpDescription(settings), asSentence(error.text())) +
@@ -85,7 +82,7 @@ QList<CheckLine> checkErp(const erp::ErpSettings& settings) {
     QStringList failures;
     for (const ErpQueryProbe& probe : probes(statements)) {
         try {
-            data::runBound(db, probe.statement, probe.values).finish();
+            connection.rows(probe.statement, probe.values);
         } catch (const data::DatabaseError& error) {
             if (failures.isEmpty())
                 failures << texts::erpQueryFailed.arg(probe.name, asSentence(error.text()));

@@ -64,6 +64,28 @@ inline const QString configUnreadable =
 // %1 the file, %2 the group, %3 the key, %4 what it says, %5 what is wrong with it, %6 and %7 the range.
 inline const QString settingNotANumber =
     QStringLiteral("%1: [%2] %3=%4 %5. Skriv et helt tal fra %6 til %7.");
+// A line of the file that cannot be read as written: %1 the file, %2 the line's number, %3 what is
+// wrong. The texts never repeat a value: it may be a password.
+inline const QString iniLineProblem = QStringLiteral("%1, linje %2: %3");
+inline const QString iniGroupNotClosed =
+    QStringLiteral("gruppens overskrift mangler sit \"]\". Skriv den som [Gruppe] på en linje for sig.");
+inline const QString iniNotKeyValue = QStringLiteral(
+    "linjen er hverken [Gruppe], Nøgle=værdi eller en kommentar (; eller # forrest). Ret eller slet linjen.");
+// %1 the group, %2 the key, %3 the line it stands on first.
+inline const QString iniKeyTwice =
+    QStringLiteral("[%1] %2 står også på linje %3. Slet den ene, så det er klart, hvilken der gælder.");
+// %1 the group, %2 the key, %3 what is wrong with its value.
+inline const QString iniValueProblem = QStringLiteral("[%1] %2: %3");
+inline const QString iniQuoteNotClosed =
+    QStringLiteral("værdien har et anførselstegn (\"), som ikke lukkes på linjen, så resten af filen ville "
+                   "blive læst som en del af den. Skriv \\\" for hvert anførselstegn i værdien.");
+inline const QString iniTrailingBackslash =
+    QStringLiteral("værdien ender med \\, som ville tage den næste linje med. Skriv \\\\ for en omvendt "
+                   "skråstreg (eller / i en sti).");
+// %1 the letter after the backslash.
+inline const QString iniUnknownEscape =
+    QStringLiteral("værdien har \\%1, som ville blive læst som ingenting. Skriv \\\\ for en omvendt "
+                   "skråstreg (eller / i en sti).");
 inline const QString numberOutOfRange = QStringLiteral("er uden for det tilladte");
 inline const QString notAWholeNumber = QStringLiteral("er ikke et helt tal");
 

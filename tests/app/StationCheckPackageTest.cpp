@@ -217,8 +217,9 @@ TEST_F(StationCheck, ThePackageHoldsTheStationAndDeclaresWhatItNeeds) {
     // The simulated reader stays where the station finds it only when the configuration names it; no
     // configuration file comes with the package, so none holds a password.
     for (const QString& file : files) {
-        if (file.contains(QStringLiteral("tvplugin")))
+        if (file.contains(QStringLiteral("tvplugin"))) {
             EXPECT_EQ(file, QStringLiteral("/usr/lib/x86_64-linux-gnu/etiketpost/libtvplugin.so"));
+        }
         EXPECT_FALSE(file.startsWith(QStringLiteral("/etc/")) || file.contains(QStringLiteral("test")))
             << file.toStdString();
     }

@@ -202,6 +202,15 @@ class BoardRefusals(unittest.TestCase):
         finally:
             board.stop()
 
+    def test_a_file_it_cannot_read_as_written_is_refused_at_start(self):
+        # The open quote would have taken the lines after it (the socket, the port) into the password.
+        board = boardrig.Board({"OrderDatabase": {"Password": 'Tav"laes', "Socket": "/nonexistent/mysqld.sock"},
+                                "Board": {"Port": 0}})
+        status, err = board.finish()
+        self.assertEqual(status, 1)
+        self.assertIn("etiketpost-board.ini, linje 2: [OrderDatabase] Password: ", err)
+        self.assertNotIn("Tav", err)
+
     def test_an_address_other_than_this_machines_must_be_configured(self):
         board = boardrig.Board({"OrderDatabase": {"Socket": "/nonexistent/mysqld.sock", "ConnectTimeout": 1},
                                 "Board": {"Port": 0}})
