@@ -1,20 +1,33 @@
 #include "board/BoardProblems.h"
 
+#include <QStringList>
+
 namespace etiketpost::board {
 
 namespace {
 
+// A wall cannot give a long socket path the lines it takes: its last folder and name say enough.
+QString shortServerName(const QString& server) {
+    if (!server.startsWith(u'/'))
+        return server;
+    const QStringList parts = server.split(u'/', Qt::SkipEmptyParts);
+    return parts.size() <= 2 ? server : QStringLiteral("…/") + parts.mid(parts.size() - 2).join(u'/');
+}
+
 void printerProblems(const QList<PrintServerView>& servers, QList<BoardProblem>& problems) {
-    for (const PrintServerView& server : servers) {
+    // A print server that does not answer stops every queue on it: it comes before single queues.
+    for (const PrintServerView& server : servers)
         if (!server.reachable)
             problems << BoardProblem{QStringLiteral("Printsystemet %1 svarer ikke").arg(server.server),
                                      server.error};
+    for (const PrintServerView& server : servers) {
         for (const PrintQueueView& queue : server.queues)
             if (!queue.alerts.isEmpty())
                 problems << BoardProblem{
                     QStringLiteral("%1: %2").arg(queue.name, queue.alerts.join(QStringLiteral(", "))),
-                    queue.message.isEmpty() ? server.server
-                                            : queue.message + QStringLiteral(" – ") + server.server};
+                    queue.message.isEmpty()
+                        ? shortServerName(server.server)
+                        : queue.message + QStringLiteral(" – ") + shortServerName(server.server)};
     }
 }
 
