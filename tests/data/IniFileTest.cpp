@@ -81,7 +81,9 @@ TEST(IniFile, LinesThatCannotBeReadAsWrittenAreNamedByTheirNumber) {
         EXPECT_TRUE(ini.problems()[0].text.startsWith(path + QStringLiteral(", linje 3: ") +
                                                       QString::fromUtf8(c.problem)))
             << ini.problems()[0].text.toStdString();
-        EXPECT_FALSE(ini.problems()[0].text.contains(QStringLiteral("ab"))) << "a value is never repeated";
+        // The file's own name may hold the letters by chance; what follows it never repeats the value.
+        EXPECT_FALSE(ini.problems()[0].text.mid(path.size()).contains(QStringLiteral("ab")))
+            << "a value is never repeated";
         EXPECT_EQ(ini.text(QStringLiteral("G/First"), QStringLiteral("?")), QStringLiteral("1")) << c.line;
         EXPECT_EQ(ini.text(QStringLiteral("H/After"), QStringLiteral("?")), QStringLiteral("1")) << c.line;
     }
