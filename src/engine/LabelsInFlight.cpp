@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace etiketpost::engine {
@@ -25,9 +26,21 @@ const NoticeText overdueText{texts::labelOverdue, texts::labelsOverdue};
 const NoticeText stampsWaitingText{texts::stampWaiting, texts::stampsWaiting};
 const NoticeText stampsTakenText{texts::stampTaken, texts::stampsTaken};
 
-// A box naming the material numbers, in the words for one or for several.
-QString aboutNumbers(const NoticeText& text, const QStringList& numbers) {
-    return (numbers.size() == 1 ? text.one : text.several).arg(numbers.join(QStringLiteral(", ")));
+// A box names so many material numbers, and the rest behind its details button.
+constexpr int numbersInBox = 10;
+
+// A box naming material numbers in the words for one or for several (`fill` puts them in): the first
+// few in its text, every one behind its details button, so that it fits any screen.
+void tellNumbers(Operator& op, const NoticeText& text, const QStringList& numbers,
+                 const std::function<QString(const QString&, const QString&)>& fill) {
+    const QString& wording = numbers.size() == 1 ? text.one : text.several;
+    if (numbers.size() <= numbersInBox) {
+        op.showMessage(fill(wording, numbers.join(QStringLiteral(", "))));
+        return;
+    }
+    const QString shown = texts::moreNumbers.arg(numbers.mid(0, numbersInBox).join(QStringLiteral(", ")),
+                                                 QString::number(numbers.size() - numbersInBox));
+    op.showMessage(fill(wording, shown), texts::allNumbers.arg(numbers.size()).arg(numbers.join(u'\n')));
 }
 
 } // namespace
@@ -35,8 +48,9 @@ QString aboutNumbers(const NoticeText& text, const QStringList& numbers) {
 LabelsInFlight::LabelsInFlight(MaterialNumberAssignment& numbers, Operator& op,
                                const LabelFollowSettings& settings,
                                const data::OrderDatabaseSettings& database, const data::SilentServers& silent)
-    : numbers_(numbers), operator_(op), journal_(settings.journalPath), follower_(settings.overdueSeconds),
-      beside_(database, silent), readTimeoutMs_(database.readTimeoutSeconds * 1000) {
+    : numbers_(numbers), operator_(op), journal_(settings.journalPath),
+      follower_(settings.overdueSeconds, settings.printers), beside_(database, silent),
+      readTimeoutMs_(database.readTimeoutSeconds * 1000) {
     connect(&follower_, &labels::PrintJobFollower::jobsEnded, this, &LabelsInFlight::jobsEnded);
     connect(&follower_, &labels::PrintJobFollower::jobsOverdue, this, &LabelsInFlight::jobsOverdue);
     connect(&beside_, &BackgroundStamps::stamped, this, &LabelsInFlight::stampedBeside);
@@ -49,6 +63,7 @@ LabelsInFlight::LabelsInFlight(MaterialNumberAssignment& numbers, Operator& op,
 
 void LabelsInFlight::scanStarted() {
     ++scansInHand_;
+    currentScan_ = ++scansStarted_;
 }
 
 void LabelsInFlight::scanEnded() {
@@ -101,7 +116,8 @@ void LabelsInFlight::sent(const QString& copyId, const QString& code, const QStr
         labels_.erase(before);
     // A print system that gives no job has the label once it has taken it.
     labels_.push_back({copyId, code, materialNumber, job,
-                       withTag ? LabelInFlight::Tag::Pending : LabelInFlight::Tag::None, !job.followed()});
+                       withTag ? LabelInFlight::Tag::Pending : LabelInFlight::Tag::None, !job.followed(),
+                       currentScan_, false});
     try {
         keep(LabelJournal::Sync::ToDisk);
     } catch (const data::StationError& error) {
@@ -171,7 +187,7 @@ void LabelsInFlight::jobsEnded(const QList<labels::EndedPrintJob>& ended) {
             label->out = true;
             continue;
         }
-        failed_.append({end.job.printer, end.reason, label->materialNumber});
+        failed_.append({end.job.printer, end.reason, label->materialNumber, label->scan});
         labels_.erase(label);
     }
     journalBehind_ = true;
@@ -179,11 +195,21 @@ void LabelsInFlight::jobsEnded(const QList<labels::EndedPrintJob>& ended) {
 }
 
 void LabelsInFlight::jobsOverdue(const QList<labels::EndedPrintJob>& waiting) {
-    for (const labels::EndedPrintJob& job : waiting)
-        if (const auto label = std::find_if(labels_.begin(), labels_.end(),
-                                            [&job](const LabelInFlight& l) { return l.job == job.job; });
-            label != labels_.end())
-            overdue_.append({job.job.printer, job.reason, label->materialNumber});
+    for (const labels::EndedPrintJob& job : waiting) {
+        const auto label = std::find_if(labels_.begin(), labels_.end(),
+                                        [&job](const LabelInFlight& l) { return l.job == job.job; });
+        if (label == labels_.end() || label->toldWaiting)
+            continue;
+        // The first of a scan's labels that waits too long tells of all of them that still wait there, in
+        // one box, instead of one box a label as each one's time runs out.
+        const int scan = label->scan;
+        for (LabelInFlight& other : labels_)
+            if (other.scan == scan && other.job.printer == job.job.printer && !other.out &&
+                !other.toldWaiting) {
+                other.toldWaiting = true;
+                overdue_.append({job.job.printer, job.reason, other.materialNumber, scan});
+            }
+    }
     settle();
 }
 
@@ -293,13 +319,13 @@ QStringList LabelsInFlight::materialNumbersOf(const QStringList& copyIds) const 
 }
 
 void LabelsInFlight::tellOperator() {
-    // One box per printer and reason, naming every material number it concerns.
+    // One box per scan, printer and reason, naming the material numbers it concerns.
     const auto tell = [this](QList<Notice>& notices, const NoticeText& text) {
         while (!notices.isEmpty()) {
             const Notice first = notices.takeFirst();
             QStringList numbers{first.materialNumber};
             for (auto it = notices.begin(); it != notices.end();) {
-                if (it->printer == first.printer && it->reason == first.reason) {
+                if (it->scan == first.scan && it->printer == first.printer && it->reason == first.reason) {
                     numbers.append(it->materialNumber);
                     it = notices.erase(it);
                 } else {
@@ -307,18 +333,21 @@ void LabelsInFlight::tellOperator() {
                 }
             }
             const QString reason = first.reason.isEmpty() ? QString() : QStringLiteral(": ") + first.reason;
-            operator_.showMessage((numbers.size() == 1 ? text.one : text.several)
-                                      .arg(numbers.join(QStringLiteral(", ")), first.printer, reason));
+            tellNumbers(operator_, text, numbers,
+                        [&first, &reason](const QString& wording, const QString& shown) {
+                            return wording.arg(shown, first.printer, reason);
+                        });
         }
     };
     tell(failed_, failedText);
     tell(overdue_, overdueText);
+    const auto numbersOnly = [](const QString& wording, const QString& shown) { return wording.arg(shown); };
     if (!lateUntold_.isEmpty()) {
         toldLate_ = true;
-        operator_.showMessage(aboutNumbers(stampsWaitingText, std::exchange(lateUntold_, {})));
+        tellNumbers(operator_, stampsWaitingText, std::exchange(lateUntold_, {}), numbersOnly);
     }
     if (!takenUntold_.isEmpty())
-        operator_.showMessage(aboutNumbers(stampsTakenText, std::exchange(takenUntold_, {})));
+        tellNumbers(operator_, stampsTakenText, std::exchange(takenUntold_, {}), numbersOnly);
 }
 
 } // namespace etiketpost::engine

@@ -101,6 +101,7 @@ private:
         QString printer;
         QString reason;
         QString materialNumber;
+        int scan;
     };
 
     MaterialNumberAssignment& numbers_;
@@ -128,6 +129,8 @@ private:
     QStringList takenSinceTold_;
     QStringList takenUntold_;
     int scansInHand_ = 0;
+    int scansStarted_ = 0;       // in this run
+    int currentScan_ = 0;        // the scan whose labels are sent now
     bool journalBehind_ = false; // labels changed since the journal was written
     bool settling_ = false;
     bool settleAgain_ = false; // asked to settle while it did

@@ -8,12 +8,12 @@
 #include "labels/layout/LabelError.h"
 #include "labels/print/OperatorTexts.h"
 #include "labels/print/PrinterChoice.h"
-#include "labels/print/PrinterList.h"
 #include "labels/print/PrinterMenuItems.h"
 #include "labels/print/SystemLabelPrintTarget.h"
 
 #include <QFile>
 #include <QProcess>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -27,6 +27,8 @@ namespace {
 
 const QString labelQueue = QStringLiteral("Zebra-ZT230");
 const QString unreachableQueue = QStringLiteral("Zebra-Unreachable");
+const QString movedToQueue = QStringLiteral("Zebra-GK420d"); // another listening printer, on
+const QString otherQueue = QStringLiteral("Godex-G500");
 const QString copyId = QStringLiteral("106"); // Nordby Bibliotek's copy
 constexpr int overdueSeconds = 2;
 
@@ -63,11 +65,14 @@ protected:
         printOn(labelQueue);
         startStation();
     }
-    void TearDown() override { printer().thawPrinter(labelQueue); }
+    void TearDown() override {
+        printer().thawPrinter(labelQueue);
+        printer().switchOn(labelQueue);
+    }
 
     // Every label kind to the one queue.
     void printOn(const QString& queue) {
-        const QStringList printers = labels::currentPrinterList().names;
+        const QStringList printers = labels::SystemLabelPrintTarget().printers().list().names;
         ASSERT_TRUE(printers.contains(queue)) << queue.toStdString();
         for (const labels::PrinterMenuItem& kind : labels::printerMenuItems())
             labels::storePrinterPosition(kind.valueName, static_cast<int>(printers.indexOf(queue)));
@@ -200,6 +205,69 @@ TEST_F(LabelFollowing, AStationStoppedWithALabelInFlightCountsItAtItsNextStartOn
     EXPECT_TRUE(waitFor([&] { return counted(); }));
 }
 
+// A job the print server no longer lists is not known to have printed, however it went: the copy stays
+// uncounted, the operator is told once, and a rescan prints the label once the printer works.
+TEST_F(LabelFollowing, AJobGoneFromThePrintServersListsIsToldOnceAsNotKnownToHavePrinted) {
+    struct Case {
+        const char* what;
+        std::function<void()> loseTheJob; // with the label waiting at a printer that is off
+        bool seenCancelledFirst;          // the follower may see the job cancelled before it is purged
+    };
+    const Case cases[] = {
+        {"purged (cancel -a -x)", [] { printer().purgeAll(); }, true},
+        {"cupsd restarted with an empty spool, its id then another job's",
+         [this] {
+             const int id = station->labelsInFlight().find(copyId)->job.id;
+             printer().restart(true);
+             for (int other = 0; other < id; ++other)
+                 printer().printNamed(otherQueue, QStringLiteral("another job"));
+             printer().waitUntilIdle();
+         },
+         false},
+        {"printed by a server that keeps no job history",
+         [] {
+             printer().keepJobHistory(false);
+             printer().switchOn(labelQueue);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rig.op.messages.clear();
+        printer().switchOff(labelQueue);
+        scan();
+        ASSERT_TRUE(station->labelsInFlight().find(copyId));
+        c.loseTheJob();
+        ASSERT_TRUE(waitFor([&] { return toldThat(QStringLiteral("blev ikke udskrevet")); }));
+        EXPECT_TRUE(c.seenCancelledFirst || toldThat(labels::texts::jobNotKnownToHavePrinted))
+            << rig.op.messages.join(u'\n').toStdString();
+        EXPECT_TRUE(toldThat(number()));
+        EXPECT_FALSE(counted());
+        waitFor([] { return false; }, 1000);
+        EXPECT_EQ(rig.op.messages.filter(QStringLiteral("blev ikke udskrevet")).size(), 1)
+            << rig.op.messages.join(u'\n').toStdString();
+
+        printer().keepJobHistory(true);
+        printer().switchOn(labelQueue);
+        const int before = labelsOut();
+        scan();
+        ASSERT_TRUE(waitFor([&] { return counted(); }));
+        EXPECT_EQ(labelsOut(), before + 1);
+        rig.db.sql(QStringLiteral("UPDATE eksemplar SET klargjort = NULL WHERE id = 106"));
+    }
+}
+
+// A job moved to another queue (lpmove) is followed there, and counts once it prints there.
+TEST_F(LabelFollowing, AJobMovedToAnotherQueueCountsOnceItPrintsThere) {
+    printer().switchOff(labelQueue);
+    scan();
+    const int before = printer().labelsReceived(movedToQueue);
+    printer().moveJobs(labelQueue, movedToQueue);
+    ASSERT_TRUE(waitFor([&] { return counted(); })) << rig.op.messages.join(u'\n').toStdString();
+    EXPECT_EQ(printer().labelsReceived(movedToQueue), before + 1);
+    EXPECT_TRUE(rig.op.messages.isEmpty()) << rig.op.messages.join(u'\n').toStdString();
+}
+
 // The station stops while its label's request is on its way: the journal holds the label from before the
 // request went, known by the name its job was to have, and the print system never got it.
 class StopsWhileTheRequestIsOnItsWay : public labels::LabelPrintTarget {
@@ -217,7 +285,8 @@ private:
     QString journal_;
 };
 
-TEST_F(LabelFollowing, AStationStoppedBeforeThePrintSystemHadTheLabelSaysAtItsNextStartThatItWasNotPrinted) {
+TEST_F(LabelFollowing,
+       AStationStoppedBeforeThePrintSystemHadTheLabelSaysAtItsNextStartThatItIsNotKnownToHavePrinted) {
     StopsWhileTheRequestIsOnItsWay stopping(journal.path());
     station.reset();
     auto stopped = std::make_unique<engine::CopyPreparationEngine>(rig.dm, rig.op, rig.station, rig.clock,
@@ -230,7 +299,7 @@ TEST_F(LabelFollowing, AStationStoppedBeforeThePrintSystemHadTheLabelSaysAtItsNe
 
     startStation();
     station->labelsInFlight().resume();
-    ASSERT_TRUE(waitFor([&] { return toldThat(labels::texts::jobNeverReachedPrintSystem); }))
+    ASSERT_TRUE(waitFor([&] { return toldThat(labels::texts::jobNotKnownToHavePrinted); }))
         << rig.op.messages.join(u'\n').toStdString();
     EXPECT_TRUE(toldThat(number()));
     EXPECT_FALSE(counted());
