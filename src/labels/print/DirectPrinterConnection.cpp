@@ -33,8 +33,11 @@ bool DirectPrinterConnection::send(const QByteArray& bytes) {
     return true;
 }
 
-std::optional<QByteArray> DirectPrinterConnection::ask(const QByteArray& query,
-                                                       const std::function<bool(const QByteArray&)>& complete) {
+std::optional<QByteArray>
+DirectPrinterConnection::ask(const QByteArray& query,
+                             const std::function<bool(const QByteArray&)>& complete) {
+    if (!open())
+        return std::nullopt;
     socket_.readAll(); // what an earlier question left unread
     if (!send(query))
         return std::nullopt;

@@ -21,10 +21,10 @@ struct PrinterReading {
         Silent,   // neither the printer nor its print server answers
     };
     State state = State::Ready;
-    QString reason;          // why it takes no labels, in the station's words with the back end's own
-    QStringList problems;    // the back end's own keywords for what is wrong ("media-empty", "paused")
-    QStringList mendedBy;    // what the operator does to mend it ("cupsenable", "cupsaccept")
-    int waitingLabels = -1;  // labels waiting at it; -1 when it does not say
+    QString reason;         // why it takes no labels, in the station's words with the back end's own
+    QStringList problems;   // the back end's own keywords for what is wrong ("media-empty", "paused")
+    QStringList mendedBy;   // what the operator does to mend it ("cupsenable", "cupsaccept")
+    int waitingLabels = -1; // labels waiting at it; -1 when it does not say
 
     bool takesLabels() const { return state == State::Ready; }
 };

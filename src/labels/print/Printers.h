@@ -13,7 +13,8 @@ namespace etiketpost::labels {
 // one thread: the station has one, the job follower its own.
 class Printers {
 public:
-    Printers(const PrinterKinds& registered, const QStringList& kindsInUse, const PrinterKindSettings& settings);
+    Printers(const PrinterKinds& registered, const QStringList& kindsInUse,
+             const PrinterKindSettings& settings);
 
     // Why a kind in use cannot be asked at all; nothing when every kind answers.
     std::optional<QString> silence();

@@ -249,8 +249,8 @@ private:
     std::string hostStatus() const {
         char one[80], two[80], three[40];
         std::snprintf(one, sizeof one, "\x02%03d,%d,%d,%04d,%03zu,%d,%d,%d,000,%d,%d,%d\x03\r\n", 30,
-                      paperOut(), paused(), lastLength_, buffer_.size(),
-                      buffer_.size() >= s_.bufferFormats, 0, partial_, 0, 0, 0);
+                      paperOut(), paused(), lastLength_, buffer_.size(), buffer_.size() >= s_.bufferFormats,
+                      0, partial_, 0, 0, 0);
         std::snprintf(two, sizeof two, "\x02%03d,%d,%d,%d,%d,%d,%d,%d,%08d,%d,%03zu\x03\r\n", 1, 0,
                       headOpen(), ribbonOut(), 1, 2, 6, 0, printing_ ? 1 : 0, 1, graphics_.size());
         std::snprintf(three, sizeof three, "\x02%04d,%d\x03\r\n", 1234, 0);

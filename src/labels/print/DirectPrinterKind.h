@@ -1,0 +1,33 @@
+#pragma once
+
+#include "labels/print/PrinterKinds.h"
+
+#include <memory>
+#include <vector>
+
+namespace etiketpost::labels {
+
+class ZplDirectPrinter;
+
+inline const QString directPrinterKindName = QStringLiteral("direct");
+
+// The label printers named under [DirectPrinters] in the station's configuration, which the station
+// speaks to on their own ports. They come after the print system's printers in the printer list, in the
+// order the file names them. A printer's object lives for as long as its setting stays as it was, so
+// that what it follows is not lost between two readings of the list.
+class DirectPrinterKind : public PrinterKind {
+public:
+    explicit DirectPrinterKind(const PrinterKindSettings& settings);
+    ~DirectPrinterKind() override;
+
+    // Each direct printer answers for itself.
+    std::optional<QString> silence() override { return std::nullopt; }
+    std::vector<LabelPrinter*> printers() override;
+    QString defaultPrinterName() override { return {}; }
+
+private:
+    PrinterKindSettings settings_;
+    std::vector<std::unique_ptr<ZplDirectPrinter>> printers_;
+};
+
+} // namespace etiketpost::labels
