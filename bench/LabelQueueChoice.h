@@ -1,7 +1,7 @@
 #pragma once
 
 #include "labels/print/PrinterChoice.h"
-#include "labels/print/PrinterList.h"
+#include "labels/print/SystemLabelPrintTarget.h"
 #include "labels/print/PrinterMenuItems.h"
 
 #include <QSettings>
@@ -23,7 +23,7 @@ private:
 // Every label kind to the one queue, in the printer choices the station reads now. True when the print
 // system has that queue.
 inline bool printLabelsOn(const QString& queue) {
-    const QStringList printers = etiketpost::labels::currentPrinterList().names;
+    const QStringList printers = etiketpost::labels::SystemLabelPrintTarget().printers().list().names;
     if (!printers.contains(queue))
         return false;
     for (const etiketpost::labels::PrinterMenuItem& kind : etiketpost::labels::printerMenuItems())

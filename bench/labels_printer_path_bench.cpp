@@ -8,9 +8,10 @@
 #include "LabelSamples.h"
 #include "OutputTools.h"
 #include "labels/layout/LabelReports.h"
-#include "labels/print/LabelJob.h"
+#include "labels/print/SystemLabelPrintTarget.h"
 #include "labels/render/LabelOutput.h"
 
+#include <functional>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -88,7 +89,8 @@ void submitPdf(const labels::LabelLayout& layout) {
         throw data::StationError(QString::fromUtf8(cupsLastErrorString()));
 }
 
-void measure(const char* form, labels::LabelLayout& layout, void (*handOver)(const labels::LabelLayout&)) {
+void measure(const char* form, labels::LabelLayout& layout,
+             const std::function<void(const labels::LabelLayout&)>& handOver) {
     std::vector<double> toPrinterMs;
     int job = jobsReceived(QString::fromLatin1(queue));
     const double cpuBefore = printServerCpuSeconds();
@@ -118,8 +120,10 @@ int main(int argc, char** argv) {
     std::printf("%d labels %s one after another through %s\n", labelCount, qPrintable(layout.className()),
                 queue);
     measure("PDF", layout, submitPdf);
-    measure("raster", layout, [](const labels::LabelLayout& filled) {
-        labels::submitLabelJob(QString::fromLatin1(queue), filled, {}, nullptr);
-    });
+    labels::SystemLabelPrintTarget printSystem;
+    labels::LabelPrinter* printer = printSystem.printers().find(QString::fromLatin1(queue));
+    if (!printer)
+        return 1;
+    measure("raster", layout, [printer](const labels::LabelLayout& filled) { printer->print(filled, {}, nullptr); });
     return 0;
 }

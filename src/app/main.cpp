@@ -8,7 +8,6 @@
 #include "data/SystemClock.h"
 #include "data/TDM.h"
 #include "labels/layout/LabelReports.h"
-#include "labels/print/PrintServerTimeout.h"
 #include "labels/print/SystemLabelPrintTarget.h"
 #include "labels/ui/TfPrintervalg.h"
 #include "rfid/ReaderPlugin.h"
@@ -50,19 +49,19 @@ int main(int argc, char** argv) {
     if (!startConfig)
         return 1;
     const station::StationConfig& config = *startConfig;
-    labels::setPrintServerTimeout(config.printServerTimeoutSeconds);
     const app::CommandLineSwitches switches = app::CommandLineSwitches::parse(app.arguments().mid(1));
     rfid::ReaderPlugin reader(config.readerPlugin);
 
     // The clock and the print system, which the engine and the spine jobs use.
     data::SystemClock clock;
-    labels::SystemLabelPrintTarget printSystem;
+    labels::SystemLabelPrintTarget printSystem(labels::SystemLabelPrintTarget::Route::OwnPrintSystem,
+                                               config.printers);
     data::TDM DM(config.orderDatabase);
     // The label reports: every layout read once, then refilled for each label.
     labels::LabelReports labelReports;
 
     // Every window is created once and lives until the main window closes.
-    labels::TfPrintervalg fPrintervalg;
+    labels::TfPrintervalg fPrintervalg(config.printers);
     stats::TfStatistik fStatistik(DM);
     ui::TfAlarm fAlarm;
     ui::TfTest fTest;

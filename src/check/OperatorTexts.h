@@ -19,6 +19,7 @@ inline const QString sharedSeriesSubject = QStringLiteral("Fælles nummerserie")
 inline const QString erpConnectionSubject = QStringLiteral("ERP-forbindelse");
 inline const QString erpQueriesSubject = QStringLiteral("ERP-forespørgsler");
 inline const QString printSystemSubject = QStringLiteral("Printsystem");
+inline const QString printedSubject = QStringLiteral("Udskrevet (%1)");
 inline const QString readerPluginSubject = QStringLiteral("RFID-plug-in");
 inline const QString readerSubject = QStringLiteral("RFID-læser");
 
@@ -85,8 +86,6 @@ inline const QString erpQueriesAnswer =
 inline const QString printSystemSilent = QStringLiteral("%1. Ingen etiket kan udskrives, før det svarer.");
 inline const QString defaultPrinterChosen = QStringLiteral("%1 (standardprinteren)");
 inline const QString listedPrinterChosen = QStringLiteral("%1 (nr. %2 i printerlisten)");
-inline const QString printerStopped = QStringLiteral("er stoppet");
-inline const QString printerRefusesLabels = QStringLiteral("tager ikke imod etiketter");
 inline const QString printerNotReady = QStringLiteral("%1%2. Når printeren er i orden: %3 %4.");
 
 // The reader.

@@ -2,11 +2,12 @@
 
 #include "check/OperatorTexts.h"
 #include "labels/print/PrinterChoice.h"
-#include "labels/print/PrinterList.h"
 #include "labels/print/PrinterMenuItems.h"
-#include "labels/print/PrinterReadiness.h"
+#include "labels/print/Printers.h"
+#include "labels/print/StandardPrinterKinds.h"
 
 #include <QStringList>
+#include <map>
 
 namespace etiketpost::check {
 
@@ -18,50 +19,54 @@ QString kindSubject(const QString& menuCaption) {
     return QStringLiteral("Printer") + menuCaption.mid(menuCaption.startsWith(choose) ? choose.size() : 0);
 }
 
-// Why the queue takes no labels, in the print system's words, and the commands that open it again.
-QString queueProblem(const QString& printerName, const labels::PrinterReadiness& readiness) {
-    QString state;
-    QStringList commands;
-    if (readiness.stopped) {
-        state = texts::printerStopped;
-        commands << QStringLiteral("cupsenable");
-    }
-    if (!readiness.acceptingJobs) {
-        state += (state.isEmpty() ? QString() : QStringLiteral(" og ")) + texts::printerRefusesLabels;
-        commands << QStringLiteral("cupsaccept");
-    }
-    const QString reason = readiness.reason.isEmpty() ? QString() : QStringLiteral(": ") + readiness.reason;
-    return texts::printerNotReady.arg(state, reason, commands.join(QStringLiteral(" og ")), printerName);
+// Why the printer takes no labels, in its back end's words, and the commands that open it again.
+QString printerProblem(const QString& printerName, const labels::PrinterReading& reading) {
+    const QString reason = reading.reason.isEmpty() ? QString() : QStringLiteral(": ") + reading.reason;
+    return texts::printerNotReady.arg(reading.states.join(QStringLiteral(" og ")), reason,
+                                      reading.mendedBy.join(QStringLiteral(" og ")), printerName);
 }
 
-CheckLine checkChoice(const QString& subject, const labels::PrinterChoice& choice) {
-    const QString printer =
+CheckLine checkChoice(const QString& subject, const labels::PrinterChoice& choice, labels::LabelPrinter* printer) {
+    const QString chosen =
         choice.index == -1
             ? texts::defaultPrinterChosen.arg(choice.printerName)
             : texts::listedPrinterChosen.arg(choice.printerName, QString::number(choice.index + 1));
-    const labels::PrinterReadiness readiness = labels::printerReadiness(choice.printerName);
-    if (!readiness.takesLabels())
-        return checkFailed(subject, printer + u' ' + queueProblem(choice.printerName, readiness));
-    return checkPassed(subject, printer);
+    if (!printer)
+        return checkFailed(subject, chosen);
+    const labels::PrinterReading reading = printer->reading();
+    if (reading.state == labels::PrinterReading::State::Silent)
+        return checkFailed(subject, chosen + u' ' + reading.reason);
+    if (!reading.takesLabels())
+        return checkFailed(subject, chosen + u' ' + printerProblem(choice.printerName, reading));
+    return checkPassed(subject, chosen);
 }
 
 } // namespace
 
-QList<CheckLine> checkPrinters() {
+QList<CheckLine> checkPrinters(const labels::PrinterKindSettings& settings) {
+    labels::Printers printers(labels::standardPrinterKinds(), labels::printerKindsInUse(), settings);
     // Without an answer there is no printer list to look in, which is not the same as an empty one.
-    if (const std::optional<QString> silence = labels::printSystemSilence())
+    if (const std::optional<QString> silence = printers.silence())
         return {checkFailed(texts::printSystemSubject, texts::printSystemSilent.arg(*silence))};
-    const labels::PrinterList printers = labels::currentPrinterList();
     QList<CheckLine> lines;
+    if (const std::optional<QString> blind = printers.cannotFollowLabels())
+        lines << checkFailed(texts::printSystemSubject, *blind + u'.');
+    const labels::PrinterList list = printers.list();
+    std::map<QString, QString> printedMeans; // by kind, for the kinds chosen
     for (const labels::PrinterMenuItem& item : labels::printerMenuItems()) {
-        const labels::PrinterChoice choice =
-            labels::storedPrinterChoice(item.valueName, printers.names, printers.defaultName);
+        const labels::PrinterChoice choice = labels::storedPrinterChoice(item.valueName, list.names, list.defaultName);
         const QString subject = kindSubject(item.caption);
-        if (const QString problem = labels::printerChoiceProblem(choice, printers.names); !problem.isEmpty())
+        if (const QString problem = labels::printerChoiceProblem(choice, list.names); !problem.isEmpty()) {
             lines << checkFailed(subject, problem);
-        else
-            lines << checkChoice(subject, choice);
+            continue;
+        }
+        labels::LabelPrinter* printer = printers.find(choice.printerName);
+        lines << checkChoice(subject, choice, printer);
+        if (printer)
+            printedMeans.emplace(printer->kind(), printer->printedMeans());
     }
+    for (const auto& [kind, means] : printedMeans)
+        lines << checkPassed(texts::printedSubject.arg(kind), means + u'.');
     return lines;
 }
 

@@ -5,7 +5,6 @@
 #include "check/OrderDatabaseCheck.h"
 #include "check/PrinterCheck.h"
 #include "check/ReaderCheck.h"
-#include "labels/print/PrintServerTimeout.h"
 #include "station/StationConfig.h"
 
 #include <QFileInfo>
@@ -42,7 +41,6 @@ CheckLine notTried(const QString& subject) {
 QList<CheckLine> checkStation(const QString& configPath, const StationCheckOptions& options) {
     const station::StationConfig config = station::StationConfig::load(configPath);
     QList<CheckLine> lines = checkConfigFile(configPath, config);
-    labels::setPrintServerTimeout(config.printServerTimeoutSeconds);
     const data::OrderDatabaseSettings& db = config.orderDatabase;
     if (config.misread(QStringLiteral("OrderDatabase")))
         lines << notTried(texts::orderDatabaseSubject);
@@ -52,7 +50,7 @@ QList<CheckLine> checkStation(const QString& configPath, const StationCheckOptio
         lines << notTried(texts::erpConnectionSubject);
     else
         lines << checkErp(config.erp);
-    lines << checkPrinters();
+    lines << checkPrinters(config.printers);
     lines << checkReader(config.readerPlugin, options.initialiseReader);
     return lines;
 }

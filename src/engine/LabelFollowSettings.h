@@ -1,5 +1,7 @@
 #pragma once
 
+#include "labels/print/PrinterKinds.h"
+
 #include <QString>
 
 namespace etiketpost::engine {
@@ -10,6 +12,8 @@ struct LabelFollowSettings {
     QString journalPath;
     // How long a label may wait in its printer's queue before the operator is told why.
     int overdueSeconds = 20;
+    // The printers the labels are followed on.
+    labels::PrinterKindSettings printers;
 };
 
 } // namespace etiketpost::engine

@@ -29,7 +29,7 @@ const NoticeText overdueText{texts::labelOverdue, texts::labelsOverdue};
 
 LabelsInFlight::LabelsInFlight(MaterialNumberAssignment& numbers, Operator& op,
                                const LabelFollowSettings& settings)
-    : numbers_(numbers), operator_(op), journal_(settings.journalPath), follower_(settings.overdueSeconds) {
+    : numbers_(numbers), operator_(op), journal_(settings.journalPath), follower_(settings.overdueSeconds, settings.printers) {
     connect(&follower_, &labels::PrintJobFollower::jobsEnded, this, &LabelsInFlight::jobsEnded);
     connect(&follower_, &labels::PrintJobFollower::jobsOverdue, this, &LabelsInFlight::jobsOverdue);
     retry_.setInterval(stampRetryMs);

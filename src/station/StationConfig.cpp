@@ -60,9 +60,10 @@ StationConfig StationConfig::load(const QString& iniPath) {
     follow.journalPath = ini.text(QStringLiteral("Printing/Journal"), defaultJournalPath());
     follow.overdueSeconds =
         ini.number(QStringLiteral("Printing/JobTimeout"), follow.overdueSeconds, 1, data::longestWaitSeconds);
-    config.printServerTimeoutSeconds =
-        ini.number(QStringLiteral("Printing/ServerTimeout"), config.printServerTimeoutSeconds, 1,
-                   data::longestWaitSeconds);
+    config.printers.timeoutSeconds = ini.number(QStringLiteral("Printing/ServerTimeout"),
+                                                config.printers.timeoutSeconds, 1, data::longestWaitSeconds);
+    config.printers.configPath = iniPath;
+    follow.printers = config.printers;
 
     config.problems = ini.problems();
     // Only a file that is there and readable can leave a group out; a missing one --check names.

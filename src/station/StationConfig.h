@@ -4,6 +4,7 @@
 #include "data/OrderDatabaseSettings.h"
 #include "engine/LabelFollowSettings.h"
 #include "erp/ErpSettings.h"
+#include "labels/print/PrinterKinds.h"
 #include "station/MailFileSplitter.h"
 
 #include <QList>
@@ -20,8 +21,9 @@ struct StationConfig {
     MailFileSettings mailFiles;
     erp::ErpSettings erp;
     engine::LabelFollowSettings labelFollow;
-    // How long the station waits for the print server to answer one request.
-    int printServerTimeoutSeconds = 5;
+    // The printers' settings: how long one request to a printer or its print server may take, and this
+    // file, where a kind of printer reads its own part.
+    labels::PrinterKindSettings printers;
     // What keeps the station from working as the file says (a file it cannot read, a missing
     // [OrderDatabase], a number that is none or out of range). The settings concerned keep their
     // defaults, which the station must not use unseen.

@@ -9,9 +9,8 @@
 #include "data/OperatorTexts.h"
 #include "data/OrderDatabaseConnection.h"
 #include "data/StationError.h"
-#include "labels/print/PrintServerTimeout.h"
 #include "labels/print/PrinterChoice.h"
-#include "labels/print/PrinterList.h"
+#include "labels/print/SystemLabelPrintTarget.h"
 #include "labels/print/PrinterMenuItems.h"
 #include "station/OperatorTexts.h"
 
@@ -70,11 +69,15 @@ protected:
         server().start();
         printer().start();
         printer().accept(defaultQueue);
+        rig = makeRig();
+    }
+    static std::unique_ptr<StationRig> makeRig(int printServerTimeoutSeconds = 5) {
         StationRigSetup setup;
         setup.serverSocket = server().socket();
         setup.printThroughPrintSystem = true;
         setup.timeoutSeconds = shortTimeoutSeconds;
-        rig = std::make_unique<StationRig>(setup);
+        setup.printServerTimeoutSeconds = printServerTimeoutSeconds;
+        return std::make_unique<StationRig>(setup);
     }
     void TearDown() override {
         rig.reset();
@@ -177,7 +180,8 @@ TEST_F(StationUnderFault, APrintSystemThatIsDownLeavesTheCopyNumberedButNotCount
 }
 
 TEST_F(StationUnderFault, AFrozenPrintServerRefusesTheLabelWithinItsTimeOutAndTheNextScanPrints) {
-    labels::setPrintServerTimeout(shortTimeoutSeconds);
+    rig.reset();
+    rig = makeRig(shortTimeoutSeconds);
     printer().freeze();
     QElapsedTimer waited;
     waited.start();
@@ -191,7 +195,6 @@ TEST_F(StationUnderFault, AFrozenPrintServerRefusesTheLabelWithinItsTimeOutAndTh
         << rig->errors.value(0).toStdString();
     EXPECT_EQ(rig->copyState(1), firstNumber + "|" + goodsFlowCode + "|unstamped");
     expectFinishedByScanningAgain();
-    labels::setPrintServerTimeout(5);
 }
 
 TEST_F(StationUnderFault, AServerStoppedEndsTheCommandWithItsTextAndTheNextCommandAfterItsStartWorks) {
@@ -262,7 +265,7 @@ protected:
     }
     void expectNoSecondLabel(const std::function<void()>& fault, const std::function<void()>& beforeRescan,
                              const std::function<void()>& mend) {
-        const QStringList queues = labels::currentPrinterList().names;
+        const QStringList queues = labels::SystemLabelPrintTarget().printers().list().names;
         for (const labels::PrinterMenuItem& kind : labels::printerMenuItems())
             labels::storePrinterPosition(kind.valueName, static_cast<int>(queues.indexOf(listeningQueue)));
         printer().switchOff(listeningQueue);

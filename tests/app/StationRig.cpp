@@ -31,6 +31,7 @@ station::StationConfig configFor(const StationRigSetup& setup, const JournalFold
     config.mailFiles = setup.mailFiles;
     config.erp = setup.erp;
     config.labelFollow = journal.follow(setup.jobTimeoutSeconds);
+    config.labelFollow.printers.timeoutSeconds = setup.printServerTimeoutSeconds;
     return config;
 }
 
@@ -46,6 +47,7 @@ StationRig::StationRig(const QStringList& arguments) : StationRig(withArguments(
 
 StationRig::StationRig(const StationRigSetup& setup)
     : db({QStringLiteral("main-window-copies.sql")}, setup.serverSocket), dm(settingsFor(db, setup)),
+      printSystem(labels::SystemLabelPrintTarget::Route::OwnPrintSystem, {setup.printServerTimeoutSeconds, {}}),
       parts(dm, op, reports,
             setup.printThroughPrintSystem ? static_cast<labels::LabelPrintTarget&>(printSystem) : printed,
             clock, reader, app::CommandLineSwitches::parse(setup.arguments), configFor(setup, journal)),

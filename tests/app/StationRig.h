@@ -33,6 +33,7 @@ struct StationRigSetup {
     int timeoutSeconds = 0;     // the order database's connect and lock-wait time-outs (reads may take three
                                 // times that); 0: the station's own
     int jobTimeoutSeconds = 20; // how long a label may wait in its queue before the operator is told
+    int printServerTimeoutSeconds = 5; // how long one request to the print server may take
 };
 
 // The main window as the operator uses it, on a fresh test database of the main window's copies, with

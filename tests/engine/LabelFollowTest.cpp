@@ -8,7 +8,6 @@
 #include "labels/layout/LabelError.h"
 #include "labels/print/OperatorTexts.h"
 #include "labels/print/PrinterChoice.h"
-#include "labels/print/PrinterList.h"
 #include "labels/print/PrinterMenuItems.h"
 #include "labels/print/SystemLabelPrintTarget.h"
 
@@ -67,7 +66,7 @@ protected:
 
     // Every label kind to the one queue.
     void printOn(const QString& queue) {
-        const QStringList printers = labels::currentPrinterList().names;
+        const QStringList printers = labels::SystemLabelPrintTarget().printers().list().names;
         ASSERT_TRUE(printers.contains(queue)) << queue.toStdString();
         for (const labels::PrinterMenuItem& kind : labels::printerMenuItems())
             labels::storePrinterPosition(kind.valueName, static_cast<int>(printers.indexOf(queue)));
@@ -217,7 +216,7 @@ private:
     QString journal_;
 };
 
-TEST_F(LabelFollowing, AStationStoppedBeforeThePrintSystemHadTheLabelSaysAtItsNextStartThatItWasNotPrinted) {
+TEST_F(LabelFollowing, AStationStoppedBeforeThePrintSystemHadTheLabelSaysAtItsNextStartThatItIsNotKnownToHavePrinted) {
     StopsWhileTheRequestIsOnItsWay stopping(journal.path());
     station.reset();
     auto stopped = std::make_unique<engine::CopyPreparationEngine>(rig.dm, rig.op, rig.station, rig.clock,
@@ -230,7 +229,7 @@ TEST_F(LabelFollowing, AStationStoppedBeforeThePrintSystemHadTheLabelSaysAtItsNe
 
     startStation();
     station->labelsInFlight().resume();
-    ASSERT_TRUE(waitFor([&] { return toldThat(labels::texts::jobNeverReachedPrintSystem); }))
+    ASSERT_TRUE(waitFor([&] { return toldThat(labels::texts::jobNotKnownToHavePrinted); }))
         << rig.op.messages.join(u'\n').toStdString();
     EXPECT_TRUE(toldThat(number()));
     EXPECT_FALSE(counted());

@@ -165,7 +165,7 @@ TEST_F(FastDirectPrinter, RefusesALabelWhenItsHostStatusSaysItCannotPrint) {
         EXPECT_FALSE(jobStarted) << r.what;
         const labels::PrinterReading reading = follower.printer().reading();
         EXPECT_EQ(reading.state, labels::PrinterReading::State::NotReady) << r.what;
-        EXPECT_EQ(reading.reason, r.reason) << r.what;
+        EXPECT_EQ(reading.states.join(QStringLiteral(", ")), r.reason) << r.what;
         EXPECT_EQ(reading.waitingLabels, 0) << r.what;
         zebra.setPaperOut(false);
         zebra.setHeadOpen(false);

@@ -4,7 +4,7 @@
 #include "PrinterSettingsSandbox.h"
 #include "labels/layout/LabelError.h"
 #include "labels/layout/LabelReports.h"
-#include "labels/print/LabelJob.h"
+#include "labels/print/SpoolerPrinter.h"
 #include "labels/print/PrinterChoice.h"
 #include "labels/print/SystemLabelPrintTarget.h"
 
@@ -206,13 +206,13 @@ TEST(QtPrinterPath, LabelReachesTheQueueOnItsPage) {
     labels::LabelReports reports;
     labels::LabelLayout& layout = reports.layout(QStringLiteral("Trfid_glos"));
     const SampleLabel sample = fillSampleLabel(layout, uniqueMaterialNumber());
-    labels::submitLabelJobThroughQtPrinter(QStringLiteral("Zebra-ZD420"), layout);
+    labels::SpoolerPrinter(QStringLiteral("Zebra-ZD420")).print(layout, {}, nullptr);
     const QByteArray pdf = printedLabel(QStringLiteral("Zebra-ZD420"), sample.barcode);
     ASSERT_FALSE(pdf.isEmpty()) << "no label with bar code " << sample.barcode.toStdString();
     const QSizeF page = pdfPageSize(pdf);
     EXPECT_NEAR(page.width(), 100, 0.5);
     EXPECT_NEAR(page.height(), 88, 0.5);
-    EXPECT_THROW(labels::submitLabelJobThroughQtPrinter(QStringLiteral("Printer-Der-Ikke-Findes"), layout),
+    EXPECT_THROW(labels::SpoolerPrinter(QStringLiteral("Printer-Der-Ikke-Findes")).print(layout, {}, nullptr),
                  labels::LabelError);
 }
 
@@ -227,7 +227,7 @@ TEST(QtPrinterPath, LabelWhoseBarcodeDoesNotReadBackStartsNoJob) {
     const QString queue = QStringLiteral("Zebra-ZD420");
     const int before = jobsEverSent(queue);
     try {
-        labels::submitLabelJobThroughQtPrinter(queue, layout);
+        labels::SpoolerPrinter(queue).print(layout, {}, nullptr);
         ADD_FAILURE() << "printed";
     } catch (const labels::LabelError& e) {
         EXPECT_EQ(e.text(),

@@ -181,7 +181,7 @@ TEST_F(QueueTrouble, QueueTakesRasterOnlyWhereItsDriverReadsItAtAUsableResolutio
     for (const Expected& e : expected) {
         cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, e.queue, nullptr);
         ASSERT_NE(dest, nullptr) << e.queue;
-        const labels::CupsLabelFormat format = labels::labelFormatOf(dest);
+        const labels::CupsLabelFormat format = labels::labelFormatOf(CUPS_HTTP_DEFAULT, dest);
         cupsFreeDests(1, dest);
         EXPECT_EQ(format.kind, e.kind) << e.queue;
         if (format.isRaster()) {

@@ -1,6 +1,5 @@
 #include "labels/print/CupsLabelFormat.h"
 
-#include "labels/print/PrintServer.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -25,10 +24,10 @@ struct PpdDeleter {
 using Ppd = std::unique_ptr<ppd_file_t, PpdDeleter>;
 
 // The PPD the print system keeps for the queue, read from a temporary copy.
-Ppd queuePpd(const cups_dest_t* dest) {
+Ppd queuePpd(http_t* server, const cups_dest_t* dest) {
     char path[1024] = "";
     time_t modified = 0;
-    if (cupsGetPPD3(printServer(), dest->name, &modified, path, sizeof path) != HTTP_STATUS_OK)
+    if (cupsGetPPD3(server, dest->name, &modified, path, sizeof path) != HTTP_STATUS_OK)
         return nullptr;
     Ppd ppd(ppdOpenFile(path));
     QFile::remove(QFile::decodeName(path));
@@ -69,9 +68,9 @@ bool labelCanUse(const cups_page_header2_t& page) {
 
 } // namespace
 
-CupsLabelFormat labelFormatOf(const cups_dest_t* dest) {
+CupsLabelFormat labelFormatOf(http_t* server, const cups_dest_t* dest) {
     CupsLabelFormat format;
-    const Ppd ppd = queuePpd(dest);
+    const Ppd ppd = queuePpd(server, dest);
     if (!ppd)
         return format;
     const CupsLabelFormat::Kind kind = driverInput(ppd.get());

@@ -23,6 +23,6 @@ struct CupsLabelFormat {
 };
 
 // Reads the queue's PPD from the print system once; a queue without one takes PDF.
-CupsLabelFormat labelFormatOf(const cups_dest_t* dest);
+CupsLabelFormat labelFormatOf(http_t* server, const cups_dest_t* dest);
 
 } // namespace etiketpost::labels

@@ -24,6 +24,8 @@ public:
     std::optional<QString> silence() override { return std::nullopt; }
     std::vector<LabelPrinter*> printers() override;
     QString defaultPrinterName() override { return {}; }
+    // Each printer tells of its own labels.
+    std::optional<QString> cannotFollowLabels() override { return std::nullopt; }
 
 private:
     PrinterKindSettings settings_;

@@ -21,9 +21,10 @@ struct PrinterReading {
         Silent,   // neither the printer nor its print server answers
     };
     State state = State::Ready;
-    QString reason;         // why it takes no labels, in the station's words with the back end's own
+    QStringList states;     // what is wrong, in the station's words ("er stoppet", "tager ikke imod etiketter")
+    QString reason;         // the back end's own words for it; empty when it gives none
     QStringList problems;   // the back end's own keywords for what is wrong ("media-empty", "paused")
-    QStringList mendedBy;   // what the operator does to mend it ("cupsenable", "cupsaccept")
+    QStringList mendedBy;   // the commands that open it again once it is mended ("cupsenable", "cupsaccept")
     int waitingLabels = -1; // labels waiting at it; -1 when it does not say
 
     bool takesLabels() const { return state == State::Ready; }
@@ -78,8 +79,9 @@ public:
     // nothing.
     virtual QString holdUp() = 0;
 
-    // Asks the back end to cancel the job; one that has ended already stays as it ended.
-    virtual void cancel(const LabelPrintJob& job) = 0;
+    // Asks the back end to cancel the job; one that has ended already, or that it never got, stays as it
+    // is. False when the back end did not answer, so that it is asked again.
+    virtual bool cancel(const LabelPrintJob& job) = 0;
 };
 
 } // namespace etiketpost::labels

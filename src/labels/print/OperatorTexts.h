@@ -27,6 +27,10 @@ inline const QString printerStopped = QStringLiteral("Printeren %1 er stoppet");
 inline const QString labelsPiledUp =
     QStringLiteral("Printeren %1 har %2 etiketter, som ikke bliver udskrevet");
 
+// A printer's state, as a reading names it.
+inline const QString queueStopped = QStringLiteral("er stoppet");
+inline const QString queueRefusesLabels = QStringLiteral("tager ikke imod etiketter");
+
 // The print system and a label's job.
 inline const QString printSystemSilent = QStringLiteral("Printsystemet %1 svarer ikke");
 inline const QString cupsSilent = QStringLiteral("CUPS på %1 svarer ikke: %2");
@@ -35,8 +39,18 @@ inline const QString jobCancelled = QStringLiteral("udskriften blev annulleret")
 inline const QString jobAborted = QStringLiteral("printsystemet afbrød udskriften");
 inline const QString labelNotTakenYet = QStringLiteral("printeren har ikke taget etiketten endnu");
 inline const QString printSystemNotAnswering = QStringLiteral("printsystemet svarer ikke");
-inline const QString jobNeverReachedPrintSystem =
-    QStringLiteral("stationen stoppede, før printsystemet havde fået etiketten");
+inline const QString jobNotKnownToHavePrinted =
+    QStringLiteral("printsystemet kender ikke udskriften, så det vides ikke, om etiketten blev udskrevet");
+
+// What "printed" means on each kind of printer, and a print server that cannot say (%1: the server).
+inline const QString cupsPrintedMeans =
+    QStringLiteral("udskrevet er printsystemets ord: CUPS melder udskriften færdig (for en etiketprinter bag "
+                   "en socket-kø, når den sidste byte er sendt til printeren)");
+inline const QString spoolerPrintedMeans =
+    QStringLiteral("udskrevet er spoolerens ord: etiketten tæller, når spooleren har taget imod den");
+inline const QString noJobHistory =
+    QStringLiteral("Printsystemet %1 gemmer ikke færdige udskrifter, så stationen kan ikke se, om en etiket "
+                   "blev udskrevet. Sæt \"PreserveJobHistory Yes\" i cupsd.conf, og genstart CUPS");
 
 // A label printer the station speaks to on its own port (%1 its name, %2 its address).
 inline const QString directPrinterSilent = QStringLiteral("Printeren %1 (%2) svarer ikke.");
@@ -55,10 +69,7 @@ inline const QString directLabelLost =
     QStringLiteral("printeren svarede ikke (slukket?), mens etiketten ventede i den, og nu er etiketten "
                    "ikke i den længere");
 inline const QString directPrintedMeans =
-    QStringLiteral("printeren selv siger, at etiketten er ude: intet tilbage i dens modtagebuffer eller "
-                   "batch, og ingen fejl");
-inline const QString directEplPrintedMeans =
-    QStringLiteral("printeren har taget hele etiketten og meldte ingen fejl før den; om den er ude, kan "
-                   "EPL-printeren ikke sige");
+    QStringLiteral("udskrevet er printerens eget ord: printeren melder, at etiketten er ude (intet tilbage i "
+                   "dens modtagebuffer eller batch, og ingen fejl)");
 
 } // namespace etiketpost::labels::texts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "labels/print/LabelPrintJob.h"
+#include "labels/print/PrinterKinds.h"
 
 #include <QList>
 #include <QObject>
@@ -22,12 +23,14 @@ struct EndedPrintJob {
 class PrintJobFollower : public QObject {
     Q_OBJECT
 public:
-    // A job still waiting after `overdueSeconds` is told once as overdue.
-    explicit PrintJobFollower(int overdueSeconds, QObject* parent = nullptr);
+    // A job still waiting after `overdueSeconds` is told once as overdue. The follower makes printers of
+    // its own with `printers`, on its thread.
+    PrintJobFollower(int overdueSeconds, const PrinterKindSettings& printers, QObject* parent = nullptr);
     ~PrintJobFollower() override;
 
     void follow(const LabelPrintJob& job);
-    // The job is followed no further and the print system is asked to cancel it.
+    // The job is followed no further and its printer is asked to cancel it, on the follower's thread;
+    // returns once it has asked.
     void cancel(const LabelPrintJob& job);
 
 signals:

@@ -32,6 +32,9 @@ public:
     virtual std::vector<LabelPrinter*> printers() = 0;
     // Its default printer's name, empty when it has none.
     virtual QString defaultPrinterName() = 0;
+    // Why it cannot tell when a label has printed (a print server that keeps no job history), with what
+    // to set; nothing when it can.
+    virtual std::optional<QString> cannotFollowLabels() = 0;
 };
 
 using PrinterKindFactory = std::function<std::unique_ptr<PrinterKind>(const PrinterKindSettings&)>;

@@ -3,7 +3,7 @@
 #include "labels/layout/LabelError.h"
 #include "labels/print/IppResponse.h"
 #include "labels/print/OperatorTexts.h"
-#include "labels/print/PrintServer.h"
+#include "labels/print/CupsConnection.h"
 #include "labels/print/QueueStateOncePerScan.h"
 
 #include <QStringList>
@@ -22,7 +22,7 @@ constexpr int stalledSeconds = 10;
 
 // A request about the queue for the given attributes only; null when the print system does not answer,
 // in which case it refuses the job itself, with its own reason.
-IppResponse ask(ipp_op_t operation, const cups_dest_t* dest, std::initializer_list<const char*> attributes,
+IppResponse ask(CupsConnection& server, ipp_op_t operation, const cups_dest_t* dest, std::initializer_list<const char*> attributes,
                 const std::function<void(ipp_t*)>& more = {}) {
     const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
     if (!uri)
@@ -33,17 +33,17 @@ IppResponse ask(ipp_op_t operation, const cups_dest_t* dest, std::initializer_li
                   static_cast<int>(attributes.size()), nullptr, attributes.begin());
     if (more)
         more(request);
-    IppResponse response(cupsDoRequest(printServer(), request, "/"));
+    IppResponse response(cupsDoRequest(server.get(), request, "/"));
     if (!response)
-        checkPrintServerAnswered();
+        server.checkAnswered();
     return response;
 }
 
 } // namespace
 
-QueueState queueState(const cups_dest_t* dest) {
+QueueState queueState(CupsConnection& server, const cups_dest_t* dest) {
     QueueState queue;
-    const IppResponse response = ask(IPP_OP_GET_PRINTER_ATTRIBUTES, dest,
+    const IppResponse response = ask(server, IPP_OP_GET_PRINTER_ATTRIBUTES, dest,
                                      {"printer-state", "printer-is-accepting-jobs", "printer-state-message",
                                       "printer-state-reasons", "queued-job-count"});
     if (!response)
@@ -77,9 +77,9 @@ namespace {
 
 // Whether the first label waiting on the queue gets nowhere: held, or waiting or printing for longer than
 // a label takes.
-bool firstLabelStalled(const cups_dest_t* dest) {
+bool firstLabelStalled(CupsConnection& server, const cups_dest_t* dest) {
     const IppResponse response = ask(
-        IPP_OP_GET_JOBS, dest, {"job-state", "time-at-creation", "time-at-processing"}, [](ipp_t* request) {
+        server, IPP_OP_GET_JOBS, dest, {"job-state", "time-at-creation", "time-at-processing"}, [](ipp_t* request) {
             ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "not-completed");
             ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "limit", 1);
         });
@@ -104,21 +104,21 @@ QString withReason(const QString& text, const QString& reason) {
 
 namespace {
 
-void refuseWhenQueueSaysSo(const QString& printerName, const cups_dest_t* dest) {
-    const QueueState queue = queueState(dest);
+void refuseWhenQueueSaysSo(CupsConnection& server, const QString& printerName, const cups_dest_t* dest) {
+    const QueueState queue = queueState(server, dest);
     if (queue.state == IPP_PSTATE_STOPPED)
         throw labelNotPrinted(withReason(texts::printerStopped.arg(printerName), reasonOf(queue)));
-    if (queue.waitingJobs > fewLabels && firstLabelStalled(dest))
+    if (queue.waitingJobs > fewLabels && firstLabelStalled(server, dest))
         throw labelNotPrinted(withReason(
             texts::labelsPiledUp.arg(printerName, QString::number(queue.waitingJobs)), reasonOf(queue)));
 }
 
 } // namespace
 
-void refuseWhenLabelsPileUp(const QString& printerName, const cups_dest_t* dest,
+void refuseWhenLabelsPileUp(CupsConnection& server, const QString& printerName, const cups_dest_t* dest,
                             QueueStateOncePerScan* scan) {
     if (!scan) {
-        refuseWhenQueueSaysSo(printerName, dest);
+        refuseWhenQueueSaysSo(server, printerName, dest);
         return;
     }
     if (const std::optional<QString> answered = scan->answerFor(printerName)) {
@@ -127,7 +127,7 @@ void refuseWhenLabelsPileUp(const QString& printerName, const cups_dest_t* dest,
         return;
     }
     try {
-        refuseWhenQueueSaysSo(printerName, dest);
+        refuseWhenQueueSaysSo(server, printerName, dest);
     } catch (const LabelError& refusal) {
         scan->keep(printerName, refusal.text());
         throw;

@@ -6,6 +6,7 @@
 
 namespace etiketpost::labels {
 
+class CupsConnection;
 class QueueStateOncePerScan;
 
 // A queue as the print system tells of it.
@@ -19,7 +20,7 @@ struct QueueState {
 
 // The queue's state; a print system that does not answer gives an idle queue, since it refuses the
 // job itself, with its own reason.
-QueueState queueState(const cups_dest_t* dest);
+QueueState queueState(CupsConnection& server, const cups_dest_t* dest);
 
 // CUPS's own text for the last request that failed, without the full stop the station's sentence puts
 // after it.
@@ -34,6 +35,7 @@ QString reasonOf(const QueueState& queue);
 // has one.
 // Given a scan's answers, its labels ask each queue once: the first label's answer, a refusal or not, holds
 // for the labels after it on that queue.
-void refuseWhenLabelsPileUp(const QString& printerName, const cups_dest_t* dest, QueueStateOncePerScan* scan);
+void refuseWhenLabelsPileUp(CupsConnection& server, const QString& printerName, const cups_dest_t* dest,
+                            QueueStateOncePerScan* scan);
 
 } // namespace etiketpost::labels

@@ -18,6 +18,8 @@ public:
 
     // Why a kind in use cannot be asked at all; nothing when every kind answers.
     std::optional<QString> silence();
+    // Why a kind in use cannot tell when a label has printed, with what to set; nothing when all can.
+    std::optional<QString> cannotFollowLabels();
     // The names in list order with the default printer, read afresh.
     PrinterList list();
     // The printer of that name as the last list() or find() read it, asked afresh when not known; nullptr
@@ -25,7 +27,10 @@ public:
     LabelPrinter* find(const QString& name);
 
 private:
+    std::vector<LabelPrinter*> read();
+
     std::vector<std::unique_ptr<PrinterKind>> kinds_;
+    std::vector<LabelPrinter*> listed_; // as the last reading listed them
 };
 
 } // namespace etiketpost::labels

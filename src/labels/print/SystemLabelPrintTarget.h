@@ -1,6 +1,7 @@
 #pragma once
 
 #include "labels/print/LabelPrintTarget.h"
+#include "labels/print/Printers.h"
 
 namespace etiketpost::labels {
 
@@ -9,21 +10,23 @@ namespace etiketpost::labels {
 // label kind (the default printer when none is stored), on the layout's page and orientation, under
 // the layout's job title. Whatever keeps the label from the printer raises a LabelError that says so:
 // no printer at all, a stored printer that is no longer in the list, a label that cannot be drawn, or
-// the print system refusing the job.
+// the print system refusing the job. It owns the printers it prints on.
 class SystemLabelPrintTarget : public LabelPrintTarget {
 public:
     enum class Route {
-        OwnPrintSystem, // under CUPS the station's own jobs, followed to their end; elsewhere Qt's printer
+        OwnPrintSystem, // the platform's own printers: under CUPS its queues, followed to their end
         QtPrinter,      // Qt's printer, as to the Windows spooler: a job nobody follows
     };
 
-    explicit SystemLabelPrintTarget(Route route = Route::OwnPrintSystem) : route_(route) {}
+    explicit SystemLabelPrintTarget(Route route = Route::OwnPrintSystem, const PrinterKindSettings& settings = {});
 
     LabelPrintJob print(LabelLayout& layout, const BeforeDocumentSent& beforeSent = {},
                         QueueStateOncePerScan* queues = nullptr) override;
 
+    Printers& printers() { return printers_; }
+
 private:
-    Route route_;
+    Printers printers_;
 };
 
 } // namespace etiketpost::labels

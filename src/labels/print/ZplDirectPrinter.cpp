@@ -44,21 +44,20 @@ PrinterReading ZplDirectPrinter::reading() {
     PrinterReading reading;
     if (!setting_.problem.isEmpty()) {
         reading.state = PrinterReading::State::NotReady;
-        reading.reason = texts::directPrinterBadSetting.arg(setting_.problem);
-        reading.problems = {QStringLiteral("bad-setting")};
+        reading.states = QStringList{texts::directPrinterBadSetting.arg(setting_.problem)};
+        reading.problems = QStringList{QStringLiteral("bad-setting")};
         return reading;
     }
     const std::optional<ZplHostStatus> status = askStatus();
     if (!status) {
         reading.state = PrinterReading::State::Silent;
-        reading.reason = texts::directPrinterNotAnswering;
+        reading.states = QStringList{texts::directPrinterNotAnswering};
         return reading;
     }
-    const QStringList problems = status->problems(&reading.problems);
-    if (!problems.isEmpty()) {
+    // The printer's host status gives flags, not words of its own.
+    reading.states = status->problems(&reading.problems);
+    if (!reading.states.isEmpty())
         reading.state = PrinterReading::State::NotReady;
-        reading.reason = joined(problems);
-    }
     reading.waitingLabels = status->labelsInPrinter();
     return reading;
 }
@@ -152,8 +151,9 @@ QString ZplDirectPrinter::holdUp() {
     return joined(status->problems());
 }
 
-void ZplDirectPrinter::cancel(const LabelPrintJob& job) {
+bool ZplDirectPrinter::cancel(const LabelPrintJob& job) {
     followed_.erase(job.name);
+    return true;
 }
 
 } // namespace etiketpost::labels

@@ -29,8 +29,9 @@ public:
     // The jobs are taken in the order they were sent.
     std::optional<QHash<QString, LabelJobStanding>> standings(const QList<LabelPrintJob>& jobs) override;
     QString holdUp() override;
-    // The printer can cancel only every label it holds (~JA), others' too: a label once sent prints.
-    void cancel(const LabelPrintJob& job) override;
+    // The printer can cancel only every label it holds at once (~JA), other copies' labels too, so a label
+    // once sent is left to print; it is followed no further.
+    bool cancel(const LabelPrintJob& job) override;
 
 private:
     // What the follower knows of a label it follows.

@@ -1,7 +1,7 @@
 #include "labels/ui/TfPrintervalg.h"
 
 #include "labels/print/PrinterChoice.h"
-#include "labels/print/PrinterList.h"
+#include "labels/print/StandardPrinterKinds.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -13,7 +13,8 @@
 
 namespace etiketpost::labels {
 
-TfPrintervalg::TfPrintervalg(QWidget* parent) : QDialog(parent) {
+TfPrintervalg::TfPrintervalg(const PrinterKindSettings& printers, QWidget* parent)
+    : QDialog(parent), printers_(standardPrinterKinds(), printerKindsInUse(), printers) {
     setObjectName(QStringLiteral("fPrintervalg"));
     setWindowTitle(QStringLiteral("Vælg printer"));
     setFixedSize(286, 172);
@@ -52,7 +53,7 @@ int TfPrintervalg::ChoosePrinter(const QString& valueName) {
 
 void TfPrintervalg::showEvent(QShowEvent* event) {
     cPrinter->clear();
-    cPrinter->addItems(currentPrinterList().names);
+    cPrinter->addItems(printers_.list().names);
     cPrinter->setCurrentIndex(
         preselectedPrinterPosition(storedPrinterPosition(registryValueName_), cPrinter->count()));
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "labels/print/Printers.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -9,12 +11,13 @@ class QPushButton;
 namespace etiketpost::labels {
 
 // The printer dialog: the operator picks the printer of one label kind from the system's printers.
-// Only the selected position counts; OK stores it under the kind's value, "Afbryd" stores nothing.
+// Only the selected position counts; OK stores it under the kind's value, "Afbryd" stores nothing. It
+// reads the printer list through printers of its own.
 class TfPrintervalg : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TfPrintervalg(QWidget* parent = nullptr);
+    explicit TfPrintervalg(const PrinterKindSettings& printers = {}, QWidget* parent = nullptr);
 
     // Shows the dialog modally for the label kind stored under valueName.
     int ChoosePrinter(const QString& valueName);
@@ -29,6 +32,7 @@ private:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
     QString registryValueName_;
+    Printers printers_;
 };
 
 } // namespace etiketpost::labels

@@ -12,7 +12,7 @@ constexpr int benchOverdueSeconds = 3600;
 class JournalFolder {
 public:
     etiketpost::engine::LabelFollowSettings follow(int overdueSeconds = 20) const {
-        return {folder_.filePath(QStringLiteral("labels-in-flight.json")), overdueSeconds};
+        return {folder_.filePath(QStringLiteral("labels-in-flight.json")), overdueSeconds, {}};
     }
     QString path() const { return follow().journalPath; }
 

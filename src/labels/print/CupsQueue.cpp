@@ -1,33 +1,27 @@
-#include "labels/print/LabelJob.h"
+#include "labels/print/CupsQueue.h"
 
 #include "labels/layout/LabelError.h"
 #include "labels/layout/LabelLayout.h"
-#include "labels/print/CupsLabelFormat.h"
+#include "labels/print/CupsConnection.h"
 #include "labels/print/CupsPaperTray.h"
 #include "labels/print/CupsRasterDocument.h"
 #include "labels/print/IppResponse.h"
 #include "labels/print/OperatorTexts.h"
-#include "labels/print/PrintJobNames.h"
-#include "labels/print/PrintServer.h"
 #include "labels/print/PrinterQueueState.h"
 #include "labels/render/BarcodeReadBack.h"
 #include "labels/render/LabelOutput.h"
 
 #include <QImage>
 #include <QPageSize>
-#include <cups/cups.h>
-#include <map>
-#include <memory>
+#include <QUuid>
 
 namespace etiketpost::labels {
 
-// Under CUPS the label goes to the print system as the dots of a label printer whose driver reads raster,
-// else as a PDF of its page, with the options Qt's own CUPS printing sends (page size, one-sided,
-// landscape), in one Print-Job request: every IPP printer takes Print-Job, and it is one round trip to
-// the print server where Create-Job and Send-Document are two. Asking CUPS for a printer's description
-// costs more than the label itself, so each printer is described once, with the form it takes labels
-// in, and kept; a printer whose job failed is described afresh for the next label. Its state is asked
-// before its labels, so that they do not pile up unseen (once a scan, see QueueStateOncePerScan).
+// The label goes to the print system as the dots of a label printer whose driver reads raster, else as a
+// PDF of its page, with the options Qt's own CUPS printing sends (page size, one-sided, landscape), in
+// one Print-Job request: every IPP printer takes Print-Job, and it is one round trip to the print server
+// where Create-Job and Send-Document are two. The queue's state is asked before its labels, so that they
+// do not pile up unseen (once a scan, see QueueStateOncePerScan).
 
 namespace {
 
@@ -38,44 +32,27 @@ struct DestinationInfoDeleter {
     void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
 };
 
-struct Destination {
+} // namespace
+
+struct CupsQueue::Destination {
     std::unique_ptr<cups_dest_t, DestinationDeleter> dest;
     std::unique_ptr<cups_dinfo_t, DestinationInfoDeleter> info;
     CupsLabelFormat format;
 };
 
-// Labels print from the user-interface thread only.
-std::map<QString, Destination>& describedPrinters() {
-    static std::map<QString, Destination> printers;
-    return printers;
+namespace {
+
+// A name of the job's own: the title as before, for whoever reads the queue, and a number after it that
+// no other job has, on this server or after its restart.
+QString newJobName(const QString& title) {
+    return title + u' ' + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-// A printer named "queue/instance" as the printer list names it.
-Destination describe(const QString& printerName) {
+// The queue's destination, "queue/instance" as the printer list names it; null when CUPS does not know it.
+cups_dest_t* namedDest(http_t* server, const QString& printerName) {
     const QByteArray queue = printerName.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
     const QByteArray instance = printerName.section(QLatin1Char('/'), 1).toLocal8Bit();
-    Destination printer;
-    printer.dest.reset(cupsGetNamedDest(printServer(), queue.constData(),
-                                        instance.isEmpty() ? nullptr : instance.constData()));
-    if (!printer.dest) {
-        checkPrintServerAnswered();
-        throw labelNotPrinted(texts::printerMissing.arg(printerName));
-    }
-    printer.info.reset(cupsCopyDestInfo(printServer(), printer.dest.get()));
-    if (!printer.info) {
-        checkPrintServerAnswered();
-        throw labelNotPrinted(texts::printerCannotPrintBecause.arg(printerName, lastCupsReason()));
-    }
-    printer.format = labelFormatOf(printer.dest.get());
-    return printer;
-}
-
-Destination& describedPrinter(const QString& printerName) {
-    auto& printers = describedPrinters();
-    auto found = printers.find(printerName);
-    if (found == printers.end())
-        found = printers.emplace(printerName, describe(printerName)).first;
-    return found->second;
+    return cupsGetNamedDest(server, queue.constData(), instance.isEmpty() ? nullptr : instance.constData());
 }
 
 bool refused(ipp_status_t status) {
@@ -84,11 +61,12 @@ bool refused(ipp_status_t status) {
 
 // The job's options as Qt's CUPS printing gives them, and the first tray where the layout asks for it
 // and the printer has trays. A raster is turned already.
-int jobOptions(const LabelLayout& layout, const Destination& printer, cups_option_t** options) {
+int jobOptions(http_t* server, const LabelLayout& layout, const CupsQueue::Destination& printer,
+               cups_option_t** options) {
     const QPageLayout page = layout.printerPageLayout();
     int count = 0;
     if (layout.usesFirstPaperTray())
-        if (const QByteArray tray = firstPaperTrayOf(printer.dest.get(), printer.info.get()); !tray.isEmpty())
+        if (const QByteArray tray = firstPaperTrayOf(server, printer.dest.get(), printer.info.get()); !tray.isEmpty())
             count = cupsAddOption("media-source", tray.constData(), count, options);
     count = cupsAddOption("media", page.pageSize().key().toLocal8Bit().constData(), count, options);
     count = cupsAddOption("sides", "one-sided", count, options);
@@ -114,8 +92,8 @@ QByteArray documentFor(const LabelLayout& layout, const CupsLabelFormat& format,
 }
 
 // The Print-Job request of the label, without its document.
-ipp_t* printJobRequest(const Destination& printer, const char* uri, const QByteArray& jobName,
-                       const LabelLayout& layout) {
+ipp_t* printJobRequest(http_t* server, const CupsQueue::Destination& printer, const char* uri,
+                       const QByteArray& jobName, const LabelLayout& layout) {
     ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
@@ -123,7 +101,7 @@ ipp_t* printJobRequest(const Destination& printer, const char* uri, const QByteA
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
                  printer.format.isRaster() ? rasterDocumentFormat(printer.format) : CUPS_FORMAT_PDF);
     cups_option_t* options = nullptr;
-    const int optionCount = jobOptions(layout, printer, &options);
+    const int optionCount = jobOptions(server, layout, printer, &options);
     cupsEncodeOptions2(request, optionCount, options, IPP_TAG_OPERATION);
     cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
     cupsFreeOptions(optionCount, options);
@@ -153,13 +131,15 @@ QByteArray requestWithDocument(ipp_t* request, const QByteArray& document) {
     return body + document;
 }
 
+} // namespace
+
 // Posts the request and its document as they stand and reads the answer: one round trip to the print
 // server, where libcups' own sending waits for the server's "100 Continue" before the document (two).
-ipp_t* postWhole(const QByteArray& resource, const QByteArray& body) {
-    http_t* http = printServer();
+ipp_t* CupsQueue::postWhole(const QByteArray& resource, const QByteArray& body) {
+    http_t* http = server_.get();
     // The last answer closed the connection: a new one, as libcups' own sending makes.
     if (qstricmp(httpGetField(http, HTTP_FIELD_CONNECTION), "close") == 0 &&
-        httpReconnect2(http, printServerTimeout() * 1000, nullptr) != 0)
+        httpReconnect2(http, server_.timeoutSeconds() * 1000, nullptr) != 0)
         return nullptr;
     httpClearFields(http);
     httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
@@ -173,8 +153,8 @@ ipp_t* postWhole(const QByteArray& resource, const QByteArray& body) {
 }
 
 // The same through libcups' own sending, which also signs in where the server asks for it.
-ipp_t* sendTheLongWay(ipp_t* request, const QByteArray& resource, const QByteArray& document) {
-    http_t* http = printServer();
+ipp_t* CupsQueue::sendTheLongWay(ipp_t* request, const QByteArray& resource, const QByteArray& document) {
+    http_t* http = server_.get();
     const http_status_t started = cupsSendRequest(http, request, resource.constData(), CUPS_LENGTH_VARIABLE);
     if (started == HTTP_STATUS_ERROR)
         return nullptr;
@@ -186,18 +166,18 @@ ipp_t* sendTheLongWay(ipp_t* request, const QByteArray& resource, const QByteArr
 
 // Sends the label as one job: the request, its document and the answer. The job's id, or 0 when the
 // print system made none or did not answer.
-int printJob(const Destination& printer, const QByteArray& jobName, const QByteArray& document,
-             const LabelLayout& layout) {
+int CupsQueue::printJob(const Destination& printer, const QByteArray& jobName, const QByteArray& document,
+                        const LabelLayout& layout) {
     const char* uri =
         cupsGetOption("printer-uri-supported", printer.dest->num_options, printer.dest->options);
     if (!uri)
         return 0;
     const QByteArray resource = resourceOf(uri);
-    const std::unique_ptr<ipp_t, IppDeleter> request(printJobRequest(printer, uri, jobName, layout));
+    const std::unique_ptr<ipp_t, IppDeleter> request(printJobRequest(server_.get(), printer, uri, jobName, layout));
     IppResponse answer(postWhole(resource, requestWithDocument(request.get(), document)));
     // A server that wants the station to sign in, or to encrypt, is answered libcups' way.
-    if (!answer && (httpGetStatus(printServer()) == HTTP_STATUS_UNAUTHORIZED ||
-                    httpGetStatus(printServer()) == HTTP_STATUS_UPGRADE_REQUIRED))
+    if (!answer && (httpGetStatus(server_.get()) == HTTP_STATUS_UNAUTHORIZED ||
+                    httpGetStatus(server_.get()) == HTTP_STATUS_UPGRADE_REQUIRED))
         answer = IppResponse(sendTheLongWay(request.get(), resource, document));
     if (!answer || refused(ippGetStatusCode(answer.get())))
         return 0;
@@ -205,43 +185,95 @@ int printJob(const Destination& printer, const QByteArray& jobName, const QByteA
     return id ? ippGetInteger(id, 0) : 0;
 }
 
-LabelPrintJob submitOn(Destination& printer, const QString& printerName, const LabelLayout& layout,
-                       const BeforeDocumentSent& beforeSent, QueueStateOncePerScan* queues) {
-    refuseWhenLabelsPileUp(printerName, printer.dest.get(), queues);
-    const QByteArray document = documentFor(layout, printer.format, printerName);
-    LabelPrintJob job{printerName, 0, printJobNames::newName(layout.jobTitle())};
+LabelPrintJob CupsQueue::printOn(Destination& printer, const LabelLayout& layout,
+                                 const BeforeDocumentSent& beforeSent, QueueStateOncePerScan* queues) {
+    refuseWhenLabelsPileUp(server_, name_, printer.dest.get(), queues);
+    const QByteArray document = documentFor(layout, printer.format, name_);
     // The station knows the job by its name before the print system has it, so that a station that
     // stops while the request is under way finds the job by its name at its next start.
-    printJobNames::sending(job.name);
-    if (beforeSent) {
-        try {
-            beforeSent(job);
-        } catch (...) {
-            printJobNames::forget(job.name);
-            throw;
-        }
-    }
+    LabelPrintJob job{name_, 0, newJobName(layout.jobTitle())};
+    if (beforeSent)
+        beforeSent(job);
     job.id = printJob(printer, job.name.toUtf8(), document, layout);
     if (job.id == 0) {
-        printJobNames::forget(job.name);
         const QString reason = lastCupsReason();
-        checkPrintServerAnswered();
-        throw labelNotPrinted(texts::printerRefusedLabel.arg(printerName, reason));
+        server_.checkAnswered();
+        throw labelNotPrinted(texts::printerRefusedLabel.arg(name_, reason));
     }
-    printJobNames::made(job.name, job.id);
     return job;
 }
 
-} // namespace
+CupsQueue::CupsQueue(CupsConnection& server, const QString& name) : server_(server), name_(name) {}
 
-LabelPrintJob submitLabelJob(const QString& printerName, const LabelLayout& layout,
-                             const BeforeDocumentSent& beforeSent, QueueStateOncePerScan* queues) {
+CupsQueue::~CupsQueue() = default;
+
+QString CupsQueue::kind() const {
+    return QStringLiteral("cups");
+}
+
+QString CupsQueue::printedMeans() const {
+    return texts::cupsPrintedMeans;
+}
+
+CupsQueue::Destination& CupsQueue::described() {
+    if (described_)
+        return *described_;
+    auto printer = std::make_unique<Destination>();
+    printer->dest.reset(namedDest(server_.get(), name_));
+    if (!printer->dest) {
+        server_.checkAnswered();
+        throw labelNotPrinted(texts::printerMissing.arg(name_));
+    }
+    printer->info.reset(cupsCopyDestInfo(server_.get(), printer->dest.get()));
+    if (!printer->info) {
+        server_.checkAnswered();
+        throw labelNotPrinted(texts::printerCannotPrintBecause.arg(name_, lastCupsReason()));
+    }
+    printer->format = labelFormatOf(server_.get(), printer->dest.get());
+    described_ = std::move(printer);
+    return *described_;
+}
+
+LabelPrintJob CupsQueue::print(const LabelLayout& layout, const BeforeDocumentSent& beforeSent,
+                               QueueStateOncePerScan* queues) {
     try {
-        return submitOn(describedPrinter(printerName), printerName, layout, beforeSent, queues);
+        return printOn(described(), layout, beforeSent, queues);
     } catch (const LabelError&) {
-        describedPrinters().erase(printerName);
+        // Described afresh for the next label: the queue may have changed under it.
+        described_.reset();
         throw;
     }
 }
+
+PrinterReading CupsQueue::reading() try {
+    const std::unique_ptr<cups_dest_t, DestinationDeleter> dest(namedDest(server_.get(), name_));
+    if (!dest) {
+        server_.checkAnswered();
+        PrinterReading missing{PrinterReading::State::NotReady};
+        // As a queue that refuses labels, with the print system's reason.
+        missing.states = QStringList{texts::queueRefusesLabels};
+        missing.reason = lastCupsReason();
+        missing.mendedBy = QStringList{QStringLiteral("cupsaccept")};
+        return missing;
+    }
+    const QueueState queue = queueState(server_, dest.get());
+    PrinterReading reading;
+    if (queue.state == IPP_PSTATE_STOPPED) {
+        reading.states << texts::queueStopped;
+        reading.mendedBy << QStringLiteral("cupsenable");
+    }
+    if (!queue.acceptingJobs) {
+        reading.states << texts::queueRefusesLabels;
+        reading.mendedBy << QStringLiteral("cupsaccept");
+    }
+    reading.state = reading.states.isEmpty() ? PrinterReading::State::Ready : PrinterReading::State::NotReady;
+    reading.reason = reasonOf(queue);
+    reading.problems = queue.problems;
+    reading.waitingLabels = queue.waitingJobs;
+    return reading;
+} catch (const LabelError&) {
+    return {PrinterReading::State::Silent, {}, server_.silentText()};
+}
+
 
 } // namespace etiketpost::labels
