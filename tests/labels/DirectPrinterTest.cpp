@@ -12,6 +12,9 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -87,6 +90,16 @@ protected:
 
 QString notPrinted(const QString& why) {
     return labels::labelNotPrinted(why).text();
+}
+
+bool waitForFile(const QString& path) {
+    const QDeadlineTimer deadline(10000);
+    while (!QFile::exists(path))
+        if (deadline.hasExpired())
+            return false;
+        else
+            QThread::msleep(10);
+    return true;
 }
 
 QString refusalOf(const std::function<void()>& print) {
@@ -332,4 +345,47 @@ TEST(ZplHostStatus, ReadsTheThreeStringsAsTheManualGivesThem) {
          {ready.left(40), ready.left(ready.size() - 6), QByteArray(ready).replace("0,0,0320", "0,X,0320"),
           QByteArray(ready).replace(",1,000\x03", "\x03")})
         EXPECT_FALSE(labels::ZplHostStatus::parse(wrong)) << wrong.toStdString();
+}
+
+// An EPL2 printer tells nothing a network client can ask: the listening printer, which keeps the bytes
+// it takes, stands in for it.
+TEST(EplDirectPrinter, SendsTheLabelsDotsAndCountsItOnceThePrinterHasTakenItAll) {
+    QTemporaryDir folder;
+    QProcess listening;
+    listening.start(QStringLiteral(ETIKETPOST_BIN_DIR "/listening-printer"), {folder.path()});
+    ASSERT_TRUE(waitForFile(folder.filePath(QStringLiteral("port"))));
+    QFile portFile(folder.filePath(QStringLiteral("port")));
+    ASSERT_TRUE(portFile.open(QIODevice::ReadOnly));
+    const int port = portFile.readAll().trimmed().toInt();
+    const QString config = folder.filePath(QStringLiteral("etiketpost.ini"));
+    {
+        QSettings ini(config, QSettings::IniFormat);
+        ini.beginWriteArray(QStringLiteral("DirectPrinters"));
+        ini.setArrayIndex(0);
+        ini.setValue(QStringLiteral("Name"), QStringLiteral("Zebra-EPL"));
+        ini.setValue(QStringLiteral("Host"), QStringLiteral("127.0.0.1"));
+        ini.setValue(QStringLiteral("Port"), port);
+        ini.setValue(QStringLiteral("Language"), QStringLiteral("EPL"));
+        ini.endArray();
+    }
+    Station station(config);
+    labels::LabelReports reports;
+    labels::LabelLayout& layout = reports.layout(QStringLiteral("TBibLabel"));
+    fillSampleLabel(layout, QStringLiteral("5000000119"));
+    const labels::LabelPrintJob job = station.printer().print(layout, {}, nullptr);
+    EXPECT_FALSE(job.followed()) << "EPL cannot say when it is out";
+    EXPECT_EQ(station.printer().reading().state, labels::PrinterReading::State::Ready);
+    ASSERT_TRUE(waitForFile(folder.filePath(QStringLiteral("1.prn"))));
+    QFile label(folder.filePath(QStringLiteral("1.prn")));
+    ASSERT_TRUE(label.open(QIODevice::ReadOnly));
+    const QImage dots = eplGraphic(label.readAll());
+    EXPECT_EQ(dots.size(), QSize(559, 320)) << "70 x 40 mm at 203 dpi";
+    EXPECT_EQ(readBarcodes(dots), QStringLiteral("5000000119"));
+
+    listening.terminate();
+    listening.waitForFinished();
+    EXPECT_EQ(station.printer().reading().state, labels::PrinterReading::State::Silent);
+    EXPECT_EQ(refusalOf([&] { station.printer().print(layout, {}, nullptr); }),
+              notPrinted(labels::texts::directPrinterSilent.arg(QStringLiteral("Zebra-EPL"),
+                                                                QStringLiteral("127.0.0.1:%1").arg(port))));
 }

@@ -36,8 +36,8 @@ public:
 
 private:
     Destination& described();
-    LabelPrintJob printOn(Destination& printer, const LabelLayout& layout, const BeforeDocumentSent& beforeSent,
-                          QueueStateOncePerScan* queues);
+    LabelPrintJob printOn(Destination& printer, const LabelLayout& layout,
+                          const BeforeDocumentSent& beforeSent, QueueStateOncePerScan* queues);
     int printJob(const Destination& printer, const QByteArray& jobName, const QByteArray& document,
                  const LabelLayout& layout);
     ipp_t* postWhole(const QByteArray& resource, const QByteArray& body);

@@ -1,6 +1,6 @@
 #include "labels/print/DirectPrinterKind.h"
 
-#include "labels/print/DirectPrinterSettings.h"
+#include "labels/print/EplDirectPrinter.h"
 #include "labels/print/ZplDirectPrinter.h"
 
 #include <algorithm>
@@ -14,6 +14,12 @@ bool sameSetting(const DirectPrinterSetting& a, const DirectPrinterSetting& b) {
            a.dpi == b.dpi && a.problem == b.problem;
 }
 
+std::unique_ptr<LabelPrinter> printerFor(const DirectPrinterSetting& setting, int timeoutMs) {
+    if (setting.language == DirectPrinterSetting::Language::Epl)
+        return std::make_unique<EplDirectPrinter>(setting, timeoutMs);
+    return std::make_unique<ZplDirectPrinter>(setting, timeoutMs);
+}
+
 } // namespace
 
 DirectPrinterKind::DirectPrinterKind(const PrinterKindSettings& settings) : settings_(settings) {}
@@ -21,19 +27,19 @@ DirectPrinterKind::DirectPrinterKind(const PrinterKindSettings& settings) : sett
 DirectPrinterKind::~DirectPrinterKind() = default;
 
 std::vector<LabelPrinter*> DirectPrinterKind::printers() {
-    std::vector<std::unique_ptr<ZplDirectPrinter>> now;
+    std::vector<Made> now;
     for (const DirectPrinterSetting& setting : readDirectPrinterSettings(settings_.configPath)) {
-        const auto kept = std::find_if(printers_.begin(), printers_.end(), [&setting](const auto& printer) {
-            return printer && sameSetting(printer->setting(), setting);
+        const auto kept = std::find_if(printers_.begin(), printers_.end(), [&setting](const Made& made) {
+            return made.printer && sameSetting(made.setting, setting);
         });
         now.push_back(kept != printers_.end()
                           ? std::move(*kept)
-                          : std::make_unique<ZplDirectPrinter>(setting, settings_.timeoutSeconds * 1000));
+                          : Made{setting, printerFor(setting, settings_.timeoutSeconds * 1000)});
     }
     printers_ = std::move(now);
     std::vector<LabelPrinter*> list;
-    for (const auto& printer : printers_)
-        list.push_back(printer.get());
+    for (const Made& made : printers_)
+        list.push_back(made.printer.get());
     return list;
 }
 

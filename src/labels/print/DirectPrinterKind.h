@@ -1,5 +1,6 @@
 #pragma once
 
+#include "labels/print/DirectPrinterSettings.h"
 #include "labels/print/PrinterKinds.h"
 
 #include <memory>
@@ -7,14 +8,13 @@
 
 namespace etiketpost::labels {
 
-class ZplDirectPrinter;
-
 inline const QString directPrinterKindName = QStringLiteral("direct");
 
 // The label printers named under [DirectPrinters] in the station's configuration, which the station
 // speaks to on their own ports. They come after the print system's printers in the printer list, in the
-// order the file names them. A printer's object lives for as long as its setting stays as it was, so
-// that what it follows is not lost between two readings of the list.
+// order the file names them; each speaks the language its setting names (ZPL or EPL). A printer's object
+// lives for as long as its setting stays as it was, so that what it follows is not lost between two readings
+// of the list.
 class DirectPrinterKind : public PrinterKind {
 public:
     explicit DirectPrinterKind(const PrinterKindSettings& settings);
@@ -28,8 +28,12 @@ public:
     std::optional<QString> cannotFollowLabels() override { return std::nullopt; }
 
 private:
+    struct Made {
+        DirectPrinterSetting setting;
+        std::unique_ptr<LabelPrinter> printer;
+    };
     PrinterKindSettings settings_;
-    std::vector<std::unique_ptr<ZplDirectPrinter>> printers_;
+    std::vector<Made> printers_;
 };
 
 } // namespace etiketpost::labels

@@ -1,5 +1,8 @@
 #include "labels/print/DirectPrinterSettings.h"
 
+#include "labels/layout/LabelError.h"
+#include "labels/print/OperatorTexts.h"
+
 #include <QSettings>
 
 namespace etiketpost::labels {
@@ -49,6 +52,20 @@ std::vector<DirectPrinterSetting> readDirectPrinterSettings(const QString& confi
     }
     file.endArray();
     return settings;
+}
+
+PrinterReading badSettingReading(const DirectPrinterSetting& setting) {
+    PrinterReading reading;
+    reading.state = PrinterReading::State::NotReady;
+    reading.states = QStringList{texts::directPrinterBadSetting.arg(setting.problem)};
+    reading.problems = QStringList{QStringLiteral("bad-setting")};
+    return reading;
+}
+
+void refuseLabelIfBadSetting(const DirectPrinterSetting& setting) {
+    if (!setting.problem.isEmpty())
+        throw labelNotPrinted(texts::printerCannotPrintBecause.arg(
+            setting.name, texts::directPrinterBadSetting.arg(setting.problem)));
 }
 
 } // namespace etiketpost::labels

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "labels/print/LabelPrinter.h"
+
 #include <QString>
 #include <vector>
 
@@ -23,5 +25,10 @@ struct DirectPrinterSetting {
 // The direct printers in the order the file lists them. A printer whose setting is wrong stays in the
 // list with its problem, so that the printers after it keep their positions.
 std::vector<DirectPrinterSetting> readDirectPrinterSettings(const QString& configPath);
+
+// A printer whose setting is wrong takes no labels: its reading says so, and a label for it raises a
+// LabelError naming it and the problem.
+PrinterReading badSettingReading(const DirectPrinterSetting& setting);
+void refuseLabelIfBadSetting(const DirectPrinterSetting& setting);
 
 } // namespace etiketpost::labels

@@ -21,10 +21,10 @@ struct PrinterReading {
         Silent,   // neither the printer nor its print server answers
     };
     State state = State::Ready;
-    QStringList states;     // what is wrong, in the station's words ("er stoppet", "tager ikke imod etiketter")
-    QString reason;         // the back end's own words for it; empty when it gives none
-    QStringList problems;   // the back end's own keywords for what is wrong ("media-empty", "paused")
-    QStringList mendedBy;   // the commands that open it again once it is mended ("cupsenable", "cupsaccept")
+    QStringList states;   // what is wrong, in the station's words ("er stoppet", "tager ikke imod etiketter")
+    QString reason;       // the back end's own words for it; empty when it gives none
+    QStringList problems; // the back end's own keywords for what is wrong ("media-empty", "paused")
+    QStringList mendedBy; // the commands that open it again once it is mended ("cupsenable", "cupsaccept")
     int waitingLabels = -1; // labels waiting at it; -1 when it does not say
 
     bool takesLabels() const { return state == State::Ready; }

@@ -71,5 +71,8 @@ inline const QString directLabelLost =
 inline const QString directPrintedMeans =
     QStringLiteral("udskrevet er printerens eget ord: printeren melder, at etiketten er ude (intet tilbage i "
                    "dens modtagebuffer eller batch, og ingen fejl)");
+inline const QString directEplPrintedMeans =
+    QStringLiteral("udskrevet er, at EPL-printeren har taget imod hele etiketten: den kan ikke melde, om "
+                   "etiketten er ude, eller om den mangler etiketter, står åben eller på pause");
 
 } // namespace etiketpost::labels::texts

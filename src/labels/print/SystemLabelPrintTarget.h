@@ -18,7 +18,8 @@ public:
         QtPrinter,      // Qt's printer, as to the Windows spooler: a job nobody follows
     };
 
-    explicit SystemLabelPrintTarget(Route route = Route::OwnPrintSystem, const PrinterKindSettings& settings = {});
+    explicit SystemLabelPrintTarget(Route route = Route::OwnPrintSystem,
+                                    const PrinterKindSettings& settings = {});
 
     LabelPrintJob print(LabelLayout& layout, const BeforeDocumentSent& beforeSent = {},
                         QueueStateOncePerScan* queues = nullptr) override;

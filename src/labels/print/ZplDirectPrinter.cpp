@@ -41,13 +41,9 @@ std::optional<ZplHostStatus> ZplDirectPrinter::askStatus() {
 }
 
 PrinterReading ZplDirectPrinter::reading() {
+    if (!setting_.problem.isEmpty())
+        return badSettingReading(setting_);
     PrinterReading reading;
-    if (!setting_.problem.isEmpty()) {
-        reading.state = PrinterReading::State::NotReady;
-        reading.states = QStringList{texts::directPrinterBadSetting.arg(setting_.problem)};
-        reading.problems = QStringList{QStringLiteral("bad-setting")};
-        return reading;
-    }
     const std::optional<ZplHostStatus> status = askStatus();
     if (!status) {
         reading.state = PrinterReading::State::Silent;
@@ -63,9 +59,7 @@ PrinterReading ZplDirectPrinter::reading() {
 }
 
 void ZplDirectPrinter::throwUnlessItCanPrint() {
-    if (!setting_.problem.isEmpty())
-        throw labelNotPrinted(texts::printerCannotPrintBecause.arg(
-            name(), texts::directPrinterBadSetting.arg(setting_.problem)));
+    refuseLabelIfBadSetting(setting_);
     const std::optional<ZplHostStatus> status = connection_.hostStatus();
     if (!status)
         throw labelNotPrinted(texts::directPrinterSilent.arg(name(), connection_.address()));

@@ -18,8 +18,6 @@ class ZplDirectPrinter : public LabelPrinter {
 public:
     ZplDirectPrinter(DirectPrinterSetting setting, int timeoutMs);
 
-    const DirectPrinterSetting& setting() const { return setting_; }
-
     QString name() const override { return setting_.name; }
     QString kind() const override;
     QString printedMeans() const override;
