@@ -66,6 +66,7 @@ public:
     void showMessage(const QString& text) override {
         throw data::StationError(QStringLiteral("asked: ") + text);
     }
+    void showMessage(const QString& text, const QString&) override { showMessage(text); }
     bool askRetry(const QString&, const QString& text) override { throw data::StationError(text); }
     bool askYesNo(const QString& text) override { throw data::StationError(text); }
     void showAlarm(const QString& text, bool) override { throw data::StationError(text); }

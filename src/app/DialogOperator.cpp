@@ -13,8 +13,13 @@ DialogOperator::DialogOperator(ui::TfAlarm& alarm, ui::TfSelectKunde& customerPr
     : alarm_(alarm), customerPrompt_(customerPrompt) {}
 
 void DialogOperator::showMessage(const QString& text) {
+    showMessage(text, {});
+}
+
+void DialogOperator::showMessage(const QString& text, const QString& details) {
     QMessageBox box(QMessageBox::NoIcon, texts::messageCaption, text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    box.setDetailedText(details);
     box.exec();
 }
 

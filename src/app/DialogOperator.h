@@ -18,6 +18,7 @@ public:
     DialogOperator(ui::TfAlarm& alarm, ui::TfSelectKunde& customerPrompt);
 
     void showMessage(const QString& text) override;
+    void showMessage(const QString& text, const QString& details) override;
     bool askRetry(const QString& caption, const QString& text) override;
     // No is the default, so that a scan's Enter never cancels a label by mistake.
     bool askYesNo(const QString& text) override;

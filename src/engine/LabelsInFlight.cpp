@@ -25,6 +25,9 @@ struct NoticeText {
 const NoticeText failedText{texts::labelNotPrinted, texts::labelsNotPrinted};
 const NoticeText overdueText{texts::labelOverdue, texts::labelsOverdue};
 
+// A box names so many material numbers, and the rest behind its details button.
+constexpr int numbersInBox = 10;
+
 } // namespace
 
 LabelsInFlight::LabelsInFlight(MaterialNumberAssignment& numbers, Operator& op,
@@ -38,6 +41,7 @@ LabelsInFlight::LabelsInFlight(MaterialNumberAssignment& numbers, Operator& op,
 
 void LabelsInFlight::scanStarted() {
     ++scansInHand_;
+    currentScan_ = ++scansStarted_;
 }
 
 void LabelsInFlight::scanEnded() {
@@ -90,7 +94,8 @@ void LabelsInFlight::sent(const QString& copyId, const QString& code, const QStr
         labels_.erase(before);
     // A print system that gives no job has the label once it has taken it.
     labels_.push_back({copyId, code, materialNumber, job,
-                       withTag ? LabelInFlight::Tag::Pending : LabelInFlight::Tag::None, !job.followed()});
+                       withTag ? LabelInFlight::Tag::Pending : LabelInFlight::Tag::None, !job.followed(),
+                       currentScan_, false});
     try {
         keep(LabelJournal::Sync::ToDisk);
     } catch (const data::StationError& error) {
@@ -160,7 +165,7 @@ void LabelsInFlight::jobsEnded(const QList<labels::EndedPrintJob>& ended) {
             label->out = true;
             continue;
         }
-        failed_.append({end.job.printer, end.reason, label->materialNumber});
+        failed_.append({end.job.printer, end.reason, label->materialNumber, label->scan});
         labels_.erase(label);
     }
     journalBehind_ = true;
@@ -168,11 +173,20 @@ void LabelsInFlight::jobsEnded(const QList<labels::EndedPrintJob>& ended) {
 }
 
 void LabelsInFlight::jobsOverdue(const QList<labels::EndedPrintJob>& waiting) {
-    for (const labels::EndedPrintJob& job : waiting)
-        if (const auto label = std::find_if(labels_.begin(), labels_.end(),
-                                            [&job](const LabelInFlight& l) { return l.job == job.job; });
-            label != labels_.end())
-            overdue_.append({job.job.printer, job.reason, label->materialNumber});
+    for (const labels::EndedPrintJob& job : waiting) {
+        const auto label = std::find_if(labels_.begin(), labels_.end(),
+                                        [&job](const LabelInFlight& l) { return l.job == job.job; });
+        if (label == labels_.end() || label->toldWaiting)
+            continue;
+        // The first of a scan's labels that waits too long tells of all of them that still wait there, in
+        // one box, instead of one box a label as each one's time runs out.
+        const int scan = label->scan;
+        for (LabelInFlight& other : labels_)
+            if (other.scan == scan && other.job.printer == job.job.printer && !other.out && !other.toldWaiting) {
+                other.toldWaiting = true;
+                overdue_.append({job.job.printer, job.reason, other.materialNumber, scan});
+            }
+    }
     settle();
 }
 
@@ -218,13 +232,14 @@ void LabelsInFlight::stampWhatCounts() {
 }
 
 void LabelsInFlight::tellOperator() {
-    // One box per printer and reason, naming every material number it concerns.
+    // One box per scan, printer and reason, naming the material numbers it concerns: the first few in
+    // the box, every one behind its details button.
     const auto tell = [this](QList<Notice>& notices, const NoticeText& text) {
         while (!notices.isEmpty()) {
             const Notice first = notices.takeFirst();
             QStringList numbers{first.materialNumber};
             for (auto it = notices.begin(); it != notices.end();) {
-                if (it->printer == first.printer && it->reason == first.reason) {
+                if (it->scan == first.scan && it->printer == first.printer && it->reason == first.reason) {
                     numbers.append(it->materialNumber);
                     it = notices.erase(it);
                 } else {
@@ -232,8 +247,15 @@ void LabelsInFlight::tellOperator() {
                 }
             }
             const QString reason = first.reason.isEmpty() ? QString() : QStringLiteral(": ") + first.reason;
-            operator_.showMessage((numbers.size() == 1 ? text.one : text.several)
-                                      .arg(numbers.join(QStringLiteral(", ")), first.printer, reason));
+            const QString& wording = numbers.size() == 1 ? text.one : text.several;
+            if (numbers.size() <= numbersInBox) {
+                operator_.showMessage(wording.arg(numbers.join(QStringLiteral(", ")), first.printer, reason));
+                continue;
+            }
+            const QString shown = texts::moreNumbers.arg(numbers.mid(0, numbersInBox).join(QStringLiteral(", ")),
+                                                         QString::number(numbers.size() - numbersInBox));
+            operator_.showMessage(wording.arg(shown, first.printer, reason),
+                                  texts::allNumbers.arg(numbers.size()).arg(numbers.join(u'\n')));
         }
     };
     tell(failed_, failedText);

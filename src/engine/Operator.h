@@ -12,6 +12,9 @@ public:
 
     // A modal message with an OK button; returns when the operator has closed it.
     virtual void showMessage(const QString& text) = 0;
+    // The same for a message that names only the first of many things, with all of them in `details`
+    // behind a button of the box, so that it fits the screen whatever their number.
+    virtual void showMessage(const QString& text, const QString& details) = 0;
     // A modal question with Retry and Cancel under the caption; true when the operator chose Retry.
     virtual bool askRetry(const QString& caption, const QString& text) = 0;
     // A modal question with Yes and No; true when the operator chose Yes.

@@ -39,6 +39,10 @@ inline const QString labelsOverdue =
     QStringLiteral("Etiketterne til materialenumrene %1 er endnu ikke udskrevet "
                    "på printeren %2%3. Bøgerne tælles som klargjort, når "
                    "etiketterne er udskrevet.");
+// The first material numbers of many (%1) and how many more there are (%2); all of them (%1 their count,
+// %2 one a line).
+inline const QString moreNumbers = QStringLiteral("%1 og %2 andre");
+inline const QString allNumbers = QStringLiteral("Alle %1 materialenumre:\n%2");
 inline const QString journalUnreadable =
     QStringLiteral("Stationens journal over etiketter i printerkøen, %1, kan ikke læses og er lagt til side "
                    "som %2. Etiketter, der var i køen, da stationen sidst stoppede, er måske ikke talt som "

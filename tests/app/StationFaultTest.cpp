@@ -13,10 +13,18 @@
 #include "labels/print/SystemLabelPrintTarget.h"
 #include "labels/print/PrinterMenuItems.h"
 #include "station/OperatorTexts.h"
+#include "app/DialogOperator.h"
+#include "engine/OperatorTexts.h"
+#include "ui/TfAlarm.h"
+#include "ui/TfSelectKunde.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUuid>
 #include <QSqlQuery>
 #include <functional>
 #include <gtest/gtest.h>
@@ -71,12 +79,13 @@ protected:
         printer().accept(defaultQueue);
         rig = makeRig();
     }
-    static std::unique_ptr<StationRig> makeRig(int printServerTimeoutSeconds = 5) {
+    static std::unique_ptr<StationRig> makeRig(int printServerTimeoutSeconds = 5, int jobTimeoutSeconds = 20) {
         StationRigSetup setup;
         setup.serverSocket = server().socket();
         setup.printThroughPrintSystem = true;
         setup.timeoutSeconds = shortTimeoutSeconds;
         setup.printServerTimeoutSeconds = printServerTimeoutSeconds;
+        setup.jobTimeoutSeconds = jobTimeoutSeconds;
         return std::make_unique<StationRig>(setup);
     }
     void TearDown() override {
@@ -195,6 +204,56 @@ TEST_F(StationUnderFault, AFrozenPrintServerRefusesTheLabelWithinItsTimeOutAndTh
         << rig->errors.value(0).toStdString();
     EXPECT_EQ(rig->copyState(1), firstNumber + "|" + goodsFlowCode + "|unstamped");
     expectFinishedByScanningAgain();
+}
+
+// A goods-flow label of 500 copies at a label printer that is off: its labels wait, and the operator gets
+// one box for the scan, with a count and the first numbers, that fits a 1280 x 1024 screen, all numbers
+// behind its details button.
+TEST_F(StationUnderFault, FiveHundredLabelsWaitingAtAPrinterThatIsOffAreToldInOneBoxThatFitsTheScreen) {
+    rig.reset();
+    rig = makeRig(5, 1);
+    printer().switchOff(listeningQueue);
+    engine::LabelsInFlight& inFlight = rig->engine.labelsInFlight();
+    inFlight.scanStarted();
+    QStringList numbers;
+    for (int copy = 0; copy < 500; ++copy) {
+        // The scan's jobs as the print system holds them, under names of their own.
+        const labels::LabelPrintJob job{listeningQueue, 0, QStringLiteral("VM label ") + QUuid::createUuid().toString()};
+        printer().printNamed(listeningQueue, job.name);
+        numbers << QString::number(1100000000 + copy);
+        inFlight.sent(QString::number(90000 + copy), goodsFlowCode, numbers.last(), job, false);
+    }
+    inFlight.scanEnded();
+    inFlight.settleLater();
+    ASSERT_TRUE(waitFor([this] { return !rig->op.messages.isEmpty(); }, 60000));
+    waitFor([] { return false; }, 2000);
+    ASSERT_EQ(rig->op.messages.size(), 1) << rig->op.messages.join(u'\n').toStdString();
+    const QString told = rig->op.messages[0];
+    EXPECT_TRUE(told.contains(numbers[0] + QStringLiteral(", ")) && told.contains(QStringLiteral(" og 490 andre")))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains(numbers[10]));
+    ASSERT_EQ(rig->op.details.size(), 1);
+    EXPECT_EQ(rig->op.details[0], engine::texts::allNumbers.arg(500).arg(numbers.join(u'\n')));
+
+    // The box as the station shows it.
+    ui::TfAlarm alarm{nullptr, [] {}};
+    ui::TfSelectKunde prompt;
+    app::DialogOperator dialogs{alarm, prompt};
+    QSize shown;
+    QTimer::singleShot(200, [&shown] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        shown = box->frameGeometry().size();
+        box->grab().save(QStringLiteral(ETIKETPOST_BIN_DIR "/../five-hundred-labels-box.png"));
+        box->close();
+    });
+    dialogs.showMessage(told, rig->op.details[0]);
+    ASSERT_TRUE(shown.isValid());
+    EXPECT_LE(shown.width(), 1280);
+    EXPECT_LE(shown.height(), 1024);
+    printer().cancelAll();
+    printer().switchOn(listeningQueue);
 }
 
 TEST_F(StationUnderFault, AServerStoppedEndsTheCommandWithItsTextAndTheNextCommandAfterItsStartWorks) {

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -26,6 +27,8 @@ namespace {
 
 const QString labelQueue = QStringLiteral("Zebra-ZT230");
 const QString unreachableQueue = QStringLiteral("Zebra-Unreachable");
+const QString movedToQueue = QStringLiteral("Zebra-GK420d"); // another listening printer, on
+const QString otherQueue = QStringLiteral("Godex-G500");
 const QString copyId = QStringLiteral("106"); // Nordby Bibliotek's copy
 constexpr int overdueSeconds = 2;
 
@@ -62,7 +65,10 @@ protected:
         printOn(labelQueue);
         startStation();
     }
-    void TearDown() override { printer().thawPrinter(labelQueue); }
+    void TearDown() override {
+        printer().thawPrinter(labelQueue);
+        printer().switchOn(labelQueue);
+    }
 
     // Every label kind to the one queue.
     void printOn(const QString& queue) {
@@ -197,6 +203,69 @@ TEST_F(LabelFollowing, AStationStoppedWithALabelInFlightCountsItAtItsNextStartOn
     startStation();
     station->labelsInFlight().resume();
     EXPECT_TRUE(waitFor([&] { return counted(); }));
+}
+
+// A job the print server no longer lists is not known to have printed, however it went: the copy stays
+// uncounted, the operator is told once, and a rescan prints the label once the printer works.
+TEST_F(LabelFollowing, AJobGoneFromThePrintServersListsIsToldOnceAsNotKnownToHavePrinted) {
+    struct Case {
+        const char* what;
+        std::function<void()> loseTheJob; // with the label waiting at a printer that is off
+        bool seenCancelledFirst;          // the follower may see the job cancelled before it is purged
+    };
+    const Case cases[] = {
+        {"purged (cancel -a -x)", [] { printer().purgeAll(); }, true},
+        {"cupsd restarted with an empty spool, its id then another job's",
+         [this] {
+             const int id = station->labelsInFlight().find(copyId)->job.id;
+             printer().restart(true);
+             for (int other = 0; other < id; ++other)
+                 printer().printNamed(otherQueue, QStringLiteral("another job"));
+             printer().waitUntilIdle();
+         },
+         false},
+        {"printed by a server that keeps no job history",
+         [] {
+             printer().keepJobHistory(false);
+             printer().switchOn(labelQueue);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rig.op.messages.clear();
+        printer().switchOff(labelQueue);
+        scan();
+        ASSERT_TRUE(station->labelsInFlight().find(copyId));
+        c.loseTheJob();
+        ASSERT_TRUE(waitFor([&] { return toldThat(QStringLiteral("blev ikke udskrevet")); }));
+        EXPECT_TRUE(c.seenCancelledFirst || toldThat(labels::texts::jobNotKnownToHavePrinted))
+            << rig.op.messages.join(u'\n').toStdString();
+        EXPECT_TRUE(toldThat(number()));
+        EXPECT_FALSE(counted());
+        waitFor([] { return false; }, 1000);
+        EXPECT_EQ(rig.op.messages.filter(QStringLiteral("blev ikke udskrevet")).size(), 1)
+            << rig.op.messages.join(u'\n').toStdString();
+
+        printer().keepJobHistory(true);
+        printer().switchOn(labelQueue);
+        const int before = labelsOut();
+        scan();
+        ASSERT_TRUE(waitFor([&] { return counted(); }));
+        EXPECT_EQ(labelsOut(), before + 1);
+        rig.db.sql(QStringLiteral("UPDATE eksemplar SET klargjort = NULL WHERE id = 106"));
+    }
+}
+
+// A job moved to another queue (lpmove) is followed there, and counts once it prints there.
+TEST_F(LabelFollowing, AJobMovedToAnotherQueueCountsOnceItPrintsThere) {
+    printer().switchOff(labelQueue);
+    scan();
+    const int before = printer().labelsReceived(movedToQueue);
+    printer().moveJobs(labelQueue, movedToQueue);
+    ASSERT_TRUE(waitFor([&] { return counted(); })) << rig.op.messages.join(u'\n').toStdString();
+    EXPECT_EQ(printer().labelsReceived(movedToQueue), before + 1);
+    EXPECT_TRUE(rig.op.messages.isEmpty()) << rig.op.messages.join(u'\n').toStdString();
 }
 
 // The station stops while its label's request is on its way: the journal holds the label from before the

@@ -249,3 +249,29 @@ void OwnPrintSystem::addUnreachablePrinter(const QString& queue) {
 void OwnPrintSystem::cancelAll() {
     queueCommand(QStringLiteral("cancel"), {QStringLiteral("-a")});
 }
+
+void OwnPrintSystem::printNamed(const QString& queue, const QString& name) {
+    queueCommand(QStringLiteral("lp"), {QStringLiteral("-d"), queue, QStringLiteral("-t"), name,
+                                        QStringLiteral("/usr/share/cups/data/default.pdf")});
+}
+
+void OwnPrintSystem::purgeAll() {
+    queueCommand(QStringLiteral("cancel"), {QStringLiteral("-a"), QStringLiteral("-x")});
+}
+
+void OwnPrintSystem::moveJobs(const QString& from, const QString& to) {
+    queueCommand(QStringLiteral("lpmove"), {from, to});
+}
+
+void OwnPrintSystem::restart(bool emptySpool) {
+    QStringList arguments{scripts + QStringLiteral("print-system"), QStringLiteral("restart"),
+                          dir_ + QStringLiteral("/cups")};
+    if (emptySpool)
+        arguments << QStringLiteral("empty");
+    runTool(QStringLiteral("bash"), arguments);
+}
+
+void OwnPrintSystem::keepJobHistory(bool keep) {
+    runTool(QStringLiteral("bash"), {scripts + QStringLiteral("print-system"), QStringLiteral("history"),
+                                     dir_ + QStringLiteral("/cups"), keep ? QStringLiteral("yes") : QStringLiteral("no")});
+}

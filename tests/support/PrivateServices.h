@@ -88,6 +88,16 @@ public:
     void addUnreachablePrinter(const QString& queue);
     // cancel -a: every waiting job of every queue.
     void cancelAll();
+    // A job of someone else's on the queue under the given name: CUPS's own test page.
+    void printNamed(const QString& queue, const QString& name);
+    // cancel -a -x: every job of every queue, its history too.
+    void purgeAll();
+    // lpmove: every job waiting on one queue to another.
+    void moveJobs(const QString& from, const QString& to);
+    // cupsd stopped and started again; with an empty spool it forgets every job and hands out ids from 1.
+    void restart(bool emptySpool);
+    // cupsd restarted keeping the history of ended jobs (PreserveJobHistory) or not.
+    void keepJobHistory(bool keep);
 
 private:
     void signalPrinter(const QString& queue, int number) const;

@@ -61,7 +61,7 @@ bool listJobs(CupsConnection& server, const char* which, const std::function<voi
         server.checkAnswered();
     if (!response || ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE)
         return false;
-    // The answer holds one group of attributes a job.
+    // The answer holds one group of attributes a job, in no fixed order.
     ListedJob job;
     const auto close = [&job, &each] {
         if (job.id > 0)
@@ -77,7 +77,6 @@ bool listJobs(CupsConnection& server, const char* which, const std::function<voi
         }
         const QByteArray named(name);
         if (named == "job-id") {
-            close();
             job.id = ippGetInteger(attribute, 0);
         } else if (named == "job-name") {
             job.name = QString::fromUtf8(ippGetString(attribute, 0, nullptr));
@@ -99,15 +98,15 @@ bool listJobs(CupsConnection& server, const char* which, const std::function<voi
 LabelJobStanding standingOf(const ListedJob& job) {
     switch (job.state.value_or(IPP_JSTATE_PENDING)) {
     case IPP_JSTATE_COMPLETED:
-        return {LabelJobStanding::Stage::Printed};
+        return {LabelJobStanding::Stage::Printed, {}, {}};
     case IPP_JSTATE_CANCELED:
         return {LabelJobStanding::Stage::NotPrinted,
-                reasonInOperatorWords(job.reasons, job.message, texts::jobCancelled)};
+                reasonInOperatorWords(job.reasons, job.message, texts::jobCancelled), {}};
     case IPP_JSTATE_ABORTED:
         return {LabelJobStanding::Stage::NotPrinted,
-                reasonInOperatorWords(job.reasons, job.message, texts::jobAborted)};
+                reasonInOperatorWords(job.reasons, job.message, texts::jobAborted), {}};
     default:
-        return {LabelJobStanding::Stage::Waiting};
+        return {LabelJobStanding::Stage::Waiting, {}, {}};
     }
 }
 

@@ -14,6 +14,10 @@
 class FakeOperator : public etiketpost::engine::Operator {
 public:
     void showMessage(const QString& text) override { messages << text; }
+    void showMessage(const QString& text, const QString& more) override {
+        messages << text;
+        details << more;
+    }
     bool askRetry(const QString& caption, const QString& text) override {
         retryQuestions << caption + u'|' + text;
         return answerRetry ? answerRetry() : retry;
@@ -32,6 +36,7 @@ public:
     void emptyFieldWaitOver() override { ++fieldWaitsOver; }
 
     QStringList messages;
+    QStringList details; // of each message that has them, in order
     QStringList retryQuestions;
     bool retry = false;                // the answer to every Retry/Cancel question
     std::function<bool()> answerRetry; // when set, answers instead
