@@ -48,13 +48,9 @@ protected:
             rig.dm, rig.op, rig.station, rig.clock, rig.reader, rig.reports, printSystem, follow);
     }
     void scan() { prepareInScanOfItsOwn(*station, copyId); }
-    bool counted() const {
-        return rig.db.sql(QStringLiteral("SELECT klargjort IS NOT NULL FROM eksemplar WHERE id = 106"))
-                   .trimmed() == QLatin1String("1");
-    }
-    QString number() const {
-        return rig.db.sql(QStringLiteral("SELECT materialenr FROM eksemplar WHERE id = 106")).trimmed();
-    }
+    bool counted() const { return rig.counted(copyId); }
+    // The copy's material number, as its first scan gave it.
+    QString number() const { return rig.materialNumberOf(copyId); }
     bool toldThat(const QString& words) const {
         return std::any_of(rig.op.messages.begin(), rig.op.messages.end(),
                            [&](const QString& message) { return message.contains(words); });

@@ -1,5 +1,8 @@
 #include "labels/print/DirectPrinterConnection.h"
 
+#include "labels/layout/LabelError.h"
+#include "labels/print/OperatorTexts.h"
+
 #include <QDeadlineTimer>
 
 namespace etiketpost::labels {
@@ -63,6 +66,21 @@ std::optional<ZplHostStatus> DirectPrinterConnection::hostStatus() {
     if (!ask(QByteArrayLiteral("~HS"), complete))
         return std::nullopt;
     return status;
+}
+
+LabelPrintJob DirectPrinterConnection::handOver(const LabelPrintJob& job, const QByteArray& label,
+                                                const BeforeDocumentSent& beforeSent) {
+    try {
+        if (beforeSent)
+            beforeSent(job);
+        if (!send(label))
+            throw labelNotPrinted(texts::printerRefusedLabel.arg(job.printer, texts::noConnection));
+    } catch (...) {
+        close();
+        throw;
+    }
+    close(); // one talk at a time: a printer's port may take one connection only
+    return job;
 }
 
 } // namespace etiketpost::labels

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "labels/print/LabelPrintJob.h"
 #include "labels/print/ZplHostStatus.h"
 
 #include <QByteArray>
@@ -26,6 +27,11 @@ public:
     // ZPL's ~HS, read as its three strings.
     std::optional<ZplHostStatus> hostStatus();
     void close();
+    // The label's bytes to the printer as the job, `beforeSent` run first; the connection is closed
+    // afterwards, whatever happens. Raises a LabelError naming the job's printer when the bytes do not
+    // all go.
+    LabelPrintJob handOver(const LabelPrintJob& job, const QByteArray& label,
+                           const BeforeDocumentSent& beforeSent);
 
     // The printer's address, as the operator names it.
     QString address() const;

@@ -40,20 +40,9 @@ LabelPrintJob EplDirectPrinter::print(const LabelLayout& layout, const BeforeDoc
     const QImage dots = renderPrinterRaster(layout, setting_.dpi);
     checkPrinterRasterReadsBack(layout, dots, setting_.dpi);
     const QByteArray label = eplLabel(dots);
-    try {
-        if (!connection_.open())
-            throw labelNotPrinted(texts::directPrinterSilent.arg(name(), connection_.address()));
-        const LabelPrintJob job{name(), 0, {}};
-        if (beforeSent)
-            beforeSent(job);
-        if (!connection_.send(label))
-            throw labelNotPrinted(texts::printerRefusedLabel.arg(name(), texts::noConnection));
-        connection_.close();
-        return job;
-    } catch (...) {
-        connection_.close();
-        throw;
-    }
+    if (!connection_.open())
+        throw labelNotPrinted(texts::directPrinterSilent.arg(name(), connection_.address()));
+    return connection_.handOver({name(), 0, {}}, label, beforeSent);
 }
 
 } // namespace etiketpost::labels

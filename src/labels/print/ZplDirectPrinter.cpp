@@ -75,19 +75,14 @@ LabelPrintJob ZplDirectPrinter::print(const LabelLayout& layout, const BeforeDoc
     const QByteArray format = zplLabelFormat(dots);
     try {
         throwUnlessItCanPrint();
-        const QString title = layout.jobTitle().isEmpty() ? layout.className() : layout.jobTitle();
-        const LabelPrintJob job{
-            name(), 0, QStringLiteral("%1 %2").arg(title, QUuid::createUuid().toString(QUuid::Id128))};
-        if (beforeSent)
-            beforeSent(job);
-        if (!connection_.send(format))
-            throw labelNotPrinted(texts::printerRefusedLabel.arg(name(), texts::noConnection));
-        connection_.close();
-        return job;
     } catch (...) {
         connection_.close();
         throw;
     }
+    const QString title = layout.jobTitle().isEmpty() ? layout.className() : layout.jobTitle();
+    return connection_.handOver(
+        {name(), 0, QStringLiteral("%1 %2").arg(title, QUuid::createUuid().toString(QUuid::Id128))}, format,
+        beforeSent);
 }
 
 std::optional<QHash<QString, LabelJobStanding>>
