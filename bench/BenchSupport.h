@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstdio>
+#include <exception>
 #include <vector>
 
 // What the benchmark programs share. scripts/bench starts the services and sets the variables they
@@ -122,8 +124,9 @@ private:
 
     Tally tally() const {
         QSqlQuery query(QSqlDatabase::database(name_, false));
-        if (!query.exec(QStringLiteral("SHOW GLOBAL STATUS WHERE Variable_name IN "
-                                       "('Questions', 'Com_stmt_prepare', 'Com_stmt_reset', 'Com_lock_tables')")))
+        if (!query.exec(
+                QStringLiteral("SHOW GLOBAL STATUS WHERE Variable_name IN "
+                               "('Questions', 'Com_stmt_prepare', 'Com_stmt_reset', 'Com_lock_tables')")))
             throw etiketpost::data::DatabaseError(query.lastError().text());
         Tally tally;
         while (query.next()) {
@@ -213,10 +216,21 @@ inline void useOffscreenPlatformUnlessSet() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+// A benchmark that cannot go on (its server does not answer, a statement fails) says why and ends
+// with 1, so that scripts/bench names it and goes on with the next.
+inline int benchmarkStopped(const char* program, const std::exception& e) {
+    std::fprintf(stderr, "%s: stopped: %s\n", program, e.what());
+    return 1;
+}
+
 // Runs the registered benchmarks with the command line's options.
 inline int runBenchmarks(int& argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    try {
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const std::exception& e) {
+        return benchmarkStopped(argv[0], e);
+    }
     benchmark::Shutdown();
     return 0;
 }

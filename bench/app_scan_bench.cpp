@@ -208,14 +208,18 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (qEnvironmentVariableIsEmpty("CUPS_SERVER"))
         qFatal("CUPS_SERVER is not set: run through scripts/bench");
-    for (int i = 0; i < warmUpScans; ++i) // fonts, statements, the print system's first jobs
-        benchStation().scan(nextLabel++);
-    if (!benchStation().wired.errors.isEmpty()) {
-        qCritical("%s", qPrintable(benchStation().wired.errors.join(u'\n')));
-        return 1;
+    try {
+        for (int i = 0; i < warmUpScans; ++i) // fonts, statements, the print system's first jobs
+            benchStation().scan(nextLabel++);
+        if (!benchStation().wired.errors.isEmpty()) {
+            qCritical("%s", qPrintable(benchStation().wired.errors.join(u'\n')));
+            return 1;
+        }
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const std::exception& e) {
+        return benchmarkStopped(argv[0], e);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf("Resident memory after %d scans: %.1f MB; copies labelled: %d\n", nextLabel - 1,
                 residentMegabytes(), labelledCopies());

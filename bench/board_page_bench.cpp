@@ -8,8 +8,11 @@
 #include "board/BoardJson.h"
 #include "board/BoardMetrics.h"
 #include "board/OrderDatabaseReader.h"
+#include "board/PlotterFolderReading.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -59,7 +62,38 @@ void fill() {
     db.close();
 }
 
+// The board's peak resident memory so far, in MB.
+double peakMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// One look through a plotter folder of 300 000 files, and how much the board's peak memory grew by it.
+void plotterFolder(benchmark::State& state) {
+    constexpr int files = 300000;
+    QTemporaryDir folder;
+    for (int i = 0; i < files; ++i) {
+        QFile file(folder.filePath(QStringLiteral("%1.TXT").arg(i, 6, 10, QLatin1Char('0'))));
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("cannot write the plotter files");
+            return;
+        }
+    }
+    const double before = peakMegabytes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(board::readPlotterFolder(folder.path(), std::chrono::seconds(60)));
+    state.counters["peak_growth_MB"] = peakMegabytes() - before;
+}
+
 void registerBenchmarks() {
+    benchmark::RegisterBenchmark("Board/PlotterFolderOf300000Files", plotterFolder)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
     const data::OrderDatabaseSettings boardUser =
         settings(QStringLiteral("tavle"), QStringLiteral("Tavlelaes"));
     benchmark::RegisterBenchmark("Board/ReadOrderDatabase",
@@ -77,10 +111,11 @@ void registerBenchmarks() {
     benchmark::RegisterBenchmark("Board/PageDataAndMetricsPerRequest", [boardUser](benchmark::State& state) {
         try {
             board::OrderDatabaseReader reader(boardUser);
-            const board::BoardSnapshot snapshot{
-                std::make_shared<const board::DatabaseView>(reader.read()), {}, {}, true};
+            board::BoardSnapshot snapshot;
+            snapshot.now = QDateTime::currentDateTime();
+            snapshot.database = std::make_shared<const board::DatabaseView>(reader.read());
             for (auto _ : state) {
-                benchmark::DoNotOptimize(board::boardJson(snapshot));
+                benchmark::DoNotOptimize(board::boardJson(snapshot, 60));
                 benchmark::DoNotOptimize(board::boardMetrics(snapshot));
             }
         } catch (const std::exception& e) {

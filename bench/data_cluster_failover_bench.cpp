@@ -1,15 +1,15 @@
 // The pause a station sees when the cluster node it works on is killed: one station process takes
 // numbers without a break, its own node (node 2) listed first; a second in, that node is killed
-// (SIGKILL), and the pause is the longest time without a number in the ten seconds from the kill on. The node is started again, and has
-// caught up, before the next run. scripts/bench starts the cluster and sets ETIKETPOST_BENCH_HOSTS,
-// ETIKETPOST_BENCH_CLUSTER (its folder) and ETIKETPOST_BENCH_DATABASE.
+// (SIGKILL), and the pause is the longest time without a number in the ten seconds from the kill on. The node
+// is started again, and has caught up, before the next run. scripts/bench starts the cluster and sets
+// ETIKETPOST_BENCH_HOSTS, ETIKETPOST_BENCH_CLUSTER (its folder) and ETIKETPOST_BENCH_DATABASE.
 #include "BenchSupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 
 using namespace etiketpost;
 
@@ -22,8 +22,10 @@ constexpr qint64 observedMs = 10000;
 void runScript(const QStringList& arguments) {
     QProcess script;
     script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    script.start(QStringLiteral("bash"), QStringList{QStringLiteral(ETIKETPOST_SOURCE_DIR "/scripts/order-db"),
-                                                     QStringLiteral("cluster")} + arguments);
+    script.start(
+        QStringLiteral("bash"),
+        QStringList{QStringLiteral(ETIKETPOST_SOURCE_DIR "/scripts/order-db"), QStringLiteral("cluster")} +
+            arguments);
     if (!script.waitForFinished(300000) || script.exitCode() != 0)
         throw data::StationError(QStringLiteral("order-db cluster %1 failed").arg(arguments.join(u' ')));
 }
@@ -55,8 +57,8 @@ void PauseWhenItsNodeIsKilled(benchmark::State& state) {
             QProcess station;
             station.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             station.start(QCoreApplication::applicationDirPath() + QStringLiteral("/take_numbers_station"),
-                          {"--hosts", hosts, "--database", benchSetting("ETIKETPOST_BENCH_DATABASE"), "--count",
-                           "100000000"});
+                          {"--hosts", hosts, "--database", benchSetting("ETIKETPOST_BENCH_DATABASE"),
+                           "--count", "100000000"});
             QElapsedTimer clock;
             clock.start();
             longestGap(station, clock, 1000);

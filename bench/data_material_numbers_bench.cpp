@@ -39,7 +39,8 @@ QStringList stationServer(int i) {
     if (!settings.socket.isEmpty())
         return {"--socket", settings.socket};
     QStringList servers;
-    for (const etiketpost::data::OrderDatabaseServer& server : etiketpost::data::orderDatabaseServers(settings))
+    for (const etiketpost::data::OrderDatabaseServer& server :
+         etiketpost::data::orderDatabaseServers(settings))
         servers << QStringLiteral("%1:%2").arg(server.host).arg(server.port);
     return {"--hosts", rotatedHosts(servers.join(u','), i)};
 }

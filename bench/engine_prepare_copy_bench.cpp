@@ -146,9 +146,8 @@ int main(int argc, char** argv) {
         station().engine->PrepareCopy(scan, QStringLiteral("1"), QString(), false, QString());
         scan.finish();
         nextNewCopy = 2;
-    } catch (const data::StationError& e) {
-        qCritical("%s", qPrintable(e.text()));
-        return 1;
+    } catch (const std::exception& e) {
+        return benchmarkStopped(argv[0], e);
     }
     return runBenchmarks(argc, argv);
 }

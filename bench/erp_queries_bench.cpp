@@ -60,7 +60,7 @@ void OpenConnection(benchmark::State& state) {
     const erp::ErpSettings settings = demoWith(0);
     for (auto _ : state) {
         erp::ErpConnection connection(settings);
-        benchmark::DoNotOptimize(connection.database());
+        connection.open();
     }
 }
 BENCHMARK(OpenConnection)->Unit(benchmark::kMicrosecond);

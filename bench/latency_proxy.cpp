@@ -1,8 +1,10 @@
 // The bench network: a TCP proxy on loopback that holds every byte for half a round trip in each
 // direction, as a LAN or a VPN between the station and its servers would.
-//   latency-proxy LISTEN_PORT TARGET_PORT RTT_MS   listens on 127.0.0.1:LISTEN_PORT, forwards each
-//                           connection to 127.0.0.1:TARGET_PORT; RTT_MS may have decimals (0.5).
-//                           Runs until SIGTERM.
+//   latency-proxy LISTEN_PORT TARGET_PORT RTT_MS   listens on 127.0.0.1:LISTEN_PORT (0: a port the
+//                           kernel chooses), prints the port it listens on as a line of its own once
+//                           it listens, forwards each connection to 127.0.0.1:TARGET_PORT; RTT_MS may
+//                           have decimals (0.5). Runs until SIGTERM. A port it cannot listen on ends
+//                           it with 1 and the reason.
 // Each direction of a connection has a reader, which stamps each chunk with the time it may leave, and
 // a writer, which sends it then; so a stream keeps flowing at full speed, only later, as on a real line.
 // Loopback only: the proxy never reaches another address.
@@ -14,6 +16,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -154,12 +157,17 @@ int main(int argc, char** argv) {
     const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int reuse = 1;
     setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
-    const sockaddr_in address = loopback(listenPort);
+    sockaddr_in address = loopback(listenPort);
+    socklen_t length = sizeof address;
     if (listener < 0 || bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        listen(listener, 64) != 0) {
-        std::perror("latency-proxy: listen");
+        listen(listener, 64) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        std::fprintf(stderr, "latency-proxy: cannot listen on 127.0.0.1:%d: %s\n", listenPort,
+                     std::strerror(errno));
         return 1;
     }
+    std::printf("%d\n", ntohs(address.sin_port));
+    std::fflush(stdout);
     for (;;) {
         const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0) {

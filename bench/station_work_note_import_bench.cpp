@@ -143,9 +143,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     try {
         benchStation();
-    } catch (const data::StationError& e) {
-        qCritical("%s", qPrintable(e.text()));
-        return 1;
+    } catch (const std::exception& e) {
+        return benchmarkStopped(argv[0], e);
     }
     return runBenchmarks(argc, argv);
 }

@@ -97,9 +97,8 @@ int main(int argc, char** argv) {
         checkSameRows(db);
         registerBenchmarks(db);
         benchmark::RunSpecifiedBenchmarks();
-    } catch (const data::StationError& e) {
-        std::fprintf(stderr, "stats_counts_bench: %s\n", e.what());
-        return 1;
+    } catch (const std::exception& e) {
+        return benchmarkStopped(argv[0], e);
     }
     benchmark::Shutdown();
     return 0;

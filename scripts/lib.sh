@@ -6,10 +6,12 @@ build=${ETIKETPOST_BUILD:-$root/build}
 ini_get() {
   local file=$1 section=$2 key=$3 default=$4 value=""
   if [ -f "$file" ]; then
-    value=$(awk -F= -v s="[$section]" -v k="$key" '
-      /^[[:space:]]*\[/ { insec = ($0 ~ "^[[:space:]]*" s) ; next }
-      insec && $1 ~ "^[[:space:]]*" k "[[:space:]]*$" { sub(/^[^=]*=/, ""); gsub(/^[[:space:]]+|[[:space:]]+$/, ""); print; exit }
-    ' "$file" | tr -d '\r')
+    # Section and key are compared as text: "[OrderDatabase]" as a pattern would be a bracket expression.
+    value=$(tr -d '\r' <"$file" | awk -F= -v s="[$section]" -v k="$key" '
+      function trim(t) { gsub(/^[[:space:]]+|[[:space:]]+$/, "", t); return t }
+      /^[[:space:]]*\[/ { insec = (trim($0) == s); next }
+      insec && trim($1) == k { sub(/^[^=]*=/, ""); print trim($0); exit }
+    ')
   fi
   printf '%s' "${value:-$default}"
 }
@@ -19,4 +21,20 @@ ini_get() {
 write_private() {
   (umask 077 && cat >"$1")
   chmod 600 "$1"
+}
+
+# build_packages SOURCE OUT JOBS [dpkg-buildpackage options]: the binary packages of the source tree
+# SOURCE into OUT (dpkg-buildpackage leaves them beside SOURCE).
+build_packages() {
+  local source=$1 out=$2 jobs=$3
+  shift 3
+  rm -f "$(dirname "$source")"/*.deb "$(dirname "$source")"/*.changes "$(dirname "$source")"/*.buildinfo
+  if ! (cd "$source" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b "$@") \
+    >"$out/dpkg-buildpackage.log" 2>&1; then
+    tail -n 40 "$out/dpkg-buildpackage.log" >&2
+    echo "package: dpkg-buildpackage failed; the whole log is $out/dpkg-buildpackage.log" >&2
+    return 1
+  fi
+  rm -f "$out"/*.deb "$out"/*.changes "$out"/*.buildinfo
+  mv "$(dirname "$source")"/*.deb "$(dirname "$source")"/*.changes "$(dirname "$source")"/*.buildinfo "$out"/
 }

@@ -7,6 +7,7 @@
 #include "data/StationError.h"
 
 #include <QFileInfo>
+#include <optional>
 
 namespace etiketpost::board {
 
@@ -66,13 +67,38 @@ QList<BoardCheckLine> checkDatabase(const BoardConfig& config) {
     return lines;
 }
 
-BoardCheckLine checkPrintServer(const QString& server, int timeoutSeconds) {
+// A queue that is stopped or refuses jobs takes no labels, as the station's check says of its printers.
+std::optional<BoardCheckLine> queueProblem(const PrintServerView& server, const PrintQueueView& queue) {
+    QStringList states;
+    QStringList commands;
+    if (queue.stateCode == IppStoppedState) {
+        states << QStringLiteral("er stoppet");
+        commands << QStringLiteral("cupsenable");
+    }
+    if (!queue.acceptingJobs) {
+        states << QStringLiteral("tager ikke imod job");
+        commands << QStringLiteral("cupsaccept");
+    }
+    if (states.isEmpty())
+        return std::nullopt;
+    const QString reason = queue.message.isEmpty() ? QString() : QStringLiteral(": ") + queue.message;
+    return BoardCheckLine{QStringLiteral("Kø %1 på %2").arg(queue.name, server.server), false,
+                          QStringLiteral("%1%2. Når printeren er i orden: %3 %4.")
+                              .arg(states.join(QStringLiteral(" og ")), reason,
+                                   commands.join(QStringLiteral(" og ")), queue.name)};
+}
+
+QList<BoardCheckLine> checkPrintServer(const QString& server, int timeoutSeconds) {
     const PrintServerView view = readPrintServer(server, timeoutSeconds);
     const QString subject = QStringLiteral("Printsystem %1").arg(view.server);
     if (!view.reachable)
-        return {subject, false,
-                view.error + QStringLiteral(". Ret Servers under [PrintServers] i konfigurationen.")};
-    return {subject, true, QStringLiteral("%1 køer").arg(view.queues.size())};
+        return {{subject, false,
+                 view.error + QStringLiteral(". Ret Servers under [PrintServers] i konfigurationen.")}};
+    QList<BoardCheckLine> lines{{subject, true, QStringLiteral("%1 køer").arg(view.queues.size())}};
+    for (const PrintQueueView& queue : view.queues)
+        if (const std::optional<BoardCheckLine> problem = queueProblem(view, queue))
+            lines << *problem;
+    return lines;
 }
 
 } // namespace

@@ -1,21 +1,53 @@
 #include "board/BoardJson.h"
 
+#include "board/BoardProblems.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QTimeZone>
+#include <algorithm>
 
 namespace etiketpost::board {
 
 namespace {
 
-// Dates and times as the station writes them (14-12-2026 09:30).
+// Dates and times as the station writes them (14-12-2026 09:30). The database's times are its own
+// clock's; the board's own (its readings, the plotter file) are shown on that clock too.
 QString dateTimeText(const QDateTime& time) {
     return time.isValid() ? time.toString(QStringLiteral("dd-MM-yyyy HH:mm")) : QString();
 }
 
+class Zone {
+public:
+    explicit Zone(const BoardSnapshot& snapshot)
+        : offset_(snapshot.database ? snapshot.database->utcOffsetSeconds : snapshot.now.offsetFromUtc()) {}
+    // A time of the board's clock on the database's.
+    QDateTime of(const QDateTime& boardTime) const {
+        const QDateTime shifted = boardTime.toOffsetFromUtc(offset_);
+        return QDateTime(shifted.date(), shifted.time());
+    }
+    QString text() const {
+        const int minutes = std::abs(offset_) / 60;
+        return QStringLiteral("UTC%1%2:%3")
+            .arg(offset_ < 0 ? QStringLiteral("−") : QStringLiteral("+"))
+            .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+            .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    }
+
+private:
+    int offset_;
+};
+
 QString workingDaysText(const std::optional<double>& days) {
     return days ? QLocale(QLocale::Danish).toString(*days, 'f', 1) : QString();
+}
+
+QJsonObject ageJson(const ReadingAge& age, const Zone& zone) {
+    return {{QStringLiteral("seconds"), age.answeredAt.isValid() ? QJsonValue(age.seconds) : QJsonValue()},
+            {QStringLiteral("at"), dateTimeText(zone.of(age.answeredAt))},
+            {QStringLiteral("stale"), age.stale}};
 }
 
 QJsonObject productionJson(const ProductionView& production) {
@@ -32,15 +64,20 @@ QJsonObject productionJson(const ProductionView& production) {
             {QStringLiteral("perHour"), perHour}};
 }
 
-QJsonObject waitingJson(const WaitingView& waiting) {
-    QJsonArray copies;
-    for (const WaitingCopy& copy : waiting.copies)
-        copies.append(QJsonObject{{QStringLiteral("materialNumber"), copy.materialNumber},
-                                  {QStringLiteral("goodsFlowCode"), copy.goodsFlowCode},
-                                  {QStringLiteral("order"), copy.orderNumber},
-                                  {QStringLiteral("title"), copy.title},
-                                  {QStringLiteral("lastCounted"), dateTimeText(copy.goodsFlowLastCounted)}});
-    return {{QStringLiteral("count"), waiting.count}, {QStringLiteral("copies"), copies}};
+QJsonObject waitingJson(const WaitingView& waiting, const QDateTime& now, int waitingAlertMinutes) {
+    QJsonArray groups;
+    for (const WaitingGroup& group : waiting.groups)
+        groups.append(
+            QJsonObject{{QStringLiteral("goodsFlowCode"), group.goodsFlowCode},
+                        {QStringLiteral("count"), group.count},
+                        {QStringLiteral("materialNumber"), group.firstMaterialNumber},
+                        {QStringLiteral("order"), group.orderNumber},
+                        {QStringLiteral("title"), group.title},
+                        {QStringLiteral("lastCounted"), dateTimeText(group.lastCounted)},
+                        {QStringLiteral("tooLong"), waitedTooLong(group, now, waitingAlertMinutes)}});
+    return {{QStringLiteral("count"), waiting.count},
+            {QStringLiteral("labels"), waiting.labels},
+            {QStringLiteral("groups"), groups}};
 }
 
 QJsonArray seriesJson(const QList<SeriesView>& series) {
@@ -59,44 +96,82 @@ QJsonArray seriesJson(const QList<SeriesView>& series) {
 
 QJsonObject spineJson(const SpineView& spine) {
     return {{QStringLiteral("waiting"), spine.waiting},
-            {QStringLiteral("oldest"), dateTimeText(spine.oldest)},
-            {QStringLiteral("plotFolder"), spine.plotFolder},
-            {QStringLiteral("plotFolderNote"), spine.plotFolderNote},
-            {QStringLiteral("newestPlotFile"), spine.newestPlotFile},
-            {QStringLiteral("newestPlotFileTime"), dateTimeText(spine.newestPlotFileTime)}};
+            {QStringLiteral("oldest"), dateTimeText(spine.oldest)}};
 }
 
+QJsonObject plotterFolderJson(const PlotterFolderView& folder, const Zone& zone) {
+    return {{QStringLiteral("folder"), folder.folder},
+            {QStringLiteral("note"), folder.note},
+            {QStringLiteral("newestFile"), folder.newestFile},
+            {QStringLiteral("newestFileTime"), dateTimeText(zone.of(folder.newestFileTime))}};
+}
+
+// One row per queue, and one for a server that does not answer; those with something wrong first.
 QJsonArray printersJson(const QList<PrintServerView>& servers) {
-    QJsonArray rows;
+    QList<QJsonObject> rows;
     for (const PrintServerView& server : servers) {
-        QJsonArray queues;
-        for (const PrintQueueView& queue : server.queues)
-            queues.append(QJsonObject{{QStringLiteral("name"), queue.name},
-                                      {QStringLiteral("state"), queue.state},
-                                      {QStringLiteral("reasons"), QJsonArray::fromStringList(queue.reasons)},
-                                      {QStringLiteral("message"), queue.message},
-                                      {QStringLiteral("jobsWaiting"), queue.jobsWaiting},
-                                      {QStringLiteral("alerts"), QJsonArray::fromStringList(queue.alerts)}});
-        rows.append(QJsonObject{{QStringLiteral("server"), server.server},
-                                {QStringLiteral("reachable"), server.reachable},
-                                {QStringLiteral("error"), server.error},
-                                {QStringLiteral("queues"), queues}});
+        if (!server.reachable)
+            rows << QJsonObject{{QStringLiteral("server"), server.server},
+                                {QStringLiteral("queue"), QString()},
+                                {QStringLiteral("state"), QStringLiteral("Svarer ikke")},
+                                {QStringLiteral("reasons"), server.error},
+                                {QStringLiteral("jobsWaiting"), QJsonValue()},
+                                {QStringLiteral("alerts"), QJsonArray{QStringLiteral("Svarer ikke")}}};
+        for (const PrintQueueView& queue : server.queues) {
+            const QString reasons = queue.reasons.join(QStringLiteral(", "));
+            QString why = queue.message;
+            if (!reasons.isEmpty())
+                why = why.isEmpty() ? reasons : why + QStringLiteral(" (") + reasons + u')';
+            rows.append(QJsonObject{{QStringLiteral("server"), server.server},
+                                    {QStringLiteral("queue"), queue.name},
+                                    {QStringLiteral("state"), queue.state},
+                                    {QStringLiteral("reasons"), why},
+                                    {QStringLiteral("jobsWaiting"), queue.jobsWaiting},
+                                    {QStringLiteral("alerts"), QJsonArray::fromStringList(queue.alerts)}});
+        }
     }
+    std::stable_sort(rows.begin(), rows.end(), [](const QJsonObject& a, const QJsonObject& b) {
+        return !a.value(QStringLiteral("alerts")).toArray().isEmpty() &&
+               b.value(QStringLiteral("alerts")).toArray().isEmpty();
+    });
+    QJsonArray array;
+    for (const QJsonObject& row : rows)
+        array.append(row);
+    return array;
+}
+
+QJsonArray problemsJson(const QList<BoardProblem>& problems) {
+    QJsonArray rows;
+    for (const BoardProblem& problem : problems)
+        rows.append(
+            QJsonObject{{QStringLiteral("text"), problem.text}, {QStringLiteral("detail"), problem.detail}});
     return rows;
 }
 
 } // namespace
 
-QByteArray boardJson(const BoardSnapshot& snapshot) {
-    QJsonObject page{{QStringLiteral("databaseProblem"), snapshot.databaseProblem},
-                     {QStringLiteral("printersRead"), snapshot.printServersRead},
-                     {QStringLiteral("printServers"), printersJson(snapshot.printServers)}};
+QByteArray boardJson(const BoardSnapshot& snapshot, int waitingAlertMinutes) {
+    const Zone zone(snapshot);
+    const QDateTime now = zone.of(snapshot.now);
+    QJsonObject page{
+        {QStringLiteral("now"), dateTimeText(now) + now.toString(QStringLiteral(":ss"))},
+        {QStringLiteral("zone"), zone.text()},
+        {QStringLiteral("databaseProblem"), snapshot.databaseProblem},
+        {QStringLiteral("problems"), problemsJson(problemsOf(snapshot, waitingAlertMinutes))},
+        {QStringLiteral("ages"),
+         QJsonObject{{QStringLiteral("database"), ageJson(snapshot.databaseAge, zone)},
+                     {QStringLiteral("printers"), ageJson(snapshot.printersAge, zone)},
+                     {QStringLiteral("plotterFolder"), ageJson(snapshot.plotterFolderAge, zone)}}},
+        {QStringLiteral("printersRead"), snapshot.printServersRead},
+        {QStringLiteral("printers"), printersJson(snapshot.printServers)}};
+    if (snapshot.plotterFolder)
+        page.insert(QStringLiteral("plotterFolder"), plotterFolderJson(*snapshot.plotterFolder, zone));
     if (const DatabaseView* db = snapshot.database.get()) {
         page.insert(QStringLiteral("readAt"),
                     dateTimeText(db->readAt) + db->readAt.toString(QStringLiteral(":ss")));
         page.insert(QStringLiteral("answerMilliseconds"), qRound(db->answerSeconds * 1000));
         page.insert(QStringLiteral("production"), productionJson(db->production));
-        page.insert(QStringLiteral("waiting"), waitingJson(db->waiting));
+        page.insert(QStringLiteral("waiting"), waitingJson(db->waiting, db->readAt, waitingAlertMinutes));
         page.insert(QStringLiteral("series"), seriesJson(db->series));
         page.insert(QStringLiteral("spine"), spineJson(db->spine));
     }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPair>
+#include <algorithm>
 
 namespace etiketpost::board {
 
@@ -19,9 +20,9 @@ QString quoted(QString value) {
 
 class MetricsText {
 public:
-    void family(const char* name, const char* help) {
-        text_ += QStringLiteral("# HELP %1 %2\n# TYPE %1 gauge\n")
-                     .arg(QLatin1String(name), QString::fromUtf8(help));
+    void family(const char* name, const char* help, const char* type = "gauge") {
+        text_ += QStringLiteral("# HELP %1 %2\n# TYPE %1 %3\n")
+                     .arg(QLatin1String(name), QString::fromUtf8(help), QLatin1String(type));
         name_ = QLatin1String(name);
     }
     void sample(double value, const Labels& labels = {}) {
@@ -41,11 +42,16 @@ private:
     QString name_;
 };
 
+// The last reading's figures, also while the database does not answer: etiketpost_reading_stale and
+// etiketpost_reading_age_seconds tell how old they are.
 void databaseMetrics(MetricsText& m, const DatabaseView& db) {
     m.family("etiketpost_database_read_seconds", "Sekunder ordredatabasen brugte på tavlens sidste læsning.");
     m.sample(db.answerSeconds);
     m.family("etiketpost_copies_prepared_today", "Eksemplarer klargjort i dag.");
     m.sample(static_cast<double>(db.production.todayTotal));
+    m.family("etiketpost_copies_prepared_total",
+             "Eksemplarer klargjort fra begyndelsen af tavlens første dag; vokser over midnat.", "counter");
+    m.sample(static_cast<double>(db.preparedSinceStart));
     m.family("etiketpost_copies_waiting_for_label",
              "Eksemplarer med materialenummer, som ikke er talt som klargjort.");
     m.sample(static_cast<double>(db.waiting.count));
@@ -53,8 +59,33 @@ void databaseMetrics(MetricsText& m, const DatabaseView& db) {
     for (const SeriesView& s : db.series)
         m.sample(static_cast<double>(s.left),
                  {{QStringLiteral("series"), QString::number(s.id)}, {QStringLiteral("name"), s.name}});
+    m.family("etiketpost_series_workdays_left",
+             "Arbejdsdage en aktiv nummerserie rækker ved de sidste syv dages forbrug.");
+    for (const SeriesView& s : db.series)
+        if (s.workingDaysLeft)
+            m.sample(*s.workingDaysLeft,
+                     {{QStringLiteral("series"), QString::number(s.id)}, {QStringLiteral("name"), s.name}});
     m.family("etiketpost_spine_jobs_waiting", "Rygjob, der venter.");
     m.sample(static_cast<double>(db.spine.waiting));
+    m.family("etiketpost_spine_oldest_job_age_seconds",
+             "Sekunder siden det ældste ventende rygjob blev oprettet.");
+    if (db.spine.oldest.isValid())
+        m.sample(static_cast<double>(std::max<qint64>(0, db.spine.oldest.secsTo(db.readAt))));
+}
+
+void readingMetrics(MetricsText& m, const BoardSnapshot& snapshot) {
+    const QList<QPair<QString, const ReadingAge*>> sources{
+        {QStringLiteral("database"), &snapshot.databaseAge},
+        {QStringLiteral("printers"), &snapshot.printersAge},
+        {QStringLiteral("plotter_folder"), &snapshot.plotterFolderAge}};
+    m.family("etiketpost_reading_age_seconds", "Sekunder siden kilden sidst svarede tavlen.");
+    for (const auto& [source, age] : sources)
+        if (age->answeredAt.isValid())
+            m.sample(static_cast<double>(age->seconds), {{QStringLiteral("source"), source}});
+    m.family("etiketpost_reading_stale",
+             "1 når kildens tal er for gamle: de vises, men gælder ikke længere.");
+    for (const auto& [source, age] : sources)
+        m.sample(age->stale ? 1 : 0, {{QStringLiteral("source"), source}});
 }
 
 // One sample per queue of every server, labelled with both.
@@ -84,7 +115,10 @@ QByteArray boardMetrics(const BoardSnapshot& snapshot) {
     MetricsText m;
     m.family("etiketpost_database_up", "1 når ordredatabasen svarer.");
     m.sample(snapshot.databaseProblem.isEmpty() ? 1 : 0);
-    if (snapshot.database && snapshot.databaseProblem.isEmpty())
+    m.family("etiketpost_build_info", "Tavlens version.");
+    m.sample(1, {{QStringLiteral("version"), QStringLiteral(ETIKETPOST_VERSION)}});
+    readingMetrics(m, snapshot);
+    if (snapshot.database)
         databaseMetrics(m, *snapshot.database);
     printerMetrics(m, snapshot.printServers);
     return m.bytes();

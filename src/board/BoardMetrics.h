@@ -6,8 +6,8 @@
 
 namespace etiketpost::board {
 
-// The board's figures in the Prometheus text format (version 0.0.4). The database's figures are left
-// out while it does not answer, and etiketpost_database_up says so.
+// The board's figures in the Prometheus text format (version 0.0.4). While a source does not answer its
+// last figures stay, marked stale; etiketpost_database_up and etiketpost_print_server_up say so.
 QByteArray boardMetrics(const BoardSnapshot& snapshot);
 
 } // namespace etiketpost::board

@@ -1,6 +1,7 @@
 #include "board/BoardReadings.h"
 
 #include "board/OrderDatabaseReader.h"
+#include "board/PlotterFolderReading.h"
 #include "board/PrintServerReading.h"
 #include "data/StationError.h"
 
@@ -9,13 +10,22 @@ namespace etiketpost::board {
 namespace {
 
 // A print system gets as long to answer as a reading's pause.
-ReadingLoop::Reading printServersReading(const BoardConfig& config, BoardState& state) {
+ReadingLoop::Reading printServersReading(const BoardConfig& config, BoardState& state,
+                                         const data::Clock& clock) {
     const QStringList servers = config.printServers.isEmpty() ? QStringList{QString()} : config.printServers;
-    return [servers, timeout = config.refreshSeconds, &state] {
+    return [servers, timeout = config.refreshSeconds, &state, &clock] {
         QList<PrintServerView> read;
         for (const QString& server : servers)
             read << readPrintServer(server, timeout);
-        state.printServersRead(std::move(read));
+        state.printServersRead(std::move(read), clock.now());
+    };
+}
+
+// The folder the database names, once the database has named one.
+ReadingLoop::Reading plotterFolderReading(BoardState& state, const data::Clock& clock) {
+    return [&state, &clock] {
+        if (const std::optional<QString> folder = state.plotterFolder())
+            state.plotterFolderRead(readPlotterFolder(*folder, plotterFolderBudget), clock.now());
     };
 }
 
@@ -28,7 +38,7 @@ BoardReadings::BoardReadings(const BoardConfig& config, BoardState& state, const
         return [reader, &state, &clock, refuse] {
             state.databaseReadingStarted(clock.now());
             try {
-                state.databaseAnswered(reader->read());
+                state.databaseAnswered(reader->read(), clock.now());
             } catch (const WritingUserError& error) {
                 state.databaseFailed(error.text());
                 refuse(error.text());
@@ -37,8 +47,11 @@ BoardReadings::BoardReadings(const BoardConfig& config, BoardState& state, const
             }
         };
     });
-    printers_ = std::make_unique<ReadingLoop>(
-        config.refreshSeconds, [&config, &state] { return printServersReading(config, state); });
+    printers_ = std::make_unique<ReadingLoop>(config.refreshSeconds, [&config, &state, &clock] {
+        return printServersReading(config, state, clock);
+    });
+    plotterFolder_ = std::make_unique<ReadingLoop>(
+        config.refreshSeconds, [&state, &clock] { return plotterFolderReading(state, clock); });
 }
 
 } // namespace etiketpost::board

@@ -10,9 +10,12 @@
 
 namespace etiketpost::board {
 
-// The board's two readings, each on a thread of its own so that neither waits for the other: the order
-// database and the print systems, every few seconds into the board's state. A database user found to
-// write is passed to `refuse` (from the reading's thread) and the database is not read with it.
+// The board's three readings, each on a thread of its own so that none waits for another: the order
+// database, the print systems and the plotter folder, every few seconds into the board's state. A database
+// user found to write is passed to `refuse` (from the reading's thread) and the database is not read with it.
+// How long one look through the plotter folder may take.
+constexpr std::chrono::seconds plotterFolderBudget{5};
+
 class BoardReadings {
 public:
     // Config, state and clock must outlive the readings.
@@ -22,6 +25,7 @@ public:
 private:
     std::unique_ptr<ReadingLoop> database_;
     std::unique_ptr<ReadingLoop> printers_;
+    std::unique_ptr<ReadingLoop> plotterFolder_;
 };
 
 } // namespace etiketpost::board

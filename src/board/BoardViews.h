@@ -21,19 +21,23 @@ struct ProductionView {
     qint64 lastWeek = 0;
 };
 
-// A copy of a library order that carries a material number but is not counted as prepared.
-struct WaitingCopy {
-    QString materialNumber;
-    QString goodsFlowCode;
+// The copies of library orders on one goods-flow label that carry a material number but are not counted
+// as prepared.
+struct WaitingGroup {
+    QString goodsFlowCode; // empty for copies without one
+    qint64 count = 0;
+    QString firstMaterialNumber; // the lowest, with its order and title
     QString orderNumber;
     QString title;
-    // When a copy of the same goods-flow label was last counted; unset when none was.
-    QDateTime goodsFlowLastCounted;
+    // When a copy of the same goods-flow label was last counted; unset when none was. The table keeps
+    // no time of numbering: this is the nearest stored sign of how long the copies have waited.
+    QDateTime lastCounted;
 };
 
 struct WaitingView {
     qint64 count = 0;
-    QList<WaitingCopy> copies; // the first ones by material number
+    qint64 labels = 0;          // goods-flow labels with waiting copies
+    QList<WaitingGroup> groups; // the ones that waited longest first
 };
 
 // An active number series and how long it lasts at the last seven days' rate.
@@ -51,22 +55,35 @@ struct SeriesView {
 
 struct SpineView {
     qint64 waiting = 0;
-    QDateTime oldest;       // creation of the oldest waiting job, unset without jobs
-    QString plotFolder;     // the setting PlotSavePath
-    QString plotFolderNote; // why no file is shown, in the board's words; empty when one is
-    QString newestPlotFile;
-    QDateTime newestPlotFileTime;
+    QDateTime oldest;   // creation of the oldest waiting job, unset without jobs
+    QString plotFolder; // the setting PlotSavePath
+};
+
+// The plotter folder as this machine sees it, read apart from the database.
+struct PlotterFolderView {
+    QString folder;
+    QString note; // why no file is shown, or that not every file was looked at, in the board's words
+    QString newestFile;
+    QDateTime newestFileTime;
+    qint64 filesSeen = 0;
 };
 
 // What the order database said at one reading.
 struct DatabaseView {
-    QDateTime readAt; // the server's own time
+    QDateTime readAt;         // the server's own time
+    int utcOffsetSeconds = 0; // of the server's clock: the zone every time on the board is shown in
+    // Copies prepared from the start of the first day the board read until this reading: it only grows
+    // (while no stamp is taken back), for a monitoring server's increase().
+    qint64 preparedSinceStart = 0;
     double answerSeconds = 0;
     ProductionView production;
     WaitingView waiting;
     QList<SeriesView> series;
     SpineView spine;
 };
+
+// IPP's printer-state of a queue that is stopped.
+constexpr int IppStoppedState = 5;
 
 struct PrintQueueView {
     QString name;

@@ -51,10 +51,17 @@ DatabaseView OrderDatabaseReader::read() {
     connect();
     const QSqlDatabase db = QSqlDatabase::database(name_, false);
     DatabaseView view;
-    // The server stamps klargjort with its own clock, so its day is the board's day.
-    view.readAt = data::firstValue(db, QStringLiteral("SELECT NOW()")).toDateTime();
+    // The server stamps klargjort with its own clock, so its day is the board's day and its zone the
+    // board's zone.
+    QSqlQuery clock =
+        data::runBound(db, QStringLiteral("SELECT NOW(), TIMESTAMPDIFF(SECOND, UTC_TIMESTAMP(), NOW())"));
+    if (clock.next()) {
+        view.readAt = clock.value(0).toDateTime();
+        view.utcOffsetSeconds = clock.value(1).toInt();
+    }
     const QDate today = view.readAt.date();
     view.production = productionOf(today, countDayAndWeek(db, today), weekAgo(db, today));
+    view.preparedSinceStart = preparedBefore(db, today) + view.production.todayTotal;
     view.waiting = readWaitingCopies(db, waitingCopiesShown_);
     view.series = withWorkingDaysLeft(readActiveSeries(db), seriesRates(db, view.readAt));
     view.spine = readSpine(db);
@@ -70,6 +77,22 @@ const DayCounts& OrderDatabaseReader::weekAgo(const QSqlDatabase& db, const QDat
         weekAgoDay_ = day;
     }
     return weekAgo_;
+}
+
+// The days before today since the first reading, counted once each time the day turns: copies stamped
+// late on the day before are counted then.
+qint64 OrderDatabaseReader::preparedBefore(const QSqlDatabase& db, const QDate& today) {
+    if (firstDay_.isValid() && today > countedUntil_) {
+        preparedBeforeToday_ +=
+            data::firstValue(
+                db, QStringLiteral("SELECT COUNT(*) FROM eksemplar WHERE klargjort >= ? AND klargjort < ?"),
+                {countedUntil_.startOfDay(), today.startOfDay()})
+                .toLongLong();
+        countedUntil_ = today;
+    }
+    if (!firstDay_.isValid())
+        firstDay_ = countedUntil_ = today;
+    return preparedBeforeToday_;
 }
 
 const SeriesRates& OrderDatabaseReader::seriesRates(const QSqlDatabase& db, const QDateTime& now) {

@@ -42,6 +42,7 @@ public:
 private:
     const DayCounts& weekAgo(const QSqlDatabase& db, const QDate& today);
     const SeriesRates& seriesRates(const QSqlDatabase& db, const QDateTime& now);
+    qint64 preparedBefore(const QSqlDatabase& db, const QDate& today);
 
     const data::OrderDatabaseSettings& settings_;
     int waitingCopiesShown_;
@@ -50,6 +51,9 @@ private:
     DayCounts weekAgo_;
     QDateTime ratesReadAt_;
     SeriesRates rates_;
+    QDate firstDay_;     // of the first reading
+    QDate countedUntil_; // the days before it are in preparedBeforeToday_
+    qint64 preparedBeforeToday_ = 0;
 };
 
 } // namespace etiketpost::board

@@ -46,19 +46,22 @@ QString stateText(ipp_pstate_t state) {
     }
 }
 
-bool outOfMedia(const QStringList& reasons) {
+// IPP's printer-state-reasons, each with a severity suffix ("-error", "-warning") or none.
+bool hasReason(const QStringList& reasons, std::initializer_list<const char*> kinds) {
     for (const QString& reason : reasons)
-        if (reason.startsWith(QLatin1String("media-empty")) ||
-            reason.startsWith(QLatin1String("media-needed")))
-            return true;
+        for (const char* kind : kinds)
+            if (reason.startsWith(QLatin1String(kind)))
+                return true;
     return false;
 }
 
 void markProblems(PrintQueueView& queue, ipp_pstate_t state) {
     if (state == IPP_PSTATE_STOPPED)
         queue.alerts << QStringLiteral("Sat på pause");
-    if (outOfMedia(queue.reasons))
+    if (hasReason(queue.reasons, {"media-empty", "media-needed"}))
         queue.alerts << QStringLiteral("Mangler etiketter");
+    if (hasReason(queue.reasons, {"cover-open", "door-open"}))
+        queue.alerts << QStringLiteral("Låget er åbent");
     if (!queue.acceptingJobs)
         queue.alerts << QStringLiteral("Tager ikke imod job");
 }
@@ -98,12 +101,22 @@ ipp_attribute_t* readQueue(ipp_t* response, ipp_attribute_t* attr, PrintQueueVie
 
 PrintServerView readPrintServer(const QString& server, int timeoutSeconds) {
     PrintServerView view;
-    view.server = server.isEmpty() ? QString::fromUtf8(cupsServer()) : server;
     QByteArray host;
     int port = defaultIppPort;
-    splitServer(view.server, host, port);
-    if (view.server.startsWith(u'/'))
+    if (server.isEmpty()) {
+        // The print system this machine prints on, found as the station finds it: libcups' server
+        // (CUPS_SERVER, else ServerName of client.conf) and the port written with it.
+        host = cupsServer();
         port = ippPort();
+        view.server = QString::fromUtf8(host);
+        if (!view.server.startsWith(u'/') && port != defaultIppPort)
+            view.server += u':' + QString::number(port);
+    } else {
+        view.server = server;
+        splitServer(server, host, port);
+        if (server.startsWith(u'/'))
+            port = ippPort();
+    }
     const Connection http(httpConnect2(host.constData(), port, nullptr, AF_UNSPEC,
                                        HTTP_ENCRYPTION_IF_REQUESTED, 1, timeoutSeconds * 1000, nullptr));
     if (!http) {

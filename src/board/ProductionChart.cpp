@@ -7,16 +7,19 @@ namespace etiketpost::board {
 
 namespace {
 
-// The drawing's geometry, in its own units.
+// The drawing's geometry, in its own units. Its text is large beside its size, so that it reads from
+// across a room when the drawing fills a third of a wall screen.
 constexpr int width = 760;
-constexpr int height = 240;
-constexpr int left = 44;
+constexpr int height = 330;
+constexpr int fontSize = 30;
+constexpr int left = 70;
 constexpr int right = 8;
-constexpr int top = 28;
-constexpr int bottom = 26;
-constexpr int hourWidth = (width - left - right) / hoursPerDay;
-constexpr int barWidth = 12;
+constexpr int top = 44;
+constexpr int bottom = 40;
 constexpr int gridLines = 4;
+// The hours always shown: a working day. Copies outside it widen the drawing to them.
+constexpr int firstWorkingHour = 6;
+constexpr int lastWorkingHour = 17;
 const QString todayColour = QStringLiteral("#1f5f99");
 const QString weekAgoColour = QStringLiteral("#a9c4dc");
 
@@ -27,7 +30,24 @@ qint64 highest(const ProductionView& p) {
     return std::max<qint64>(gridLines, (most + gridLines - 1) / gridLines * gridLines);
 }
 
-QString bar(int x, qint64 copies, qint64 scale, const QString& colour, const QString& title) {
+struct Hours {
+    int first = firstWorkingHour;
+    int last = lastWorkingHour;
+    int count() const { return last - first + 1; }
+};
+
+Hours hoursShown(const ProductionView& p) {
+    Hours hours;
+    for (int hour = 0; hour < hoursPerDay; ++hour)
+        if (p.todayPerHour[static_cast<size_t>(hour)] > 0 ||
+            p.weekAgoPerHour[static_cast<size_t>(hour)] > 0) {
+            hours.first = std::min(hours.first, hour);
+            hours.last = std::max(hours.last, hour);
+        }
+    return hours;
+}
+
+QString bar(int x, int barWidth, qint64 copies, qint64 scale, const QString& colour, const QString& title) {
     const int plotHeight = height - top - bottom;
     const int barHeight = static_cast<int>(copies * plotHeight / scale);
     return QStringLiteral(
@@ -41,11 +61,11 @@ QString bar(int x, qint64 copies, qint64 scale, const QString& colour, const QSt
 }
 
 QString legend(int x, const QString& colour, const QString& text) {
-    return QStringLiteral("<rect x=\"%1\" y=\"6\" width=\"12\" height=\"12\" fill=\"%2\"/>"
-                          "<text x=\"%3\" y=\"16\">%4</text>")
+    return QStringLiteral("<rect x=\"%1\" y=\"6\" width=\"22\" height=\"22\" fill=\"%2\"/>"
+                          "<text x=\"%3\" y=\"26\">%4</text>")
         .arg(x)
         .arg(colour)
-        .arg(x + 16)
+        .arg(x + 28)
         .arg(text);
 }
 
@@ -54,10 +74,11 @@ QString legend(int x, const QString& colour, const QString& text) {
 QByteArray productionChartSvg(const ProductionView* production) {
     QString svg =
         QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 %1 %2\" width=\"%1\" "
-                       "height=\"%2\" font-family=\"sans-serif\" font-size=\"12\" role=\"img\" "
+                       "height=\"%2\" font-family=\"sans-serif\" font-size=\"%3\" role=\"img\" "
                        "aria-label=\"Klargjort pr. time\">")
             .arg(width)
-            .arg(height);
+            .arg(height)
+            .arg(fontSize);
     if (!production) {
         svg += QStringLiteral(
                    "<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">Ingen tal fra ordredatabasen</text></svg>")
@@ -75,24 +96,29 @@ QByteArray productionChartSvg(const ProductionView* production) {
                    .arg(y)
                    .arg(width - right)
                    .arg(left - 6)
-                   .arg(y + 4)
+                   .arg(y + fontSize / 3)
                    .arg(scale * line / gridLines);
     }
-    for (int hour = 0; hour < hoursPerDay; ++hour) {
-        const int x = left + hour * hourWidth + (hourWidth - 2 * barWidth) / 2;
+    const Hours hours = hoursShown(*production);
+    const int hourWidth = (width - left - right) / hours.count();
+    const int barWidth = hourWidth * 2 / 5;
+    // Every hour's number while they fit, else every second or third.
+    const int labelEvery = (hours.count() + 7) / 8;
+    for (int hour = hours.first; hour <= hours.last; ++hour) {
+        const int x = left + (hour - hours.first) * hourWidth + (hourWidth - 2 * barWidth) / 2;
         const QString hourText = QStringLiteral("kl. %1").arg(hour, 2, 10, QLatin1Char('0'));
-        svg += bar(x, production->weekAgoPerHour[static_cast<size_t>(hour)], scale, weekAgoColour,
+        svg += bar(x, barWidth, production->weekAgoPerHour[static_cast<size_t>(hour)], scale, weekAgoColour,
                    hourText + QStringLiteral(" samme dag sidste uge"));
-        svg += bar(x + barWidth, production->todayPerHour[static_cast<size_t>(hour)], scale, todayColour,
-                   hourText + QStringLiteral(" i dag"));
-        if (hour % 2 == 0)
+        svg += bar(x + barWidth, barWidth, production->todayPerHour[static_cast<size_t>(hour)], scale,
+                   todayColour, hourText + QStringLiteral(" i dag"));
+        if ((hour - hours.first) % labelEvery == 0)
             svg += QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">%3</text>")
                        .arg(x + barWidth)
                        .arg(height - 8)
                        .arg(hour, 2, 10, QLatin1Char('0'));
     }
     svg += legend(left, todayColour, QStringLiteral("I dag"));
-    svg += legend(left + 80, weekAgoColour, QStringLiteral("Samme dag sidste uge"));
+    svg += legend(left + 130, weekAgoColour, QStringLiteral("Samme dag sidste uge"));
     svg += QStringLiteral("</svg>");
     return svg.toUtf8();
 }

@@ -1,18 +1,29 @@
 #include "board/ProductionReading.h"
 
-#include "stats/ProductionCounts.h"
+#include "data/BoundQuery.h"
 
 namespace etiketpost::board {
 
+namespace {
+
+constexpr int daysPerWeek = 7;
+
+} // namespace
+
 DayCounts countDayAndWeek(const QSqlDatabase& db, const QDate& day) {
-    const stats::CountTable week = stats::ProductionCounts(db).count(
-        stats::StatisticsType::PerHour, QString::number(day.year()), QString::number(day.weekNumber()));
+    const QDate monday = day.addDays(1 - day.dayOfWeek());
+    // One range of klargjort, which its index serves.
+    QSqlQuery rows = data::runBound(
+        db,
+        QStringLiteral("SELECT DATE(klargjort) AS dato, HOUR(klargjort) AS `time`, COUNT(*) FROM eksemplar "
+                       "WHERE klargjort >= ? AND klargjort < ? GROUP BY dato, `time`"),
+        {monday.startOfDay(), monday.addDays(daysPerWeek).startOfDay()});
     DayCounts counts;
-    for (const QVariantList& row : week.rows) {
-        const int hour = row.value(0).toInt();
-        const qint64 copies = row.value(2).toLongLong();
+    while (rows.next()) {
+        const int hour = rows.value(1).toInt();
+        const qint64 copies = rows.value(2).toLongLong();
         counts.weekTotal += copies;
-        if (row.value(1).toDate() == day && hour >= 0 && hour < hoursPerDay)
+        if (rows.value(0).toDate() == day && hour >= 0 && hour < hoursPerDay)
             counts.perHour[static_cast<size_t>(hour)] += copies;
     }
     return counts;

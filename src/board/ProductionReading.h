@@ -12,8 +12,9 @@ struct DayCounts {
     qint64 weekTotal = 0;
 };
 
-// Counts prepared copies as the statistics window does (its per-hour count of a week) for the week of
-// the day: a week is the ISO 8601 week within the calendar year of its day, as that window asks for it.
+// Counts the copies prepared (stamped klargjort) in the day's ISO 8601 week, Monday to Sunday, across a
+// new year too. The statistics window asks for a week within one calendar year; on a board that shows
+// "this week" and "last week" that would leave out the days of the other year.
 DayCounts countDayAndWeek(const QSqlDatabase& db, const QDate& day);
 
 // Today beside the same weekday a week ago, with the totals of today, this week and last week.

@@ -6,7 +6,8 @@
 namespace etiketpost::board {
 
 // The privileges the connection's user holds beyond reading (INSERT, UPDATE, ALL PRIVILEGES, ...), on
-// the server or on any database or table of it; empty for a user that may only read.
+// the server, a database, a table or a routine, its own or through a role it may set or a grant to
+// PUBLIC (each such named after it); empty for a user that may only read. Leaves no role set.
 QStringList writePrivileges(const QSqlDatabase& db);
 
 // The board's refusal of a user that may write, naming the user and what it may do.

@@ -2,36 +2,7 @@
 
 #include "data/BoundQuery.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace etiketpost::board {
-
-namespace {
-
-// Plotter files end in ".TXT"; one being written has another name until it is complete.
-const QStringList plotterFiles{QStringLiteral("*.TXT"), QStringLiteral("*.txt")};
-
-void findNewestPlotFile(SpineView& view) {
-    if (view.plotFolder.isEmpty()) {
-        view.plotFolderNote = QStringLiteral("Indstillingen PlotSavePath findes ikke");
-        return;
-    }
-    const QDir folder(view.plotFolder);
-    if (!folder.exists()) {
-        view.plotFolderNote = QStringLiteral("Mappen findes ikke på tavlens maskine");
-        return;
-    }
-    const QFileInfoList files = folder.entryInfoList(plotterFiles, QDir::Files, QDir::Time);
-    if (files.isEmpty()) {
-        view.plotFolderNote = QStringLiteral("Ingen plotterfiler i mappen");
-        return;
-    }
-    view.newestPlotFile = files.first().fileName();
-    view.newestPlotFileTime = files.first().lastModified();
-}
-
-} // namespace
 
 SpineView readSpine(const QSqlDatabase& db) {
     SpineView view;
@@ -45,7 +16,6 @@ SpineView readSpine(const QSqlDatabase& db) {
     view.plotFolder = data::firstValue(db, QStringLiteral("SELECT setting FROM setup WHERE name = ?"),
                                        {QStringLiteral("PlotSavePath")})
                           .toString();
-    findNewestPlotFile(view);
     return view;
 }
 

@@ -6,8 +6,8 @@
 
 namespace etiketpost::board {
 
-// The spine jobs waiting (every row of plotryg), the oldest one's creation, and the newest plotter file
-// in the folder the setting PlotSavePath names, as this machine sees that folder.
+// The spine jobs waiting (every row of plotryg), the oldest one's creation, and the plotter folder the
+// setting PlotSavePath names (read apart: PlotterFolderReading).
 SpineView readSpine(const QSqlDatabase& db);
 
 } // namespace etiketpost::board

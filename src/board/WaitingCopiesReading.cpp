@@ -18,26 +18,31 @@ const QString numberedNotCounted =
 
 WaitingView readWaitingCopies(const QSqlDatabase& db, int shown) {
     WaitingView view;
-    view.count =
-        data::firstValue(db, QStringLiteral("SELECT COUNT(*)") + ofLibraryOrders + numberedNotCounted)
-            .toLongLong();
+    QSqlQuery counted = data::runBound(db, QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT e.vksbarcode)") +
+                                               ofLibraryOrders + numberedNotCounted);
+    if (counted.next()) {
+        view.count = counted.value(0).toLongLong();
+        view.labels = counted.value(1).toLongLong();
+    }
     if (view.count == 0)
         return view;
-    // The table keeps no time of numbering; the last copy counted on the same goods-flow label is the
-    // nearest stored sign of how long a copy has waited.
+    // Labels never counted first (how long they waited is not known), then the longest waits.
     QSqlQuery rows = data::runBound(
         db,
-        QStringLiteral("SELECT e.materialenr, e.vksbarcode, e.ordrenr, COALESCE(l.titel, ''), "
+        QStringLiteral("SELECT e.vksbarcode, COUNT(*), MIN(e.materialenr), MIN(e.ordrenr), "
+                       "MIN(COALESCE(l.titel, '')), "
                        "(SELECT MAX(c.klargjort) FROM eksemplar c WHERE e.vksbarcode <> '' "
-                       "AND c.vksbarcode = e.vksbarcode)") +
+                       "AND c.vksbarcode = e.vksbarcode) AS sidst") +
             ofLibraryOrders +
             QStringLiteral(
                 " LEFT JOIN biblioteksordrelinie l ON l.ordrenr = e.ordrenr AND l.linie = e.ordrelinie") +
-            numberedNotCounted + QStringLiteral(" ORDER BY e.materialenr LIMIT ?"),
+            numberedNotCounted +
+            QStringLiteral(
+                " GROUP BY e.vksbarcode ORDER BY sidst IS NOT NULL, sidst, MIN(e.materialenr) LIMIT ?"),
         {shown});
     while (rows.next())
-        view.copies.append({rows.value(0).toString(), rows.value(1).toString(), rows.value(2).toString(),
-                            rows.value(3).toString(), rows.value(4).toDateTime()});
+        view.groups.append({rows.value(0).toString(), rows.value(1).toLongLong(), rows.value(2).toString(),
+                            rows.value(3).toString(), rows.value(4).toString(), rows.value(5).toDateTime()});
     return view;
 }
 

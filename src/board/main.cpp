@@ -70,10 +70,15 @@ int serve(QTextStream& out, QTextStream& err) {
         return 1;
 
     data::SystemClock clock;
-    // A reading that takes twice its time-out is a server that does not answer.
-    board::BoardState state(2 * config.orderDatabase.readTimeoutSeconds);
-    board::BoardHttpServer server(state, clock, config.accessToken);
-    const quint16 port = server.listen(config.address, config.port);
+    // A reading that takes twice its time-out is a server that does not answer; a source read no more
+    // in three pauses and the time its readings may take is shown as old.
+    const int servers = std::max<int>(1, static_cast<int>(config.printServers.size()));
+    board::BoardState state(2 * config.orderDatabase.readTimeoutSeconds,
+                            (3 + servers) * config.refreshSeconds +
+                                2 * config.orderDatabase.readTimeoutSeconds +
+                                static_cast<int>(board::plotterFolderBudget.count()));
+    board::BoardHttpServer server(config, state, clock);
+    const quint16 port = server.listen();
     if (port == 0) {
         err << "etiketpost-board: kan ikke lytte på " << config.address.toString() << ':' << config.port
             << ". Er porten optaget? Ret Address og Port under [Board] i konfigurationen.\n";

@@ -29,7 +29,7 @@ QString helpText() {
                "  --check   kontrollerer, om stationen kan arbejde: konfigurationen, ordredatabasen "
                "(tabeller,\n"
                "            kolonner, latin1, lås på sekvensnr, numre tilbage), ERP'en, en printer til hver\n"
-               "            etiketslags og RFID-plug-in'et. Én linje pr. punkt, OK eller FEJL med hvad der\n"
+               "            slags etiket og RFID-plug-in'et. Én linje pr. punkt, OK eller FEJL med hvad der\n"
                "            skal rettes. Afslutter med 0, kun når alt er OK.\n"
                "  --reader  (med --check) spørger også læseren med gl_initreader\n"
                "  test      (med --check) ordredatabasen på TestHost\n"

@@ -1,13 +1,11 @@
 #include "check/ErpCheck.h"
 
 #include "check/OperatorTexts.h"
-#include "data/BoundQuery.h"
 #include "data/StationError.h"
 #include "erp/ErpConnection.h"
 #include "erp/ErpStatements.h"
 #include "erp/OdbcConnectionString.h"
 
-#include <QSqlDatabase>
 #include <QStringList>
 
 namespace etiketpost::check {
@@ -35,6 +33,19 @@ QString erpDescription(const erp::ErpSettings& settings) {
     return parts.join(u';');
 }
 
+// The Debian package that brings an ODBC driver, named when unixODBC cannot find it.
+QString missingDriverAdvice(const erp::ErpSettings& settings, const QString& error) {
+    const QString driver =
+        erp::odbcValue(settings.connectionString.isEmpty()
+                           ? settings.driver
+                           : erp::odbcAttribute(settings.connectionString, QStringLiteral("Driver")));
+    const bool notFound =
+        error.contains(QLatin1String("Can't open lib")) || error.contains(QLatin1String("IM002"));
+    if (!notFound || driver.compare(QLatin1String("FreeTDS"), Qt::CaseInsensitive) != 0)
+        return {};
+    return texts::erpDriverMissing.arg(driver, QStringLiteral("tdsodbc"));
+}
+
 QList<ErpQueryProbe> probes(const erp::ErpStatements& statements) {
     const QString none;
     return {
@@ -58,12 +69,12 @@ QList<CheckLine> checkErp(const erp::ErpSettings& settings) {
         return {*missing};
     QList<CheckLine> lines;
     erp::ErpConnection connection(settings);
-    QSqlDatabase db;
     try {
-        db = connection.database();
+        connection.open();
     } catch (const data::DatabaseError& error) {
         lines << checkFailed(texts::erpConnectionSubject,
-                             texts::erpNotOpened.arg(erpDescription(settings), asSentence(error.text())));
+                             texts::erpNotOpened.arg(erpDescription(settings), asSentence(error.text())) +
+                                 missingDriverAdvice(settings, error.text()));
         return lines;
     }
     lines << checkPassed(texts::erpConnectionSubject, erpDescription(settings));
@@ -71,7 +82,7 @@ QList<CheckLine> checkErp(const erp::ErpSettings& settings) {
     QStringList failures;
     for (const ErpQueryProbe& probe : probes(statements)) {
         try {
-            data::runBound(db, probe.statement, probe.values).finish();
+            connection.rows(probe.statement, probe.values);
         } catch (const data::DatabaseError& error) {
             if (failures.isEmpty())
                 failures << texts::erpQueryFailed.arg(probe.name, asSentence(error.text()));

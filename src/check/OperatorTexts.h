@@ -25,14 +25,18 @@ inline const QString readerSubject = QStringLiteral("RFID-læser");
 
 // The configuration file.
 inline const QString configMissing = QStringLiteral("%1 findes ikke, så standardværdierne bruges. Kopiér "
-                                                    "/usr/share/doc/etiketpost/etiketpost.ini.example dertil "
+                                                    "/usr/share/etiketpost/etiketpost.ini.example dertil "
                                                     "(eller sæt ETIKETPOST_CONFIG), og udfyld den.");
+// Operators read the package's file through the group etiketpost; a file of one's own has its owner.
 inline const QString configReadableByAll =
     QStringLiteral("%1 kan læses af alle brugere, men rummer adgangskoder. "
-                   "Ret det med chmod 600 (ejer: stationens bruger).");
+                   "Ret det med chmod 640 (gruppe: etiketpost, stationens brugere).");
 inline const QString configWithGroupsLeftOut =
     QStringLiteral("%1 (uden [%2], så deres standardværdier bruges)");
 inline const QString notTried = QStringLiteral("ikke prøvet, før konfigurationen er rettet (se ovenfor).");
+inline const QString testHostMissing =
+    QStringLiteral("TestHost er ikke sat under [OrderDatabase], så \"test\" har ingen testserver at åbne. "
+                   "Sæt TestHost i konfigurationen.");
 inline const QString sqlDriverMissing = QStringLiteral("Qt's %1-driver %2 mangler. Installér pakken %3.");
 
 // The order database.
@@ -43,10 +47,27 @@ inline const QString orderDatabaseNotOpened =
 inline const QString singleServer = QStringLiteral("én server (%1)");
 // %1 the number of nodes, %2 the server's version, %3 this node's state, %4 the cluster part's status.
 inline const QString clusterNode = QStringLiteral("klynge af %1 noder (%2); denne node: %3, %4");
-inline const QString clusterNodeNotSynced =
-    QStringLiteral("klynge af %1 noder (%2); denne node er %3, %4, ikke Synced, Primary: den tager ikke "
-                   "imod stationens ændringer som de andre. Vent, til den er i takt, eller peg Host på en "
-                   "anden node.");
+inline const QString clusterNodeNotSynced = QStringLiteral(
+    "klynge af %1 noder (%2); denne node er %3, %4, ikke Synced, Primary: den kan være bagud "
+    "med de andre noders ændringer, og stationens læsninger på den venter, til den har indhentet "
+    "dem. Vent, til den er Synced, eller sæt en anden node først i Host.");
+// One listed node of a cluster. %1 its host:port.
+inline const QString clusterNodeSubject = QStringLiteral("Node %1");
+// %1 the node's state, %2 the number of members, %3 the version.
+inline const QString clusterNodeServes = QStringLiteral("%1, Primary; klynge af %2 noder (%3)");
+inline const QString clusterNodeBehind = QStringLiteral(
+    "%1, Primary, ikke Synced: den kan være bagud med de andre noders ændringer, og stationens "
+    "læsninger på den venter, til den har indhentet dem. Vent, til den er Synced.");
+// %1 what the station found.
+inline const QString clusterNodeDown =
+    QStringLiteral("%1 Start noden igen, eller tag den ud af Host, hvis den er taget ud af klyngen.");
+inline const QString clusterMajoritySubject = QStringLiteral("Klyngens flertal");
+// %1 the nodes Host lists, %2 the cluster's members.
+inline const QString clusterMajorityListed = QStringLiteral("Host nævner %1 af klyngens %2 noder");
+// %1 the nodes Host lists, %2 the cluster's members, %3 the members' addresses.
+inline const QString clusterMajorityNotListed =
+    QStringLiteral("Host nævner kun %1 af klyngens %2 noder; en VM label kræver flertallet. Skriv klyngens "
+                   "noder i Host: %3.");
 inline const QString tablesUnreadable = QStringLiteral("kan ikke læses: %1");
 inline const QString tableMissing =
     QStringLiteral("findes ikke i %1, eller %2 må ikke læse den. Opret den med %3, "
@@ -74,6 +95,9 @@ inline const QString seriesNotCounted =
 inline const QString erpNotOpened =
     QStringLiteral("%1 kan ikke åbnes: %2 Ret [Erp] i konfigurationen, og se at "
                    "ODBC-driveren står i /etc/odbcinst.ini.");
+// %1 the ODBC driver's name, %2 the package that brings it.
+inline const QString erpDriverMissing =
+    QStringLiteral(" ODBC-driveren %1 er ikke installeret: installér pakken %2.");
 inline const QString erpQueryFailed = QStringLiteral("\"%1\" svarer ikke: %2");
 inline const QString erpQueriesAlsoFailed = QStringLiteral(" Heller ikke: %1.");
 inline const QString erpQueriesFailed =
@@ -83,7 +107,9 @@ inline const QString erpQueriesAnswer =
     QStringLiteral("de seks forespørgsler svarer (skema \"%1\", firma \"%2\")");
 
 // The printers.
-inline const QString printSystemSilent = QStringLiteral("%1. Ingen etiket kan udskrives, før det svarer.");
+inline const QString printSystemSilent = QStringLiteral(
+    "%1. Ingen etiket kan udskrives, før det svarer: start CUPS (systemctl start cups), eller ret "
+    "CUPS_SERVER eller ServerName i /etc/cups/client.conf.");
 inline const QString defaultPrinterChosen = QStringLiteral("%1 (standardprinteren)");
 inline const QString listedPrinterChosen = QStringLiteral("%1 (nr. %2 i printerlisten)");
 inline const QString printerNotReady = QStringLiteral("%1%2. Når printeren er i orden: %3 %4.");

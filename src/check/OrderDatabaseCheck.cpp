@@ -1,5 +1,6 @@
 #include "check/OrderDatabaseCheck.h"
 
+#include "check/ClusterNodesCheck.h"
 #include "check/OperatorTexts.h"
 #include "data/BoundQuery.h"
 #include "data/MaterialNumberSeries.h"
@@ -73,15 +74,7 @@ CheckLine seriesLockLine(data::TakenNumber::Failure failure, const QString& serv
     }
 }
 
-CheckLine serverKindLine(data::TDM& dm) {
-    data::ServerKind kind;
-    try {
-        kind = data::readServerKind(dm.connection());
-    } catch (const data::DatabaseError& error) {
-        return checkFailed(texts::serverKindSubject, error.text());
-    }
-    if (!kind.cluster)
-        return checkPassed(texts::serverKindSubject, texts::singleServer.arg(kind.version));
+CheckLine mainNodeLine(const data::ServerKind& kind) {
     const QString state = kind.nodeState.isEmpty() ? QStringLiteral("?") : kind.nodeState;
     const QString status = kind.clusterStatus.isEmpty() ? QStringLiteral("?") : kind.clusterStatus;
     if (!kind.synced())
@@ -90,6 +83,19 @@ CheckLine serverKindLine(data::TDM& dm) {
                                                            state, status));
     return checkPassed(texts::serverKindSubject,
                        texts::clusterNode.arg(QString::number(kind.clusterSize), kind.version, state, status));
+}
+
+// The server, and on a cluster every listed node.
+QList<CheckLine> serverKindLines(data::TDM& dm) {
+    data::ServerKind kind;
+    try {
+        kind = data::readServerKind(dm.connection());
+    } catch (const data::DatabaseError& error) {
+        return {checkFailed(texts::serverKindSubject, error.text())};
+    }
+    if (!kind.cluster)
+        return {checkPassed(texts::serverKindSubject, texts::singleServer.arg(kind.version))};
+    return QList<CheckLine>{mainNodeLine(kind)} + checkClusterNodes(dm.settings(), kind.clusterId);
 }
 
 CheckLine sharedSeriesLine(data::TDM& dm) {
@@ -121,7 +127,7 @@ QList<CheckLine> checkOrderDatabase(const data::OrderDatabaseSettings& settings,
         return lines;
     }
     lines << checkPassed(texts::orderDatabaseSubject, data::describeOrderDatabase(dm.settings()));
-    lines << serverKindLine(dm);
+    lines << serverKindLines(dm);
     try {
         const ColumnSets found = columnSets(dm.connection());
         for (const data::StationTable& table : data::stationTables())
@@ -131,7 +137,9 @@ QList<CheckLine> checkOrderDatabase(const data::OrderDatabaseSettings& settings,
     }
     // The same lock and wait as taking a number, let go at once.
     QString serverText;
-    const data::TakenNumber::Failure lock = data::MaterialNumberSeries(dm.settings()).tryLock(serverText);
+    data::SilentServers silent;
+    const data::TakenNumber::Failure lock =
+        data::MaterialNumberSeries(dm.settings(), silent).tryLock(serverText);
     lines << seriesLockLine(lock, serverText, dm.settings());
     // Counting waits for a lock another connection holds, so a held series is not counted.
     if (lock == data::TakenNumber::Failure::LockTimeout)

@@ -44,6 +44,8 @@ QList<CheckLine> checkStation(const QString& configPath, const StationCheckOptio
     const data::OrderDatabaseSettings& db = config.orderDatabase;
     if (config.misread(QStringLiteral("OrderDatabase")))
         lines << notTried(texts::orderDatabaseSubject);
+    else if (options.useTestHost && db.testHost.isEmpty())
+        lines << checkFailed(texts::orderDatabaseSubject, texts::testHostMissing);
     else
         lines << checkOrderDatabase(db, options.useTestHost ? db.testHost : db.host);
     if (config.misread(QStringLiteral("Erp")))

@@ -20,6 +20,11 @@ bool isLookUp(const QString& statement) {
 [[noreturn]] void fail(const QSqlDatabase& db, const QSqlError& error) {
     if (isConnectionLost(error))
         QSqlDatabase(db).close();
+    // A cluster node that stopped serving meanwhile (cut off from the others) is named in the station's
+    // words.
+    if (error.nativeErrorCode() == QLatin1String("1047"))
+        throw DatabaseError(texts::clusterNodeStoppedServing.arg(serverAddress({db.hostName(), db.port()})),
+                            error.nativeErrorCode());
     const QString text = error.text().trimmed();
     throw DatabaseError(text.isEmpty() ? texts::orderDatabaseSilent : text, error.nativeErrorCode());
 }

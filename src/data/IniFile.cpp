@@ -1,5 +1,6 @@
 #include "data/IniFile.h"
 
+#include "data/IniValue.h"
 #include "data/OperatorTexts.h"
 
 #include <QFile>
@@ -27,46 +28,81 @@ QString unreadableFile(const QString& path) {
     return {};
 }
 
+QString faultText(const IniValue& value) {
+    switch (value.fault) {
+    case IniValueFault::UnclosedQuote:
+        return texts::iniQuoteNotClosed;
+    case IniValueFault::TrailingBackslash:
+        return texts::iniTrailingBackslash;
+    case IniValueFault::UnknownEscape:
+        return texts::iniUnknownEscape.arg(value.escape);
+    case IniValueFault::None:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
-IniFile::IniFile(const QString& path) : path_(path), settings_(path, QSettings::IniFormat) {
+IniFile::IniFile(const QString& path) : path_(path) {
     if (const QString unreadable = unreadableFile(path); !unreadable.isEmpty()) {
         problems_ << SettingProblem{QString(), unreadable};
         return;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return;
-    QString group;
-    for (const QString& rawLine : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        const QString line = rawLine.trimmed();
-        if (line.isEmpty() || isComment(line))
-            continue;
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
-            group = line.mid(1, line.size() - 2).trimmed();
-            groups_.insert(group);
-            continue;
+    QString content = QString::fromUtf8(file.readAll());
+    if (content.startsWith(QChar(0xfeff)))
+        content.remove(0, 1);
+    const QStringList lines = content.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        readLine(lines[i].trimmed(), int(i) + 1);
+}
+
+void IniFile::readLine(const QString& line, int lineNumber) {
+    if (line.isEmpty() || isComment(line))
+        return;
+    const auto problem = [this, lineNumber](const QString& text) {
+        problems_ << SettingProblem{QString(),
+                                    texts::iniLineProblem.arg(path_, QString::number(lineNumber), text)};
+    };
+    if (line.startsWith(u'[')) {
+        if (!line.endsWith(u']')) {
+            group_.clear();
+            problem(texts::iniGroupNotClosed);
+            return;
         }
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals <= 0)
-            continue;
-        const QString value = line.mid(equals + 1).trimmed();
-        if (!value.startsWith(u'"') && value.contains(u';'))
-            writtenWithSemicolon_.insert(group + u'/' + line.left(equals).trimmed(), value);
+        group_ = line.mid(1, line.size() - 2).trimmed();
+        groups_.insert(group_);
+        return;
     }
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals <= 0) {
+        problem(texts::iniNotKeyValue);
+        return;
+    }
+    const QString key = line.left(equals).trimmed();
+    const QString fullKey = group_.isEmpty() ? key : group_ + u'/' + key;
+    if (const auto earlier = lineOfKey_.constFind(fullKey); earlier != lineOfKey_.constEnd()) {
+        problem(texts::iniKeyTwice.arg(group_, key, QString::number(*earlier)));
+        return;
+    }
+    lineOfKey_.insert(fullKey, lineNumber);
+    const IniValue value = readIniValue(line.mid(equals + 1).trimmed());
+    if (value.fault != IniValueFault::None) {
+        problem(texts::iniValueProblem.arg(group_, key, faultText(value)));
+        return;
+    }
+    values_.insert(fullKey, value.text);
 }
 
 QString IniFile::text(const QString& key, const QString& fallback) const {
-    const auto written = writtenWithSemicolon_.constFind(key);
-    if (written != writtenWithSemicolon_.constEnd())
-        return *written;
-    const QVariant value = settings_.value(key, fallback);
-    // An unquoted comma splits a value into a list ("sql01,1433", a password); put it back.
-    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(u',') : value.toString();
+    return values_.value(key, fallback);
 }
 
 int IniFile::number(const QString& key, int fallback, int minimum, int maximum) const {
-    if (!settings_.contains(key))
+    if (!values_.contains(key))
         return fallback;
     static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
     const QString written = text(key, QString());

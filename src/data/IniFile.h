@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
-#include <QSettings>
 #include <QString>
 
 namespace etiketpost::data {
@@ -14,11 +13,12 @@ struct SettingProblem {
     QString text;  // in the station's words, naming the file
 };
 
-// The station's INI file, read as its keys are written. QSettings would end an unquoted value at its
-// first ";" (a comment to it) and split it at each ","; an ODBC connection string written as ODBC
-// strings always are ("DRIVER=FreeTDS;Server=sql01;Database=Lagris") would silently lose all but its
-// first part. So a value written without quotes is taken whole, exactly as it stands; a value in
-// double quotes is read with QSettings' quoting and escapes.
+// A program's INI file, read as its keys are written or refused. The values follow the quoting of
+// Qt's INI files (readIniValue), so the files QSettings wrote and read stay good; what it would read
+// as something else is a problem naming the file and the line: a quote left open (QSettings lets it
+// swallow every later line), a line that is neither "[group]", "key=value" nor a comment, a group
+// header without its "]", a key given twice in its group (which of the two was meant?), and the
+// escapes of readIniValue. A file with such a problem is not used: every group counts as misread.
 class IniFile {
 public:
     // A path that is there but is no readable file (a folder, no right to read it) is a problem; a
@@ -36,15 +36,19 @@ public:
     // the fallback and a problem naming the key, the file and the range: never a guess at what was meant.
     int number(const QString& key, int fallback, int minimum, int maximum) const;
 
-    // What the file itself and the numbers read so far have against them, in the order found.
+    // What the file itself and the numbers read so far have against them, the file's lines first.
     const QList<SettingProblem>& problems() const { return problems_; }
 
 private:
+    void readLine(const QString& line, int lineNumber);
+
     QString path_;
-    QSettings settings_;
     QSet<QString> groups_;
-    // Unquoted values that hold a ";", by "Group/Key", as written.
-    QHash<QString, QString> writtenWithSemicolon_;
+    // The group of the lines being read; empty before the first header and after a broken one.
+    QString group_;
+    // Every value by "Group/Key", and the line it stands on.
+    QHash<QString, QString> values_;
+    QHash<QString, int> lineOfKey_;
     // Reading a number records what is wrong with it; the file itself does not change.
     mutable QList<SettingProblem> problems_;
 };

@@ -2,12 +2,14 @@
 
 #include "data/BoundQuery.h"
 #include "data/MaterialNumber.h"
+#include "data/OperatorTexts.h"
 #include "data/OrderDatabaseConnection.h"
 #include "data/OrderDatabaseServers.h"
 #include "data/StatementWait.h"
-#include "data/StationError.h"
 #include "data/StatementsInOneTrip.h"
+#include "data/StationError.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QThread>
@@ -73,8 +75,9 @@ void pauseAfterConflict(int attempt) {
 
 } // namespace
 
-MaterialNumberSeries::MaterialNumberSeries(const OrderDatabaseSettings& settings)
-    : settings_(settings), name_(uniqueConnectionName(QStringLiteral("sekvensnr"))) {
+MaterialNumberSeries::MaterialNumberSeries(const OrderDatabaseSettings& settings, SilentServers& silent)
+    : settings_(settings), silent_(silent), name_(uniqueConnectionName(QStringLiteral("sekvensnr"))),
+      server_(silent) {
     QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name_);
 }
 
@@ -85,6 +88,9 @@ MaterialNumberSeries::~MaterialNumberSeries() {
 
 QSqlDatabase MaterialNumberSeries::connection() {
     QSqlDatabase db = QSqlDatabase::database(name_, false);
+    // Another connection of the station found the server silent: this one goes elsewhere at once.
+    if (db.isOpen() && server_.onSilentServer())
+        db.close();
     if (db.isOpen())
         return db;
     try {
@@ -121,9 +127,12 @@ TakenNumbers MaterialNumberSeries::takeSeveral(const QString& seriesName, int co
     TakenNumbers taken;
     for (int attempt = 0; attempt < tries; ++attempt) {
         bool connectionLost = false;
+        QElapsedTimer waited;
+        waited.start();
         taken = takeOnce(seriesName, count, connectionLost);
         if (!connectionLost)
             break;
+        silent_.heardNothingFor(server_.server(), waited, settings_);
     }
     return taken;
 }
@@ -183,6 +192,10 @@ TakenNumbers MaterialNumberSeries::takeInOneStatement(const QSqlDatabase& db, co
                 pauseAfterConflict(attempt);
                 continue;
             }
+            if (error.isLockWaitTimeout())
+                return failed(TakenNumber::Failure::ServerError,
+                              texts::clusterHeldTheSeriesBack.arg(
+                                  serverAddress(orderDatabaseServers(settings_)[server_.server()])));
             return failedBy(error);
         }
     }

@@ -19,8 +19,9 @@ namespace etiketpost::data {
 // as long as the settings say, so a station frozen while holding it cannot stop the others for long.
 class MaterialNumberSeries {
 public:
-    // The settings are read when the connection is opened; they must outlive this object.
-    explicit MaterialNumberSeries(const OrderDatabaseSettings& settings);
+    // The settings are read when the connection is opened; they and `silent`, which this series and the
+    // station's other connections share, must outlive this object.
+    MaterialNumberSeries(const OrderDatabaseSettings& settings, SilentServers& silent);
     ~MaterialNumberSeries();
     MaterialNumberSeries(const MaterialNumberSeries&) = delete;
     MaterialNumberSeries& operator=(const MaterialNumberSeries&) = delete;
@@ -51,6 +52,7 @@ private:
     void forgetConnection();
 
     const OrderDatabaseSettings& settings_;
+    SilentServers& silent_;
     QString name_;
     ServerChoice server_;
 };

@@ -13,13 +13,18 @@ struct ServerKind {
     int clusterSize = 0;   // nodes in the node's part of the cluster
     QString clusterStatus; // "Primary" when the node's part may write
     QString nodeState;     // wsrep_local_state_comment: "Synced", "Donor/Desynced", "Joining", ...
+    QString clusterId;     // wsrep_cluster_state_uuid: the same on every node of one cluster
+    QString member; // this node, however the list names it: wsrep_gcomm_uuid, else its wsrep_local_index
+    QString memberAddresses; // wsrep_incoming_addresses: the members' SQL addresses, host:port,...
 
+    bool primary() const { return clusterStatus == QLatin1String("Primary"); }
     // True when the node serves the station as its cluster's other nodes do.
-    bool synced() const { return !cluster || (nodeState == QLatin1String("Synced") &&
-                                              clusterStatus == QLatin1String("Primary")); }
+    bool synced() const { return !cluster || (nodeState == QLatin1String("Synced") && primary()); }
 };
 
 // Asks the server. Throws DatabaseError.
 ServerKind readServerKind(const QSqlDatabase& db);
+// Asks a node of a cluster for its view of the cluster, in one round trip. Throws DatabaseError.
+ServerKind readNodeState(const QSqlDatabase& db);
 
 } // namespace etiketpost::data

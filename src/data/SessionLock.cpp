@@ -9,7 +9,15 @@ namespace etiketpost::data {
 
 SessionLock::SessionLock(const QSqlDatabase& db, const QString& name, int waitSeconds)
     : db_(db), name_(QStringLiteral("etiketpost:") + name) {
-    held_ = firstValue(db_, QStringLiteral("SELECT GET_LOCK(?, ?)"), {name_, waitSeconds}).toInt() == 1;
+    try {
+        held_ = firstValue(db_, QStringLiteral("SELECT GET_LOCK(?, ?)"), {name_, waitSeconds}).toInt() == 1;
+    } catch (const DatabaseError& error) {
+        // The server refuses a wait that would close a circle of stations each waiting for a turn the next
+        // one holds: the turn is another station's, as after a wait that ran out. The turns this
+        // connection holds stay held.
+        if (!error.isConflict())
+            throw;
+    }
 }
 
 SessionLock::~SessionLock() {

@@ -13,7 +13,8 @@ namespace etiketpost::data {
 // each node keeps its own (NodeLocks).
 class SessionLock : public Turn {
 public:
-    // Waits at most `waitSeconds` for the lock named `name`. Throws DatabaseError.
+    // Waits at most `waitSeconds` for the lock named `name`; a wait the server refuses as a deadlock is
+    // another station's turn. Throws DatabaseError for any other error.
     SessionLock(const QSqlDatabase& db, const QString& name, int waitSeconds);
     ~SessionLock() override;
     SessionLock(const SessionLock&) = delete;

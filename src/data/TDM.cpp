@@ -28,7 +28,7 @@ bool answers(const QSqlDatabase& db) {
 
 TDM::TDM(const OrderDatabaseSettings& settings, QObject* parent)
     : QObject(parent), settings_(settings), mainName_(uniqueConnectionName(QStringLiteral("main"))),
-      series_(settings_), nodeLocks_(settings_) {
+      server_(silent_), series_(settings_, silent_), nodeLocks_(settings_, silent_) {
     QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), mainName_);
 }
 
@@ -44,8 +44,16 @@ void TDM::ConnectOrderDatabase(const QString& host) {
 
 QSqlDatabase TDM::connection() const {
     QSqlDatabase db = QSqlDatabase::database(mainName_, false);
-    if (db.isOpen() && idle_.isValid() && idle_.hasExpired(idleCheckMs) && !answers(db))
+    if (db.isOpen() && server_.onSilentServer())
         db.close();
+    if (db.isOpen() && idle_.isValid() && idle_.hasExpired(idleCheckMs)) {
+        QElapsedTimer asking;
+        asking.start();
+        if (!answers(db)) {
+            silent_.heardNothingFor(server_.server(), asking, settings_);
+            db.close();
+        }
+    }
     if (!db.isOpen())
         server_.open(db, settings_);
     idle_.start();
@@ -79,7 +87,7 @@ TakenNumbers TDM::TakeMaterialNumbers(const QString& seriesName, int count) {
 std::unique_ptr<Turn> TDM::TakeTurn(const QString& name) {
     const QSqlDatabase db = connection();
     if (server_.cluster())
-        return nodeLocks_.take(name, settings_.lockWaitTimeoutSeconds);
+        return nodeLocks_.take(name, settings_.lockWaitTimeoutSeconds, server_.clusterId());
     return std::make_unique<SessionLock>(db, name, settings_.lockWaitTimeoutSeconds);
 }
 

@@ -44,7 +44,8 @@ public:
     // `count` consecutive numbers at once, under one lock of the series, when the series holds them all.
     TakenNumbers TakeMaterialNumbers(const QString& seriesName, int count);
     // The station's turn on a piece of work (a goods-flow label), as the server allows it: a named lock of
-    // the one server, or a majority of a cluster's nodes. Throws DatabaseError.
+    // the one server, or a majority of a cluster's members. Throws DatabaseError, or on a cluster
+    // StationError when the nodes the station reaches cannot make a majority.
     std::unique_ptr<Turn> TakeTurn(const QString& name);
     // Numbers left in the shared series (several series can hold more than 32 bits count).
     qint64 RemainingNumbers();
@@ -53,6 +54,8 @@ public:
 
 private:
     OrderDatabaseSettings settings_;
+    // What every connection of the station learnt of silent servers.
+    mutable SilentServers silent_;
     QString mainName_;
     // Time since the main connection last served a statement.
     mutable QElapsedTimer idle_;

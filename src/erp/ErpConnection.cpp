@@ -1,19 +1,20 @@
 #include "erp/ErpConnection.h"
 
+#include "data/StatementWait.h"
 #include "data/StationError.h"
 #include "erp/OdbcConnectionString.h"
+#include "erp/OperatorTexts.h"
 
-#include <QAtomicInteger>
-#include <QSqlError>
+#include <algorithm>
+#include <chrono>
 
 namespace etiketpost::erp {
 
 namespace {
 
-QString uniqueConnectionName() {
-    static QAtomicInteger<int> counter;
-    return QStringLiteral("etiketpost-erp-%1").arg(counter.fetchAndAddRelaxed(1));
-}
+// Beyond the driver's own time-out, so that a driver that keeps it ends the wait itself, with its
+// connection in order.
+constexpr int graceSeconds = 2;
 
 QString passwordOf(const ErpSettings& settings) {
     if (settings.connectionString.isEmpty())
@@ -25,34 +26,55 @@ QString passwordOf(const ErpSettings& settings) {
 } // namespace
 
 ErpConnection::ErpConnection(const ErpSettings& settings)
-    : settings_(settings), name_(uniqueConnectionName()), password_(passwordOf(settings)) {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
-    if (settings_.connectionString.isEmpty()) {
-        // The driver adds user and password to the connection string as they stand, so they go
-        // in written for it; the database name never carries the password.
-        db.setDatabaseName(erpServerConnectionString(settings_));
-        db.setUserName(odbcValue(settings_.user));
-        db.setPassword(odbcValue(settings_.password));
-    } else {
-        db.setDatabaseName(settings_.connectionString);
-    }
-    // Decimal columns (quantities, widths) arrive as numbers, not as texts with twenty decimals.
-    db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-}
+    : settings_(settings), password_(passwordOf(settings)) {}
 
 ErpConnection::~ErpConnection() {
-    {
-        QSqlDatabase db = QSqlDatabase::database(name_, false);
-        db.close();
+    // A worker that is still here answered its last call: it ends at once.
+    if (worker_) {
+        worker_->stop();
+        thread_.join();
     }
-    QSqlDatabase::removeDatabase(name_);
 }
 
-QSqlDatabase ErpConnection::database() {
-    QSqlDatabase db = QSqlDatabase::database(name_, false);
-    if (!db.isOpen() && !db.open())
-        throw data::DatabaseError(maskPassword(db.lastError().text(), password_));
-    return db;
+void ErpConnection::open() {
+    call({}, std::max(settings_.loginTimeoutSeconds, settings_.connectionTimeoutSeconds) + graceSeconds);
+}
+
+ErpRowValues ErpConnection::rows(const QString& statement, const QVariantList& values) {
+    try {
+        open();
+    } catch (const ErpSilentError&) {
+        throw;
+    } catch (const data::DatabaseError& error) {
+        throw data::DatabaseError(texts::erpNotReached.arg(erpServerName(settings_), error.text()));
+    }
+    try {
+        return call({statement, values}, settings_.queryTimeoutSeconds + graceSeconds);
+    } catch (const ErpSilentError&) {
+        throw;
+    } catch (const data::DatabaseError& error) {
+        throw data::DatabaseError(texts::erpQueryFailed.arg(erpServerName(settings_), error.text()));
+    }
+}
+
+ErpRowValues ErpConnection::call(ErpWorker::Call call, int waitSeconds) {
+    const data::StatementWait waiting;
+    if (!worker_) {
+        worker_ = std::make_shared<ErpWorker>(settings_, password_);
+        thread_ = worker_->start();
+    }
+    std::future<ErpRowValues> answer = worker_->post(std::move(call));
+    if (answer.wait_for(std::chrono::seconds(waitSeconds)) == std::future_status::timeout) {
+        abandonWorker();
+        throw ErpSilentError(texts::erpSilent.arg(erpServerName(settings_), QString::number(waitSeconds)));
+    }
+    return answer.get();
+}
+
+void ErpConnection::abandonWorker() {
+    worker_->stop();
+    thread_.detach();
+    worker_.reset();
 }
 
 } // namespace etiketpost::erp

@@ -15,7 +15,8 @@ class ErpConnection;
 // that runs them. Every value is bound. Each look-up reads its rows to the end before it returns,
 // so the next one can run on the same connection while the caller walks the rows (SQL Server keeps
 // one open result per connection). Rows come in the order the ERP gives them. A connection or query
-// error throws DatabaseError with the driver's text.
+// error throws DatabaseError naming the server, with the driver's text; an ERP that does not answer
+// within the time-outs, ErpSilentError.
 class ErpQueries {
 public:
     explicit ErpQueries(ErpConnection& connection);

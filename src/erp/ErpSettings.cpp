@@ -1,6 +1,9 @@
 #include "erp/ErpSettings.h"
 
 #include "data/IniFile.h"
+#include "data/OrderDatabaseIni.h"
+
+#include <utility>
 
 namespace etiketpost::erp {
 
@@ -19,6 +22,10 @@ ErpSettings readErpSettings(const data::IniFile& ini) {
     settings.server = text(ini, "Server", settings.server);
     settings.port = ini.number(QStringLiteral("Erp/Port"), settings.port, 1, 65535);
     settings.database = text(ini, "Database", settings.database);
+    for (auto [key, seconds] : {std::pair{"Erp/LoginTimeout", &settings.loginTimeoutSeconds},
+                                {"Erp/ConnectionTimeout", &settings.connectionTimeoutSeconds},
+                                {"Erp/QueryTimeout", &settings.queryTimeoutSeconds}})
+        *seconds = ini.number(QString::fromLatin1(key), *seconds, 1, data::longestWaitSeconds);
     settings.user = text(ini, "User", settings.user);
     settings.password = text(ini, "Password", settings.password);
     settings.schema = text(ini, "Schema", settings.schema);

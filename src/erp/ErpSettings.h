@@ -19,13 +19,18 @@ struct ErpSettings {
     QString database = QStringLiteral("Lagris");
     QString user = QStringLiteral("lagrisvks");
     QString password = QStringLiteral("Pt7hWd3QnR9e");
+    // Time-outs in seconds: logging in, reaching the server, and each statement. The station waits for
+    // no ERP longer than these (and two seconds of grace) before the command ends with a message.
+    int loginTimeoutSeconds = 5;
+    int connectionTimeoutSeconds = 5;
+    int queryTimeoutSeconds = 15;
     // Schema and company prefix name the ERP's tables; they are always used.
     QString schema = QStringLiteral("dbo");
     QString companyPrefix = QStringLiteral("QX PROD$");
 };
 
-// The [Erp] keys of the INI file; a missing key keeps its default, and a port that is no port is one
-// of the file's problems.
+// The [Erp] keys of the INI file; a missing key keeps its default, and a port or time-out that is no
+// such number is one of the file's problems.
 ErpSettings readErpSettings(const data::IniFile& ini);
 
 } // namespace etiketpost::erp

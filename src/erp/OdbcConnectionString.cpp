@@ -72,6 +72,27 @@ QString erpServerConnectionString(const ErpSettings& settings) {
              odbcValue(settings.database));
 }
 
+QString withQueryTimeout(const QString& connectionString, int seconds) {
+    const QString driver = odbcAttribute(connectionString, QStringLiteral("Driver"));
+    const bool freeTds = driver.compare(QLatin1String("FreeTDS"), Qt::CaseInsensitive) == 0 ||
+                         driver.endsWith(QLatin1String("libtdsodbc.so"));
+    if (!freeTds || !odbcAttribute(connectionString, QStringLiteral("Timeout")).isEmpty())
+        return connectionString;
+    const QString separator = connectionString.endsWith(u';') ? QString() : QStringLiteral(";");
+    return connectionString + separator + QStringLiteral("Timeout=") + QString::number(seconds);
+}
+
+QString erpServerName(const ErpSettings& settings) {
+    if (settings.connectionString.isEmpty())
+        return settings.server + u':' + QString::number(settings.port);
+    for (const char* key : {"Server", "Servername", "DSN", "Database"}) {
+        const QString value = odbcAttribute(settings.connectionString, QString::fromLatin1(key));
+        if (!value.isEmpty())
+            return value;
+    }
+    return settings.connectionString.section(u';', 0, 0);
+}
+
 QString maskPassword(QString text, const QString& password) {
     if (password.isEmpty())
         return text;

@@ -19,6 +19,15 @@ QString odbcAttribute(const QString& connectionString, const QString& key);
 // left out: the connection adds them, so the text can be shown without giving the password away.
 QString erpServerConnectionString(const ErpSettings& settings);
 
+// The connection string with FreeTDS's own query time-out ("Timeout", seconds for every statement)
+// when it names FreeTDS as its driver and sets none; any other connection string as it stands (the
+// SQLite driver, for one, reads "Timeout" as milliseconds of waiting for a lock).
+QString withQueryTimeout(const QString& connectionString, int seconds);
+
+// The ERP server as the operator knows it: host and port, else the server, data source or database
+// the connection string names.
+QString erpServerName(const ErpSettings& settings);
+
 // The text with the password masked, both as it stands and as it is written in a connection string.
 QString maskPassword(QString text, const QString& password);
 

@@ -6,11 +6,13 @@
 #include "engine/CopyPreparationEngine.h"
 #include "labels/print/SystemLabelPrintTarget.h"
 #include "rfid/ReaderPlugin.h"
+#include "station/OperatorTexts.h"
 #include "ui/ErrorBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QThread>
@@ -23,7 +25,8 @@ using namespace etiketpost;
 //   goods_flow_station SERVER DATABASE CODE...
 // SERVER is the order database's socket (a path), or the servers of a cluster ("host:port,host:port").
 // With GOODS_FLOW_STATION_ROUTE=qt-printer in its environment it prints through Qt's printer, as to the
-// Windows spooler, whose jobs nobody follows. Prints one line per message or error it met.
+// Windows spooler, whose jobs nobody follows. Prints one line per message or error it met, and on
+// standard error how long it waited for the other stations' turns.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -63,11 +66,25 @@ int main(int argc, char** argv) {
 
     auto* scanField = window.findChild<QLineEdit*>(QStringLiteral("eStregkode"));
     auto* scanButton = window.findChild<QPushButton*>(QStringLiteral("bVMLabel"));
+    // The scans that met the other station's work, and how long they took: the time this station waited
+    // for the other's turns.
+    const QStringList othersWork{station::texts::labelsAlreadyPrinted,
+                                 station::texts::goodsFlowLabelHeldElsewhere};
+    qint64 waitedMs = 0;
+    int waits = 0;
     for (const QString& code : arguments.mid(3)) {
+        const qsizetype toldBefore = op.messages.size();
+        QElapsedTimer scan;
+        scan.start();
         scanField->setText(code);
         scanButton->click();
         QCoreApplication::processEvents();
+        if (op.messages.size() > toldBefore && othersWork.contains(op.messages.last())) {
+            waitedMs += scan.elapsed();
+            ++waits;
+        }
     }
+    std::fprintf(stderr, "waited %lld ms in %d scans for the other station's turns\n", waitedMs, waits);
     // A station that closes with labels in a queue, or copies not yet stamped, counts them only at its next
     // start: this one waits.
     for (const QDeadlineTimer deadline(240000);

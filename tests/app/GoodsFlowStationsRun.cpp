@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -44,8 +45,9 @@ QStringList fiftyGoodsFlowCodes() {
 
 namespace {
 
-// Runs one station per server at once, printing by the route, with `meanwhile` run while they scan; every
-// line they printed.
+// Runs one station per server at once, every second one scanning the labels in the opposite order, so
+// that they meet in the middle, each holding turns the other asks for; printing by the route, with
+// `meanwhile` run while they scan. Every line they printed.
 QStringList runStations(
     const TestOrderDatabase& db, const QStringList& servers, const std::function<void()>& meanwhile,
     labels::SystemLabelPrintTarget::Route route = labels::SystemLabelPrintTarget::Route::OwnPrintSystem) {
@@ -54,10 +56,13 @@ QStringList runStations(
         environment.insert(QStringLiteral("GOODS_FLOW_STATION_ROUTE"), QStringLiteral("qt-printer"));
     std::vector<std::unique_ptr<QProcess>> stations;
     for (const QString& server : servers) {
+        QStringList codes = fiftyGoodsFlowCodes();
+        if (stations.size() % 2 == 1)
+            std::reverse(codes.begin(), codes.end());
         stations.push_back(std::make_unique<QProcess>());
         stations.back()->setProcessEnvironment(environment);
         stations.back()->start(QStringLiteral(ETIKETPOST_BIN_DIR "/goods_flow_station"),
-                               QStringList{server, db.name()} + fiftyGoodsFlowCodes());
+                               QStringList{server, db.name()} + codes);
     }
     if (meanwhile)
         meanwhile();

@@ -22,18 +22,15 @@ namespace {
 
 const QString erpPassword = QStringLiteral("Zq8vErpHemmelig");
 
-// The station's package, built from this build by cpack and unpacked into a folder of its own: the
-// checks below run the program as the package installs it.
+// The station's package, as scripts/package builds it into build/package, unpacked into a folder of
+// its own: the checks below run the program as the package installs it.
 class UnpackedPackage {
 public:
     UnpackedPackage() {
-        const QString out = dir_.filePath(QStringLiteral("out"));
-        runTool(QStringLiteral("cpack"),
-                {QStringLiteral("--config"), QStringLiteral(ETIKETPOST_BIN_DIR "/../CPackConfig.cmake"),
-                 QStringLiteral("-B"), out});
+        const QString out = QStringLiteral(ETIKETPOST_BIN_DIR "/../package");
         const QStringList debs = QDir(out).entryList({QStringLiteral("etiketpost_*.deb")});
         if (debs.size() != 1)
-            throw std::runtime_error("cpack made no single etiketpost package");
+            throw std::runtime_error("no single etiketpost package in build/package: run scripts/package");
         deb_ = QDir(out).filePath(debs.first());
         runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb_, root()});
     }
@@ -128,6 +125,8 @@ public:
         QSettings(configPath(), QSettings::IniFormat).setValue(key, value);
     }
     void sql(const QString& statements) { db_.sql(statements); }
+    void setEnvironment(const QString& name, const QString& value) { environment_.insert(name, value); }
+    QString emptyFolder() const { return empty_.path(); }
     QString erpFile() const { return erp_.filePath(); }
     void readerFile(const QString& name, const QByteArray& content) {
         QFile file(reader_.filePath(name));
@@ -164,6 +163,7 @@ protected:
         env.insert(QStringLiteral("ETIKETPOST_CONFIG"), configPath());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.path());
         env.insert(QStringLiteral("TVPLUGIN_SIM_DIR"), reader_.path());
+        env.insert(environment_);
         QProcess process;
         process.setProcessEnvironment(env);
         process.start(package_->program(), arguments);
@@ -191,6 +191,8 @@ protected:
     ErpDemoDatabase erp_;
     QTemporaryDir home_;
     QTemporaryDir reader_;
+    QTemporaryDir empty_;
+    QProcessEnvironment environment_;
     QSqlDatabase holder_;
     bool queuesChanged_ = false;
     QString ownUser_;
@@ -203,13 +205,21 @@ TEST_F(StationCheck, ThePackageHoldsTheStationAndDeclaresWhatItNeeds) {
     const QStringList files = package_->contents();
     for (const char* file :
          {"/usr/bin/etiketpost", "/usr/share/applications/etiketpost.desktop",
-          "/usr/share/icons/hicolor/scalable/apps/etiketpost.svg", "/usr/share/doc/etiketpost/README.md",
-          "/usr/share/doc/etiketpost/install.md", "/usr/share/doc/etiketpost/etiketpost.ini.example",
-          "/usr/share/doc/etiketpost/copyright", "/usr/share/etiketpost/schema.sql"})
+          "/usr/share/icons/hicolor/scalable/apps/etiketpost.svg",
+          "/usr/share/metainfo/etiketpost.metainfo.xml", "/usr/share/doc/etiketpost/install.md.gz",
+          "/usr/share/etiketpost/etiketpost.ini.example", "/usr/share/doc/etiketpost/copyright",
+          "/usr/share/etiketpost/schema.sql", "/usr/share/man/man1/etiketpost.1.gz",
+          "/usr/share/man/man5/etiketpost.ini.5.gz"})
         EXPECT_TRUE(files.contains(QString::fromLatin1(file))) << file;
-    for (const QString& file : files)
-        EXPECT_FALSE(file.contains(QStringLiteral("tvplugin")) || file.contains(QStringLiteral("test")))
+    // The simulated reader stays where the station finds it only when the configuration names it; no
+    // configuration file comes with the package, so none holds a password.
+    for (const QString& file : files) {
+        if (file.contains(QStringLiteral("tvplugin"))) {
+            EXPECT_EQ(file, QStringLiteral("/usr/lib/x86_64-linux-gnu/etiketpost/libtvplugin.so"));
+        }
+        EXPECT_FALSE(file.startsWith(QStringLiteral("/etc/")) || file.contains(QStringLiteral("test")))
             << file.toStdString();
+    }
 
     const QString depends = package_->field(QStringLiteral("Depends"));
     for (const char* needed : {"libqt6sql6-mysql", "libqt6sql6-odbc", "libzint", "libcups2",
@@ -218,6 +228,7 @@ TEST_F(StationCheck, ThePackageHoldsTheStationAndDeclaresWhatItNeeds) {
             << needed << " in " << depends.toStdString();
     const QString recommends = package_->field(QStringLiteral("Recommends"));
     EXPECT_TRUE(recommends.contains(QStringLiteral("tdsodbc"))) << recommends.toStdString();
+    EXPECT_TRUE(recommends.contains(QStringLiteral("cups-client"))) << recommends.toStdString();
     EXPECT_FALSE(depends.contains(QStringLiteral("tdsodbc")));
 }
 
@@ -327,7 +338,9 @@ TEST_F(StationCheck, APrintSystemThatDoesNotAnswerIsNamedAsSuch) {
     EXPECT_TRUE(line.startsWith(QStringLiteral("FEJL  Printsystem: CUPS på %1 svarer ikke: ")
                                     .arg(qEnvironmentVariable("CUPS_SERVER"))))
         << result.output.toStdString();
-    EXPECT_TRUE(line.endsWith(QStringLiteral(". Ingen etiket kan udskrives, før det svarer.")))
+    EXPECT_TRUE(line.endsWith(QStringLiteral(". Ingen etiket kan udskrives, før det svarer: start CUPS "
+                                             "(systemctl start cups), eller ret CUPS_SERVER eller ServerName "
+                                             "i /etc/cups/client.conf.")))
         << line.toStdString();
     EXPECT_FALSE(result.output.contains(QStringLiteral("ingen printer"))) << result.output.toStdString();
     EXPECT_TRUE(result.line(QStringLiteral("Printer til alm label")).isEmpty());
@@ -439,6 +452,20 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {},
                   "Konfiguration",
-                  "chmod 600"}));
+                  "chmod 640 (gruppe: etiketpost"},
+        FaultCase{"\"test\" without a TestHost",
+                  [](StationCheck&) {},
+                  {QStringLiteral("test")},
+                  "Ordredatabase",
+                  "TestHost er ikke sat"},
+        FaultCase{"the FreeTDS driver not installed",
+                  [](StationCheck& t) {
+                      t.setEnvironment(QStringLiteral("ODBCSYSINI"), t.emptyFolder());
+                      t.set(QStringLiteral("Erp/ConnectionString"),
+                            QStringLiteral("Driver=FreeTDS;Server=127.0.0.1;Port=1;UID=lagrisvks"));
+                  },
+                  {},
+                  "ERP-forbindelse",
+                  "installér pakken tdsodbc"}));
 
 } // namespace

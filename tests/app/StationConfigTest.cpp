@@ -1,5 +1,8 @@
 #include "station/StationConfig.h"
+#include "TestIniFile.h"
+#include "TestOrderDatabase.h"
 #include "app/StartupConfig.h"
+#include "data/OperatorTexts.h"
 #include "ui/ErrorBox.h"
 
 #include <QCoreApplication>
@@ -12,14 +15,6 @@
 using namespace etiketpost;
 
 namespace {
-
-QString writeIni(const QTemporaryDir& dir, const QByteArray& text) {
-    const QString path = dir.filePath(QStringLiteral("etiketpost.ini"));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-    return path;
-}
 
 TEST(StationConfigTest, MissingFileGivesTheDefaults) {
     const station::StationConfig config =
@@ -38,18 +33,18 @@ TEST(StationConfigTest, MissingFileGivesTheDefaults) {
 TEST(StationConfigTest, KeysOfTheFileReplaceTheDefaults) {
     QTemporaryDir dir;
     const station::StationConfig config =
-        station::StationConfig::load(writeIni(dir, "[OrderDatabase]\n"
-                                                   "Host=ordre.vks.local\n"
-                                                   "TestHost=ordretest.vks.local\n"
-                                                   "Port=3307\n"
-                                                   "Password=Ha,pk rum\n"
-                                                   "ReadTimeout=20\n"
-                                                   "LockWaitTimeout=3\n"
-                                                   "[Rfid]\n"
-                                                   "Plugin=/opt/reader/libtvplugin.so\n"
-                                                   "[Mail]\n"
-                                                   "InputFile=l:/post/mail.ind\n"
-                                                   "OutputFolder=\"m:\\\\mail\\\\\"\n"));
+        station::StationConfig::load(writeTestIni(dir, "[OrderDatabase]\n"
+                                                       "Host=ordre.vks.local\n"
+                                                       "TestHost=ordretest.vks.local\n"
+                                                       "Port=3307\n"
+                                                       "Password=Ha,pk rum\n"
+                                                       "ReadTimeout=20\n"
+                                                       "LockWaitTimeout=3\n"
+                                                       "[Rfid]\n"
+                                                       "Plugin=/opt/reader/libtvplugin.so\n"
+                                                       "[Mail]\n"
+                                                       "InputFile=l:/post/mail.ind\n"
+                                                       "OutputFolder=\"m:\\\\mail\\\\\"\n"));
     EXPECT_EQ(config.orderDatabase.host, QStringLiteral("ordre.vks.local"));
     EXPECT_EQ(config.orderDatabase.testHost, QStringLiteral("ordretest.vks.local"));
     EXPECT_EQ(config.orderDatabase.port, 3307);
@@ -107,6 +102,23 @@ TEST(StationConfigTest, BadSettingsAreNamedByTheCheckAndRefusedAtStart) {
         {"[Ordredatabase]\nHost=ordre.vks.local\n",
          QStringLiteral("%1 har ingen gruppe [OrderDatabase], så ordredatabasens standardværdier ville blive "
                         "brugt. Tilføj [OrderDatabase] med Host, User og Password.")},
+        // Lines that cannot be read as written, named by their number (the file's first two lines
+        // are the ERP's): the open quote would have swallowed every line after it.
+        {"[OrderDatabase]\nPassword=ab\"cd\nSocket=/nonexistent/mysqld.sock\nHost=orders.lager.local\n",
+         QStringLiteral("%1, linje 4: [OrderDatabase] Password: ") + data::texts::iniQuoteNotClosed},
+        {"[OrderDatabase]\n[Printing\nJournal=/tmp/journal.json\n",
+         QStringLiteral("%1, linje 4: ") + data::texts::iniGroupNotClosed},
+        {"[OrderDatabase]\nHost orders.lager.local\n",
+         QStringLiteral("%1, linje 4: ") + data::texts::iniNotKeyValue},
+        {"[OrderDatabase]\nHost=orders.lager.local\nHost=orders-test.lager.local\n",
+         QStringLiteral("%1, linje 5: ") + data::texts::iniKeyTwice.arg(QStringLiteral("OrderDatabase"),
+                                                                        QStringLiteral("Host"),
+                                                                        QStringLiteral("4"))},
+        {"[OrderDatabase]\n[Mail]\nOutputFolder=l:\\mail\\\n",
+         QStringLiteral("%1, linje 5: [Mail] OutputFolder: ") +
+             data::texts::iniUnknownEscape.arg(QStringLiteral("m"))},
+        {"[OrderDatabase]\n[Mail]\nOutputFolder=l:/mail\\\n",
+         QStringLiteral("%1, linje 5: [Mail] OutputFolder: ") + data::texts::iniTrailingBackslash},
         {{}, QStringLiteral("%1 er en mappe, ikke en fil. Peg på konfigurationsfilen selv."), true},
     };
     for (const BadSetting& c : cases) {
@@ -115,7 +127,7 @@ TEST(StationConfigTest, BadSettingsAreNamedByTheCheckAndRefusedAtStart) {
         if (c.asFolder)
             QDir().mkpath(path);
         else
-            path = writeIni(dir, "[Erp]\nConnectionString=Driver=IngenDriver\n" + c.ini);
+            path = writeTestIni(dir, "[Erp]\nConnectionString=Driver=IngenDriver\n" + c.ini);
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         const QString expected = c.expected.arg(path);
 
@@ -146,10 +158,66 @@ TEST(StationConfigTest, BadSettingsAreNamedByTheCheckAndRefusedAtStart) {
     }
 }
 
+// A password may hold any character, written as the guide says: bare, or in double quotes with \"
+// and \\ for a quote and a backslash. The one with all of them logs in to the server through --check.
+TEST(StationConfigTest, PasswordsHoldAnyCharacterWrittenAsTheGuideSays) {
+    const struct {
+        const char* written;
+        const char* meant;
+    } cases[] = {
+        {"ab\\\"cd", "ab\"cd"},
+        {"\"ab\\\"cd\"", "ab\"cd"},
+        {"ab;cd", "ab;cd"},
+        {"\"ab;cd\" ; the new one", "ab;cd"},
+        {"#ab#cd", "#ab#cd"},
+        {"ab=cd=", "ab=cd="},
+        {"ab\\\\cd", "ab\\cd"},
+        {"\" ab,cd \"", " ab,cd "},
+        {"\"a\\\"b;c#d=e\\\\f\"", "a\"b;c#d=e\\f"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString path =
+            writeTestIni(dir, QByteArray("[OrderDatabase]\nPassword=") + c.written + "\nUser=u\n");
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ui::ErrorBox::setPresenter([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+        const std::optional<station::StationConfig> config = app::configForStart(path);
+        ui::ErrorBox::setPresenter({});
+        ASSERT_TRUE(config.has_value()) << c.written;
+        EXPECT_EQ(config->orderDatabase.password, QString::fromUtf8(c.meant)) << c.written;
+        EXPECT_EQ(config->orderDatabase.user, QStringLiteral("u")) << c.written;
+    }
+
+    TestOrderDatabase db;
+    db.sql(QStringLiteral(
+               "CREATE USER 'etk_kodeord'@'localhost' IDENTIFIED BY 'a\"b;c#d=e\\\\f';"
+               "GRANT SELECT, INSERT, UPDATE, DELETE, LOCK TABLES ON `%1`.* TO 'etk_kodeord'@'localhost';")
+               .arg(db.name()));
+    QTemporaryDir dir;
+    const QString path =
+        writeTestIni(dir, QStringLiteral("[OrderDatabase]\nSocket=%1\nDatabase=%2\nUser=etk_kodeord\n"
+                                         "Password=\"a\\\"b;c#d=e\\\\f\"\n")
+                              .arg(db.settings().socket, db.name())
+                              .toUtf8());
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QProcess check;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ETIKETPOST_CONFIG"), path);
+    check.setProcessEnvironment(env);
+    check.start(QStringLiteral(ETIKETPOST_BIN_DIR "/etiketpost"), {QStringLiteral("--check")});
+    ASSERT_TRUE(check.waitForFinished(120000));
+    const QString output = QString::fromUtf8(check.readAllStandardOutput());
+    db.sql(QStringLiteral("DROP USER 'etk_kodeord'@'localhost';"));
+    EXPECT_TRUE(output.contains(QStringLiteral("OK    Konfiguration: "))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("OK    Ordredatabase: "))) << output.toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("c#d=e"))) << "the password is never shown";
+}
+
 TEST(StationConfigTest, AWholeFileOfGoodSettingsStartsAndNamesTheGroupsItLeavesOut) {
     QTemporaryDir dir;
-    const QString path = writeIni(dir, "[OrderDatabase]\nPort=+3307\nReadTimeout=3600\nLockWaitTimeout=3599\n"
-                                       "[Erp]\nPort=1\n");
+    const QString path =
+        writeTestIni(dir, "[OrderDatabase]\nPort=+3307\nReadTimeout=3600\nLockWaitTimeout=3599\n"
+                          "[Erp]\nPort=1\n");
     ui::ErrorBox::setPresenter([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
     const std::optional<station::StationConfig> config = app::configForStart(path);
     ui::ErrorBox::setPresenter({});

@@ -8,42 +8,39 @@ namespace {
 
 struct Presented {
     const char* authorization;
-    bool admitted;
+    const char* bearer;
 };
 
-TEST(AccessToken, AdmitsTheTokenAsBearerOrAsBasicPasswordAndNothingElse) {
-    const AccessToken token(QStringLiteral("hemmelig-nøgle"));
-    ASSERT_TRUE(token.required());
-    const QByteArray basicRight = "Basic " + QByteArray("tavle:hemmelig-nøgle").toBase64();
-    const QByteArray basicNoUser = "Basic " + QByteArray(":hemmelig-nøgle").toBase64();
-    const QByteArray basicWrong = "Basic " + QByteArray("tavle:hemmelig-nøglE").toBase64();
-    const QByteArray basicTokenAsUser = "Basic " + QByteArray("hemmelig-nøgle:").toBase64();
+// The basic login's password is read by the web server's library; the board tests it over HTTP.
+TEST(AccessToken, TheBearerTokenIsTakenFromItsHeaderAlone) {
     const Presented cases[] = {
-        {"Bearer hemmelig-nøgle", true},
-        {"bearer   hemmelig-nøgle  ", true},
-        {basicRight.constData(), true},
-        {basicNoUser.constData(), true},
-        {"", false},
-        {"Bearer", false},
-        {"Bearer ", false},
-        {"Bearer hemmelig-nøgl", false},
-        {"Bearer hemmelig-nøgle2", false},
-        {basicWrong.constData(), false},
-        {basicTokenAsUser.constData(), false},
-        {"Basic ***", false},
-        {"Digest hemmelig-nøgle", false},
-        {"hemmelig-nøgle", false},
+        {"Bearer hemmelig-nøgle", "hemmelig-nøgle"},
+        {"bearer   hemmelig-nøgle  ", "hemmelig-nøgle"},
+        {"", ""},
+        {"Bearer", ""},
+        {"Bearer ", ""},
+        {"Basic dGF2bGU6aGVtbWVsaWc=", ""},
+        {"Digest hemmelig-nøgle", ""},
+        {"hemmelig-nøgle", ""},
     };
     for (const Presented& presented : cases)
-        EXPECT_EQ(token.admits(QByteArray(presented.authorization)), presented.admitted)
+        EXPECT_EQ(bearerToken(QByteArray(presented.authorization)), QByteArray(presented.bearer))
             << presented.authorization;
+}
+
+TEST(AccessToken, AdmitsTheTokenAndNothingElse) {
+    const AccessToken token(QStringLiteral("hemmelig-nøgle"));
+    ASSERT_TRUE(token.required());
+    EXPECT_TRUE(token.admits(QStringLiteral("hemmelig-nøgle").toUtf8()));
+    for (const char* wrong : {"", "hemmelig-nøgl", "hemmelig-nøgle2", "hemmelig-nøglE"})
+        EXPECT_FALSE(token.admits(QByteArray(wrong))) << wrong;
 }
 
 TEST(AccessToken, WithoutATokenEveryRequestIsAdmitted) {
     const AccessToken none{QString()};
     EXPECT_FALSE(none.required());
     EXPECT_TRUE(none.admits(QByteArray()));
-    EXPECT_TRUE(none.admits("Bearer anything"));
+    EXPECT_TRUE(none.admits("anything"));
 }
 
 } // namespace

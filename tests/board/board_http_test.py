@@ -1,13 +1,19 @@
 """The board over HTTP, against the test server (ETIKETPOST_TEST_SOCKET) and the print system of
-CUPS_SERVER: its metrics read by Prometheus' own text-format parser, the health check, and what it
-refuses: a request without the token, a write, a path it does not have, a database user that may write."""
+CUPS_SERVER: its metrics read by Prometheus' own text-format parser and checked by promtool, the health
+check, and what it refuses: a request without the token, a write, a path it does not have, a name it is
+not called by, a database user that may write (itself, through a role, through PUBLIC or a routine)."""
 
+import http.client
 import json
 import os
+import shutil
+import subprocess
+import time
 import unittest
 
 from prometheus_client.parser import text_string_to_metric_families
 
+import boardabuse
 import boardrig
 
 TOKEN = "tavle-noegle-1"  # a bearer token is ASCII (RFC 6750)
@@ -34,7 +40,7 @@ class BoardOverHttp(unittest.TestCase):
                              "VALUES (5, 'K\"4\\\\', 'aktiv', 10, 30)", cls.database)
         cls.board = boardrig.Board({
             "OrderDatabase": {"Socket": SOCKET, "Database": cls.database},
-            "Board": {"Port": 0, "AccessToken": TOKEN, "RefreshSeconds": 1},
+            "Board": {"Port": 0, "AccessToken": TOKEN, "RefreshSeconds": 1, "HostNames": "tavle.lager"},
         }).wait_until_serving()
         boardrig.wait_for(lambda: cls.get("/healthz")[0] == 200, what="the first reading")
 
@@ -77,6 +83,24 @@ class BoardOverHttp(unittest.TestCase):
                   if name == "etiketpost_print_queue_state"}
         self.assertIn("Godex-G500", states)
 
+    def test_metrics_pass_promtool_and_carry_the_counter_ages_and_build(self):
+        boardrig.wait_for(lambda: self.print_servers_up(), what="the print system of CUPS_SERVER to answer")
+        text = self.get("/metrics")[2].decode()
+        check = subprocess.run(["promtool", "check", "metrics"], input=text.encode(), capture_output=True)
+        self.assertEqual(check.returncode, 0, check.stdout.decode() + check.stderr.decode())
+        families = {family.name: family for family in text_string_to_metric_families(text)}
+        self.assertEqual(families["etiketpost_copies_prepared"].type, "counter")
+        found = samples(text)
+        self.assertEqual(found[("etiketpost_copies_prepared_total", frozenset())], 3)
+        for source in ("database", "printers"):
+            self.assertLess(found[("etiketpost_reading_age_seconds", frozenset({("source", source)}))], 30)
+            self.assertEqual(found[("etiketpost_reading_stale", frozenset({("source", source)}))], 0)
+        self.assertIn("etiketpost_build_info", families)
+        days = {dict(labels)["name"]: value for (name, labels), value in found.items()
+                if name == "etiketpost_series_workdays_left"}
+        self.assertIn("", days, "the shared series was used in the last seven days")
+        self.assertGreater(found[("etiketpost_spine_oldest_job_age_seconds", frozenset())], 24 * 3600)
+
     def test_page_data_and_health(self):
         status, headers, body = self.get("/api/tavle")
         self.assertEqual(status, 200)
@@ -84,7 +108,10 @@ class BoardOverHttp(unittest.TestCase):
         self.assertIn("script-src 'self'", headers["Content-Security-Policy"])
         board = json.loads(body)
         self.assertEqual(board["databaseProblem"], "")
-        self.assertEqual([copy["materialNumber"] for copy in board["waiting"]["copies"]], ["1000000007", "1000000023"])
+        self.assertEqual([(group["goodsFlowCode"], group["count"]) for group in board["waiting"]["groups"]],
+                         [("I000000022", 1), ("I000000011", 1)])
+        self.assertRegex(board["zone"], r"^UTC[+−]\d\d:\d\d$")
+        self.assertFalse(board["ages"]["database"]["stale"])
         self.assertEqual(self.get("/healthz")[:3:2], (200, b"OK\n"))
         status, headers, body = self.get("/produktion.svg")
         self.assertEqual((status, headers["Content-Type"]), (200, "image/svg+xml"))
@@ -93,13 +120,15 @@ class BoardOverHttp(unittest.TestCase):
     def test_requests_without_the_token_are_refused(self):
         for path in ("/", "/api/tavle", "/metrics", "/healthz", "/nowhere"):
             for credentials in ({"token": None}, {"token": "forkert"}, {"token": TOKEN + "x"},
-                                {"basic": "tavle:forkert"}, {"token": ""}):
+                                {"basic": "tavle:forkert"}, {"basic": TOKEN + ":"}, {"basic": TOKEN},
+                                {"token": ""}):
                 with self.subTest(path=path, credentials=credentials):
                     status, headers, body = self.get(path, **credentials)
                     self.assertEqual(status, 401)
                     self.assertIn("Basic", headers["WWW-Authenticate"])
                     self.assertNotIn(b"Godex", body)
-        self.assertEqual(self.get("/api/tavle", token=None, basic="hvemsomhelst:" + TOKEN)[0], 200)
+        for login in ("hvemsomhelst:" + TOKEN, ":" + TOKEN):
+            self.assertEqual(self.get("/api/tavle", token=None, basic=login)[0], 200, login)
 
     def test_nothing_writes_and_unknown_paths_are_not_found(self):
         for method in ("POST", "PUT", "DELETE", "PATCH"):
@@ -107,10 +136,38 @@ class BoardOverHttp(unittest.TestCase):
                 with self.subTest(method=method, path=path):
                     status, headers, _ = self.get(path, method=method)
                     self.assertEqual(status, 405)
-                    self.assertEqual(headers["Allow"], "GET")
+                    self.assertEqual(headers["Allow"], "GET, HEAD")
         for path in ("/nowhere", "/api", "/api/tavle/1", "/board/index.html", "/../etc/passwd", "/metrics/"):
             with self.subTest(path=path):
                 self.assertEqual(self.get(path)[0], 404)
+
+
+    def test_head_answers_wherever_get_does(self):
+        for path in ("/", "/tavle.js", "/tavle.css", "/api/tavle", "/produktion.svg", "/metrics", "/healthz"):
+            with self.subTest(path=path):
+                got = self.get(path)
+                status, headers, body = self.get(path, method="HEAD")
+                self.assertEqual((status, body), (200, b""))
+                self.assertEqual(headers["Content-Type"], got[1]["Content-Type"])
+
+    def test_only_the_names_the_board_has_are_answered(self):
+        # A page of another name reaching this address (DNS rebinding) reads nothing.
+        port = int(self.board.url.rsplit(":", 1)[1].strip("/"))
+        for host, status in (("127.0.0.1:%d" % port, 200), ("localhost:%d" % port, 200), ("tavle.lager", 200),
+                             ("angriber.example:%d" % port, 421), ("127.0.0.2", 421), ("", 421)):
+            with self.subTest(host=host):
+                connection = http.client.HTTPConnection("127.0.0.1", port, timeout=10)
+                connection.putrequest("GET", "/api/tavle", skip_host=True)
+                if host:
+                    connection.putheader("Host", host)
+                connection.putheader("Authorization", "Bearer " + TOKEN)
+                connection.endheaders()
+                answer = connection.getresponse()
+                body = answer.read()
+                connection.close()
+                self.assertEqual(answer.status, status, body)
+                if status != 200:
+                    self.assertNotIn(b"production", body)
 
 
 class BoardRefusals(unittest.TestCase):
@@ -145,12 +202,132 @@ class BoardRefusals(unittest.TestCase):
         finally:
             board.stop()
 
+    def test_a_file_it_cannot_read_as_written_is_refused_at_start(self):
+        # The open quote would have taken the lines after it (the socket, the port) into the password.
+        board = boardrig.Board({"OrderDatabase": {"Password": 'Tav"laes', "Socket": "/nonexistent/mysqld.sock"},
+                                "Board": {"Port": 0}})
+        status, err = board.finish()
+        self.assertEqual(status, 1)
+        self.assertIn("etiketpost-board.ini, linje 2: [OrderDatabase] Password: ", err)
+        self.assertNotIn("Tav", err)
+
     def test_an_address_other_than_this_machines_must_be_configured(self):
         board = boardrig.Board({"OrderDatabase": {"Socket": "/nonexistent/mysqld.sock", "ConnectTimeout": 1},
                                 "Board": {"Port": 0}})
         try:
             board.wait_until_serving()
             self.assertTrue(board.url.startswith("http://127.0.0.1:"), board.url)
+        finally:
+            board.stop()
+
+
+class BoardWithAFullPlotterFolder(unittest.TestCase):
+    FILES = 300000
+
+    def test_a_folder_of_300000_files_holds_up_only_its_own_reading(self):
+        if not SOCKET:
+            self.skipTest("ETIKETPOST_TEST_SOCKET is not set")
+        folder = boardrig.BUILD / "test-services" / f"board-plotter-{os.getpid()}"
+        folder.mkdir(parents=True, exist_ok=True)
+        database = boardrig.make_database(SOCKET, ["board-copies.sql"])
+        board = None
+        try:
+            for i in range(self.FILES):
+                os.close(os.open(folder / f"{i:06d}.TXT", os.O_CREAT | os.O_WRONLY, 0o644))
+            newest = folder / f"{self.FILES - 1:06d}.TXT"
+            os.utime(newest, (2e9, 2e9))
+            boardrig.sql(SOCKET, f"INSERT INTO setup (name, setting) VALUES ('PlotSavePath', '{folder}/')", database)
+            board = boardrig.Board({"OrderDatabase": {"Socket": SOCKET, "Database": database},
+                                    "Board": {"Port": 0, "RefreshSeconds": 1},
+                                    "PrintServers": {"Servers": "127.0.0.1:9"}}).wait_until_serving()
+            boardrig.wait_for(lambda: boardrig.request(board.url + "healthz")[0] == 200, what="a first reading")
+            found = None
+            deadline = time.monotonic() + 20
+            while time.monotonic() < deadline:
+                page = json.loads(boardrig.request(board.url + "api/tavle")[2])
+                self.assertEqual(page["databaseProblem"], "")
+                self.assertLessEqual(page["ages"]["database"]["seconds"], 3, "the database read on time")
+                self.assertLess(boardabuse.resident_megabytes(board.process.pid), 64)
+                found = page.get("plotterFolder", {}).get("newestFile")
+                if found:
+                    break
+                time.sleep(0.3)
+            self.assertEqual(found, newest.name)
+        finally:
+            if board:
+                board.stop()
+            boardrig.drop_database(SOCKET, database)
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+class BoardOnAServerOfItsOwn(unittest.TestCase):
+    """A MariaDB server of this test's own, whose grants to PUBLIC reach every user and which is stopped."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = boardrig.BUILD / "test-services" / f"board-http-{os.getpid()}"
+        cls.db_dir = cls.folder / "mariadb"
+        cls.socket = str(cls.db_dir / "mysqld.sock")
+        boardrig.script("order-db", "start", cls.db_dir, "socket")
+        cls.database = boardrig.make_database(cls.socket, ["board-copies.sql"])
+
+    @classmethod
+    def tearDownClass(cls):
+        try:
+            boardrig.script("order-db", "stop", cls.db_dir)
+        finally:
+            shutil.rmtree(cls.folder, ignore_errors=True)
+
+    def check(self, user="tavle", password="Tavlelaes"):
+        board = boardrig.Board({"OrderDatabase": {"Socket": self.socket, "Database": self.database,
+                                                  "User": user, "Password": password},
+                                "PrintServers": {"Servers": "127.0.0.1:9"}},
+                               arguments=["--check"])
+        out, _ = board.process.communicate(timeout=60)
+        return board.process.returncode, out
+
+    def test_a_role_a_grant_to_public_or_a_routine_that_may_write_is_refused(self):
+        db = self.database
+        cases = [
+            ("rollen skriver", "CREATE ROLE skriver; GRANT INSERT ON `%s`.* TO skriver; GRANT skriver TO "
+                               "'tavle'@'localhost';" % db, "DROP ROLE skriver;"),
+            ("UPDATE (PUBLIC)", "GRANT UPDATE ON `%s`.* TO PUBLIC;" % db, "REVOKE UPDATE ON `%s`.* FROM PUBLIC;" % db),
+            ("EXECUTE på PROCEDURE %s.tael" % db,
+             "CREATE PROCEDURE `%s`.tael() SQL SECURITY DEFINER UPDATE `%s`.eksemplar SET klargjort = NOW();"
+             "GRANT EXECUTE ON PROCEDURE `%s`.tael TO 'tavle'@'localhost';" % (db, db, db),
+             "DROP PROCEDURE `%s`.tael;" % db),
+        ]
+        status, out = self.check()
+        self.assertIn("OK    Ordredatabase:", out)
+        for named, grant, revoke in cases:
+            with self.subTest(named=named):
+                boardrig.sql(self.socket, grant)
+                try:
+                    status, out = self.check()
+                finally:
+                    boardrig.sql(self.socket, revoke)
+                self.assertEqual(status, 1)
+                self.assertIn("FEJL  Ordredatabase: Brugeren tavle må skrive i ordredatabasen (", out)
+                self.assertIn(named, out)
+
+    def test_a_database_that_stops_keeps_its_last_figures_marked_stale(self):
+        board = boardrig.Board({"OrderDatabase": {"Socket": self.socket, "Database": self.database,
+                                                  "ConnectTimeout": 1, "ReadTimeout": 1},
+                                "Board": {"Port": 0, "RefreshSeconds": 1},
+                                "PrintServers": {"Servers": "127.0.0.1:9"}}).wait_until_serving()
+        try:
+            metrics = lambda: samples(boardrig.request(board.url + "metrics")[2].decode())
+            boardrig.wait_for(lambda: metrics()[("etiketpost_database_up", frozenset())] == 1, what="a reading")
+            boardrig.script("order-db", "stop", self.db_dir)
+            try:
+                boardrig.wait_for(lambda: metrics()[("etiketpost_database_up", frozenset())] == 0,
+                                  what="the database down")
+                found = metrics()
+                self.assertEqual(found[("etiketpost_copies_waiting_for_label", frozenset())], 2)
+                self.assertEqual(found[("etiketpost_reading_stale", frozenset({("source", "database")}))], 1)
+                self.assertEqual(found[("etiketpost_print_server_up", frozenset({("server", "127.0.0.1:9")}))], 0)
+            finally:
+                boardrig.script("order-db", "start", self.db_dir, "socket")
         finally:
             board.stop()
 

@@ -50,15 +50,15 @@ def private_file(path, text):
 class Board:
     """etiketpost-board on a free port of 127.0.0.1, with the given INI sections."""
 
-    def __init__(self, sections, folder=None):
+    def __init__(self, sections, folder=None, arguments=(), env=None):
         self.folder = folder or tempfile.mkdtemp(prefix="board-")
         self.config = os.path.join(self.folder, "etiketpost-board.ini")
         text = ""
         for section, keys in sections.items():
             text += f"[{section}]\n" + "".join(f"{key}={value}\n" for key, value in keys.items()) + "\n"
         private_file(self.config, text)
-        env = dict(os.environ, ETIKETPOST_BOARD_CONFIG=self.config)
-        self.process = subprocess.Popen([str(BIN / "etiketpost-board")], env=env, stdout=subprocess.PIPE,
+        env = dict(env or os.environ, ETIKETPOST_BOARD_CONFIG=self.config)
+        self.process = subprocess.Popen([str(BIN / "etiketpost-board"), *arguments], env=env, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, text=True)
         self.url = None
 
@@ -85,6 +85,21 @@ class Board:
                 self.process.wait()
         for pipe in (self.process.stdout, self.process.stderr):
             pipe.close()
+
+
+def run(command, env=None, timeout=60):
+    """Runs a program; its output, or a failure with what it said."""
+    done = subprocess.run(command, env=env, capture_output=True, text=True, timeout=timeout)
+    if done.returncode != 0:
+        raise RuntimeError(f"{' '.join(command)}: {done.stdout}{done.stderr}")
+    return done.stdout
+
+
+def script(name, *arguments):
+    """Runs one of scripts/ (order-db, print-system) and fails with its output."""
+    done = subprocess.run(["bash", str(SCRIPTS / name), *map(str, arguments)], capture_output=True, text=True)
+    if done.returncode != 0:
+        raise RuntimeError(f"{name} {' '.join(map(str, arguments))}: {done.stdout}{done.stderr}")
 
 
 def request(url, method="GET", token=None, basic=None):

@@ -210,7 +210,8 @@ TEST_F(NumberSeries, TryingTheLockTakesNoNumberAndLetsGoAtOnce) {
     series(shared);
     data::OrderDatabaseSettings settings = db_->settings();
     settings.lockWaitTimeoutSeconds = 1;
-    data::MaterialNumberSeries probe(settings);
+    data::SilentServers silent;
+    data::MaterialNumberSeries probe(settings, silent);
     QString serverText;
     EXPECT_EQ(probe.tryLock(serverText), data::TakenNumber::Failure::None) << serverText.toStdString();
     // Its connection is still open, and holds nothing.
@@ -237,7 +238,8 @@ TEST_F(NumberSeries, TheSeriesShowsNoWaitAndTheMainConnectionStillDoes) {
     series(shared);
     int waits = 0;
     data::setStatementWaitIndicator({.begin = [&waits] { ++waits; }, .end = [] {}});
-    data::MaterialNumberSeries probe(db_->settings());
+    data::SilentServers silent;
+    data::MaterialNumberSeries probe(db_->settings(), silent);
     QString serverText;
     EXPECT_EQ(probe.tryLock(serverText), data::TakenNumber::Failure::None) << serverText.toStdString();
     EXPECT_EQ(probe.take(QString()).number, "1000000007");

@@ -1,9 +1,9 @@
 #include "erp/ErpSettings.h"
+#include "TestIniFile.h"
 #include "data/IniFile.h"
 #include "data/StationError.h"
 #include "erp/OdbcConnectionString.h"
 
-#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,12 +15,7 @@ namespace {
 // The [Erp] settings of an INI file with the given text.
 erp::ErpSettings readIni(const QByteArray& text) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("etiketpost.ini"));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-    file.close();
-    return erp::readErpSettings(data::IniFile(path));
+    return erp::readErpSettings(data::IniFile(writeTestIni(dir, text)));
 }
 
 // Every field in order: connection string, driver, server, port, database, user, password, schema,

@@ -1,5 +1,6 @@
 #include "spine/SpineJobEnrichment.h"
 #include "ErpDemoDatabase.h"
+#include "SilentErp.h"
 #include "StationFakes.h"
 #include "TestOrderDatabase.h"
 #include "data/StationError.h"
@@ -9,6 +10,7 @@
 #include "spine/SpineColourTable.h"
 #include "spine/SpineJobTable.h"
 
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
@@ -191,18 +193,36 @@ TEST_F(SpineJobEnrichmentTest, ColourNameOfAnErpCode) {
     EXPECT_EQ(colours.nameOfErpCode(QStringLiteral("GUL")), QString());
 }
 
-TEST_F(SpineJobEnrichmentTest, AnErpErrorShowsItsTextAndSavesNoJob) {
+// An ERP that cannot be opened, and one that takes the connection and never answers: the job ends
+// with the message naming the ERP server, and no job is saved.
+TEST_F(SpineJobEnrichmentTest, AnErpErrorOrSilenceShowsItsTextAndSavesNoJob) {
     erp::ErpSettings unreachable;
     unreachable.connectionString =
         QStringLiteral("DRIVER=SQLite3;Database=/nonexistent/erp.sqlite;NoCreat=1");
     unreachable.schema = QStringLiteral("main");
-    erp::ErpConnection brokenConnection(unreachable);
-    erp::ErpQueries brokenQueries(brokenConnection);
-    spine::SpineJobEnrichment withoutErp(dm, brokenQueries, jobs, clock);
-    EXPECT_THROW(withoutErp.AddSpineJob(QStringLiteral("SO-1"), QStringLiteral("29045678"), 1, {}),
-                 data::DatabaseError);
-    EXPECT_EQ(jobs.rowCount(), 0);
-    EXPECT_EQ(db.sql(QStringLiteral("SELECT COUNT(*) FROM plotryg")), QStringLiteral("0\n"));
+    SilentErp silent;
+    const struct {
+        erp::ErpSettings settings;
+        QString server;
+    } cases[] = {{unreachable, QStringLiteral("/nonexistent/erp.sqlite")},
+                 {silent.settings(), QStringLiteral("127.0.0.1:%1").arg(silent.port())}};
+    for (const auto& c : cases) {
+        erp::ErpConnection brokenConnection(c.settings);
+        erp::ErpQueries brokenQueries(brokenConnection);
+        spine::SpineJobEnrichment withoutErp(dm, brokenQueries, jobs, clock);
+        QElapsedTimer waited;
+        waited.start();
+        try {
+            withoutErp.AddSpineJob(QStringLiteral("SO-1"), QStringLiteral("29045678"), 1, {});
+            ADD_FAILURE() << "the ERP answered: " << c.server.toStdString();
+        } catch (const data::DatabaseError& e) {
+            EXPECT_TRUE(e.text().contains(c.server)) << e.text().toStdString();
+        }
+        RecordProperty(("millisecondsUntilTheMessage " + c.server).toStdString(),
+                       static_cast<int>(waited.elapsed()));
+        EXPECT_EQ(jobs.rowCount(), 0);
+        EXPECT_EQ(db.sql(QStringLiteral("SELECT COUNT(*) FROM plotryg")), QStringLiteral("0\n"));
+    }
 }
 
 } // namespace

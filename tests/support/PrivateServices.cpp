@@ -37,7 +37,7 @@ void signalFile(const QString& pidPath, int number) {
 
 } // namespace
 
-OwnOrderServer::OwnOrderServer(const QString& name) : dir_(servicesFolder(name)) {
+OwnOrderServer::OwnOrderServer(const QString& name, int port) : dir_(servicesFolder(name)), port_(port) {
     start();
 }
 
@@ -56,8 +56,9 @@ QString OwnOrderServer::socket() const {
 }
 
 void OwnOrderServer::start() {
-    runTool(QStringLiteral("bash"), {scripts + QStringLiteral("order-db"), QStringLiteral("start"),
-                                     dir_ + QStringLiteral("/mariadb"), QStringLiteral("socket")});
+    runTool(QStringLiteral("bash"),
+            {scripts + QStringLiteral("order-db"), QStringLiteral("start"), dir_ + QStringLiteral("/mariadb"),
+             port_ > 0 ? QString::number(port_) : QStringLiteral("socket")});
 }
 
 void OwnOrderServer::stop() {
@@ -122,6 +123,18 @@ void OwnCluster::start() {
 void OwnCluster::killNode(int node) {
     runTool(QStringLiteral("bash"), {scripts + QStringLiteral("order-db"), QStringLiteral("cluster"),
                                      QStringLiteral("kill-node"), dir_, QString::number(node)});
+}
+
+void OwnCluster::freezeNode(int node) {
+    signalFile(dir_ + QStringLiteral("/node%1/mysqld.pid").arg(node), SIGSTOP);
+}
+
+void OwnCluster::thawNode(int node) {
+    signalFile(dir_ + QStringLiteral("/node%1/mysqld.pid").arg(node), SIGCONT);
+}
+
+QString OwnCluster::logFile(int node) const {
+    return dir_ + QStringLiteral("/node%1/error.log").arg(node);
 }
 
 QString OwnCluster::sql(int node, const QString& statements) const {

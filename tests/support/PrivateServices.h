@@ -9,7 +9,8 @@
 // A private MariaDB server (scripts/order-db) with the station's user.
 class OwnOrderServer {
 public:
-    explicit OwnOrderServer(const QString& name);
+    // With a port, the server takes TCP connections on loopback as well.
+    explicit OwnOrderServer(const QString& name, int port = 0);
     ~OwnOrderServer(); // stops it, thawed first
 
     QString socket() const;
@@ -24,6 +25,7 @@ public:
 private:
     void signal(int number) const;
     QString dir_;
+    int port_;
 };
 
 // A private Galera cluster (scripts/order-db cluster) of nodes on loopback TCP ports from
@@ -42,6 +44,13 @@ public:
     void start();
     // SIGKILL, as a crash or a pulled cable does.
     void killNode(int node);
+    // SIGSTOP: the node keeps its connections but answers nothing, as a frozen machine; SIGCONT.
+    void freezeNode(int node);
+    void thawNode(int node);
+    // The node's own log.
+    QString logFile(int node) const;
+    // The first node's SQL port; the cluster's other ports lie 1, 2 and 101 to 303 above it.
+    int firstPort() const { return port_; }
     // Runs SQL as the node's administrator, outside any database; tab-separated, without column names.
     QString sql(int node, const QString& statements) const;
 

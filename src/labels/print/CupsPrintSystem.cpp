@@ -6,6 +6,8 @@
 #include "labels/print/PrinterQueueState.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cups/adminutil.h>
 
 namespace etiketpost::labels {
@@ -32,6 +34,20 @@ QStringList printerNames(const IppResponse& response) {
     return names;
 }
 
+// Where the station asked: the socket, or the host with the port (ServerName may give one of its own).
+QString printServerAddress() {
+    const QString server = QString::fromUtf8(cupsServer());
+    return server.startsWith(u'/') ? server : QStringLiteral("%1:%2").arg(server).arg(ippPort());
+}
+
+// libcups gives "Host is down" for any connection it could not make, a refused one too; the host may
+// well be up.
+QString silenceReason(const QString& cupsReason) {
+    if (cupsReason.isEmpty() || cupsReason == QString::fromLocal8Bit(std::strerror(EHOSTDOWN)))
+        return texts::noConnection;
+    return cupsReason;
+}
+
 } // namespace
 
 std::optional<QString> CupsPrintSystem::silence() {
@@ -43,8 +59,7 @@ std::optional<QString> CupsPrintSystem::silence() {
     } catch (const LabelError&) {
         // Not reached within the time-out: CUPS's own reason follows, where it gives one.
     }
-    const QString reason = lastCupsReason();
-    return texts::cupsSilent.arg(QString::fromUtf8(cupsServer()), reason.isEmpty() ? texts::noConnection : reason);
+    return texts::cupsSilent.arg(printServerAddress(), silenceReason(lastCupsReason()));
 }
 
 std::vector<LabelPrinter*> CupsPrintSystem::printers() {

@@ -22,3 +22,8 @@ QStringList WorkNoteImportRig::printedLabels() const {
                       label.component(QStringLiteral("Materialenr")).text;
     return labels;
 }
+
+QString WorkNoteImportRig::unchangedByAFailure() const {
+    return copyRows(QStringLiteral("1")) + db.sql(QStringLiteral("SELECT naeste FROM sekvensnr")) +
+           QString::number(printed.printed.size());
+}

@@ -27,6 +27,8 @@ public:
     QString copyRows(const QString& condition) const;
     // The "Linie1" and "Materialenr" texts of every printed label, joined by "|".
     QStringList printedLabels() const;
+    // What a failed import must leave as it was: every copy row, the number series, the labels printed.
+    QString unchangedByAFailure() const;
 
     ErpDemoDatabase erpDemo;
     etiketpost::erp::ErpConnection erpConnection{erpDemo.settings()};

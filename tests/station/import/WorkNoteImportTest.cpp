@@ -1,4 +1,5 @@
 #include "QStringPrinting.h"
+#include "SilentErp.h"
 #include "WorkNoteImportRig.h"
 #include "data/MaterialNumber.h"
 #include "data/OperatorTexts.h"
@@ -181,8 +182,7 @@ TEST(WorkNoteImportTest, AnErrorAtTheSecondRowLeavesTheEarlierImportAsItWas) {
 TEST(WorkNoteImportTest, ACopyRowLockedElsewhereEndsTheImportInTheStationsWordsAndChangesNothing) {
     WorkNoteImportRig rig;
     rig.importWorkNote(QStringLiteral("AS20417"));
-    const QString rowsBefore = rig.copyRows(QStringLiteral("1"));
-    const QString seriesBefore = rig.db.sql(QStringLiteral("SELECT naeste FROM sekvensnr"));
+    const QString before = rig.unchangedByAFailure();
     const size_t labelsBefore = rig.printed.printed.size();
 
     QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("row-holder"));
@@ -206,10 +206,37 @@ TEST(WorkNoteImportTest, ACopyRowLockedElsewhereEndsTheImportInTheStationsWordsA
     holder = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("row-holder"));
 
-    EXPECT_EQ(rig.copyRows(QStringLiteral("1")), rowsBefore);
-    EXPECT_EQ(rig.db.sql(QStringLiteral("SELECT naeste FROM sekvensnr")), seriesBefore);
-    EXPECT_EQ(rig.printed.printed.size(), labelsBefore);
+    EXPECT_EQ(rig.unchangedByAFailure(), before);
     // The station's own connection is not lost: the next import goes through.
+    rig.importWorkNote(QStringLiteral("AS20417"));
+    EXPECT_EQ(rig.printed.printed.size(), 2 * labelsBefore);
+}
+
+// An ERP that takes the connection and never answers: the import ends with the message naming the
+// ERP server after its time-outs, and the earlier import stays as it was. The next import, on the ERP
+// that answers, goes through.
+TEST(WorkNoteImportTest, AnErpThatNeverAnswersEndsTheImportNamingItAndChangesNothing) {
+    WorkNoteImportRig rig;
+    rig.importWorkNote(QStringLiteral("AS20417"));
+    const QString before = rig.unchangedByAFailure();
+    const size_t labelsBefore = rig.printed.printed.size();
+
+    SilentErp silent;
+    erp::ErpConnection silentConnection(silent.settings());
+    erp::ErpQueries silentQueries(silentConnection);
+    station::WorkNoteImport import(rig.dm, silentQueries, rig.engine, rig.op, rig.station);
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        import.importWorkNote(QStringLiteral("AS20417"), false);
+        ADD_FAILURE() << "a silent ERP answered";
+    } catch (const data::DatabaseError& error) {
+        EXPECT_TRUE(error.text().contains(QStringLiteral("127.0.0.1:%1").arg(silent.port())))
+            << error.text().toStdString();
+    }
+    RecordProperty("millisecondsUntilTheMessage", static_cast<int>(waited.elapsed()));
+
+    EXPECT_EQ(rig.unchangedByAFailure(), before);
     rig.importWorkNote(QStringLiteral("AS20417"));
     EXPECT_EQ(rig.printed.printed.size(), 2 * labelsBefore);
 }
