@@ -206,7 +206,7 @@ private:
     // A complete format: one that draws a graphic prints a label; others (^ID, settings) take effect.
     void formatDone(const std::string& text) {
         if (const size_t id = text.find("^ID"); id != std::string::npos)
-            graphics_.erase(parameter(text, id + 3, 0).substr(0, text.find_first_of(",^", id + 3) - id - 3));
+            graphics_.erase(parameter(text, id + 3, 0)); // a graphic deleted
         Format format{text, numberAfter(text, "^LL"), wallClockNs()};
         if (const size_t gf = text.find("^GFA"); gf != std::string::npos) {
             const int total = std::atoi(parameter(text, gf + 4, 1).c_str());
@@ -214,8 +214,7 @@ private:
             if (format.lengthDots == 0 && perRow > 0)
                 format.lengthDots = total / perRow;
         } else if (const size_t xg = text.find("^XG"); xg != std::string::npos) {
-            const std::string name = text.substr(xg + 3, text.find_first_of(",^", xg + 3) - xg - 3);
-            const auto graphic = graphics_.find(name);
+            const auto graphic = graphics_.find(parameter(text, xg + 3, 0));
             if (graphic == graphics_.end())
                 return; // nothing to recall: the printer prints nothing
             format.text = graphic->second + "^XA" + text + "^XZ";
