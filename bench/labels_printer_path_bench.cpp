@@ -11,7 +11,6 @@
 #include "labels/print/SystemLabelPrintTarget.h"
 #include "labels/render/LabelOutput.h"
 
-#include <functional>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,6 +19,7 @@
 #include <cstdio>
 #include <ctime>
 #include <cups/cups.h>
+#include <functional>
 #include <unistd.h>
 
 using namespace etiketpost;
@@ -124,6 +124,7 @@ int main(int argc, char** argv) {
     labels::LabelPrinter* printer = printSystem.printers().find(QString::fromLatin1(queue));
     if (!printer)
         return 1;
-    measure("raster", layout, [printer](const labels::LabelLayout& filled) { printer->print(filled, {}, nullptr); });
+    measure("raster", layout,
+            [printer](const labels::LabelLayout& filled) { printer->print(filled, {}, nullptr); });
     return 0;
 }

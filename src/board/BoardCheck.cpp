@@ -69,23 +69,13 @@ QList<BoardCheckLine> checkDatabase(const BoardConfig& config) {
 
 // A queue that is stopped or refuses jobs takes no labels, as the station's check says of its printers.
 std::optional<BoardCheckLine> queueProblem(const PrintServerView& server, const PrintQueueView& queue) {
-    QStringList states;
-    QStringList commands;
-    if (queue.stateCode == IppStoppedState) {
-        states << QStringLiteral("er stoppet");
-        commands << QStringLiteral("cupsenable");
-    }
-    if (!queue.acceptingJobs) {
-        states << QStringLiteral("tager ikke imod job");
-        commands << QStringLiteral("cupsaccept");
-    }
-    if (states.isEmpty())
+    if (queue.mendedBy.isEmpty())
         return std::nullopt;
     const QString reason = queue.message.isEmpty() ? QString() : QStringLiteral(": ") + queue.message;
     return BoardCheckLine{QStringLiteral("Kø %1 på %2").arg(queue.name, server.server), false,
                           QStringLiteral("%1%2. Når printeren er i orden: %3 %4.")
-                              .arg(states.join(QStringLiteral(" og ")), reason,
-                                   commands.join(QStringLiteral(" og ")), queue.name)};
+                              .arg(queue.states.join(QStringLiteral(" og ")), reason,
+                                   queue.mendedBy.join(QStringLiteral(" og ")), queue.name)};
 }
 
 QList<BoardCheckLine> checkPrintServer(const QString& server, int timeoutSeconds) {

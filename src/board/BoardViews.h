@@ -93,7 +93,11 @@ struct PrintQueueView {
     QString message;
     int jobsWaiting = 0;
     bool acceptingJobs = true;
-    // What is wrong, in the board's words; empty when nothing is.
+    // What is wrong, in the station's words as the printer's reading gives them, and the commands that
+    // open it again; empty when nothing is.
+    QStringList states;
+    QStringList mendedBy;
+    // The same as marks on the board.
     QStringList alerts;
 };
 

@@ -26,7 +26,8 @@ QString printerProblem(const QString& printerName, const labels::PrinterReading&
                                       reading.mendedBy.join(QStringLiteral(" og ")), printerName);
 }
 
-CheckLine checkChoice(const QString& subject, const labels::PrinterChoice& choice, labels::LabelPrinter* printer) {
+CheckLine checkChoice(const QString& subject, const labels::PrinterChoice& choice,
+                      labels::LabelPrinter* printer) {
     const QString chosen =
         choice.index == -1
             ? texts::defaultPrinterChosen.arg(choice.printerName)
@@ -54,7 +55,8 @@ QList<CheckLine> checkPrinters(const labels::PrinterKindSettings& settings) {
     const labels::PrinterList list = printers.list();
     std::map<QString, QString> printedMeans; // by kind, for the kinds chosen
     for (const labels::PrinterMenuItem& item : labels::printerMenuItems()) {
-        const labels::PrinterChoice choice = labels::storedPrinterChoice(item.valueName, list.names, list.defaultName);
+        const labels::PrinterChoice choice =
+            labels::storedPrinterChoice(item.valueName, list.names, list.defaultName);
         const QString subject = kindSubject(item.caption);
         if (const QString problem = labels::printerChoiceProblem(choice, list.names); !problem.isEmpty()) {
             lines << checkFailed(subject, problem);

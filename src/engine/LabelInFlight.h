@@ -20,8 +20,8 @@ struct LabelInFlight {
     QString materialNumber;
     labels::LabelPrintJob job;
     Tag tag = Tag::None;
-    bool out = false; // the print system reports the whole label printed
-    int scan = 0;     // the scan of this run that sent it; 0 for one from before the start
+    bool out = false;         // the print system reports the whole label printed
+    int scan = 0;             // the scan of this run that sent it; 0 for one from before the start
     bool toldWaiting = false; // the operator was told that it waits
 
     // The copy counts as prepared once its label is out and its tag, if it has one, is written.

@@ -32,7 +32,8 @@ constexpr int numbersInBox = 10;
 
 LabelsInFlight::LabelsInFlight(MaterialNumberAssignment& numbers, Operator& op,
                                const LabelFollowSettings& settings)
-    : numbers_(numbers), operator_(op), journal_(settings.journalPath), follower_(settings.overdueSeconds, settings.printers) {
+    : numbers_(numbers), operator_(op), journal_(settings.journalPath),
+      follower_(settings.overdueSeconds, settings.printers) {
     connect(&follower_, &labels::PrintJobFollower::jobsEnded, this, &LabelsInFlight::jobsEnded);
     connect(&follower_, &labels::PrintJobFollower::jobsOverdue, this, &LabelsInFlight::jobsOverdue);
     retry_.setInterval(stampRetryMs);
@@ -182,7 +183,8 @@ void LabelsInFlight::jobsOverdue(const QList<labels::EndedPrintJob>& waiting) {
         // one box, instead of one box a label as each one's time runs out.
         const int scan = label->scan;
         for (LabelInFlight& other : labels_)
-            if (other.scan == scan && other.job.printer == job.job.printer && !other.out && !other.toldWaiting) {
+            if (other.scan == scan && other.job.printer == job.job.printer && !other.out &&
+                !other.toldWaiting) {
                 other.toldWaiting = true;
                 overdue_.append({job.job.printer, job.reason, other.materialNumber, scan});
             }
@@ -252,8 +254,9 @@ void LabelsInFlight::tellOperator() {
                 operator_.showMessage(wording.arg(numbers.join(QStringLiteral(", ")), first.printer, reason));
                 continue;
             }
-            const QString shown = texts::moreNumbers.arg(numbers.mid(0, numbersInBox).join(QStringLiteral(", ")),
-                                                         QString::number(numbers.size() - numbersInBox));
+            const QString shown =
+                texts::moreNumbers.arg(numbers.mid(0, numbersInBox).join(QStringLiteral(", ")),
+                                       QString::number(numbers.size() - numbersInBox));
             operator_.showMessage(wording.arg(shown, first.printer, reason),
                                   texts::allNumbers.arg(numbers.size()).arg(numbers.join(u'\n')));
         }

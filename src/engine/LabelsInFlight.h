@@ -98,8 +98,8 @@ private:
     std::vector<KeptTurn> turns_;
     QTimer retry_; // stamps that the database refused are tried again
     int scansInHand_ = 0;
-    int scansStarted_ = 0; // in this run
-    int currentScan_ = 0;  // the scan whose labels are sent now
+    int scansStarted_ = 0;       // in this run
+    int currentScan_ = 0;        // the scan whose labels are sent now
     bool journalBehind_ = false; // labels changed since the journal was written
     bool settling_ = false;
 };

@@ -2,7 +2,9 @@
 #include "PrivateServices.h"
 #include "TestOrderDatabase.h"
 #include "ToolRun.h"
+#include "labels/print/OperatorTexts.h"
 
+#include "labels/print/OperatorTexts.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,6 +13,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <functional>
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -326,6 +329,38 @@ TEST_F(StationCheck, AQueueThatTakesNoLabelsFailsItsLabelKindWithCupsReason) {
             << c.what << "\n"
             << result.output.toStdString();
     }
+}
+
+// A print server that forgets its ended jobs cannot say that a label printed: the check fails it with
+// what to set. Otherwise it says what "printed" means on the kinds of printer chosen.
+TEST_F(StationCheck, APrintServerWithoutJobHistoryFailsWithWhatToSet) {
+    const CheckRun kept = check();
+    EXPECT_EQ(kept.line(QStringLiteral("Udskrevet (cups)")),
+              QStringLiteral("OK    Udskrevet (cups): ") + labels::texts::cupsPrintedMeans + u'.')
+        << kept.output.toStdString();
+    EXPECT_TRUE(kept.line(QStringLiteral("Printsystem")).isEmpty()) << kept.output.toStdString();
+
+    printSystem_->keepJobHistory(false);
+    const CheckRun forgetting = check();
+    printSystem_->keepJobHistory(true);
+    EXPECT_EQ(forgetting.exitCode, 1) << forgetting.output.toStdString();
+    EXPECT_EQ(forgetting.line(QStringLiteral("Printsystem")),
+              QStringLiteral("FEJL  Printsystem: ") +
+                  labels::texts::noJobHistory.arg(qEnvironmentVariable("CUPS_SERVER")) + u'.')
+        << forgetting.output.toStdString();
+}
+
+// A frozen print server takes the connection and answers nothing: the check says so, not libcups'
+// "Success".
+TEST_F(StationCheck, AFrozenPrintServerIsToldAsGivingNoAnswer) {
+    printSystem_->freeze();
+    const CheckRun result = check();
+    printSystem_->thaw();
+    EXPECT_TRUE(
+        result.line(QStringLiteral("Printsystem"))
+            .startsWith(QStringLiteral("FEJL  Printsystem: CUPS på %1 svarer ikke: intet svar inden for ")
+                            .arg(qEnvironmentVariable("CUPS_SERVER"))))
+        << result.output.toStdString();
 }
 
 // Without an answer from CUPS there is no printer list at all, which is not a computer without printers.

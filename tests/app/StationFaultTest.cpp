@@ -6,26 +6,26 @@
 #include "QStringPrinting.h"
 #include "StationRig.h"
 #include "WorkNoteImportRig.h"
+#include "app/DialogOperator.h"
 #include "data/OperatorTexts.h"
 #include "data/OrderDatabaseConnection.h"
 #include "data/StationError.h"
-#include "labels/print/PrinterChoice.h"
-#include "labels/print/SystemLabelPrintTarget.h"
-#include "labels/print/PrinterMenuItems.h"
-#include "station/OperatorTexts.h"
-#include "app/DialogOperator.h"
 #include "engine/OperatorTexts.h"
+#include "labels/print/PrinterChoice.h"
+#include "labels/print/PrinterMenuItems.h"
+#include "labels/print/SystemLabelPrintTarget.h"
+#include "station/OperatorTexts.h"
 #include "ui/TfAlarm.h"
 #include "ui/TfSelectKunde.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QApplication>
 #include <QMessageBox>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QUuid>
-#include <QSqlQuery>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -79,7 +79,8 @@ protected:
         printer().accept(defaultQueue);
         rig = makeRig();
     }
-    static std::unique_ptr<StationRig> makeRig(int printServerTimeoutSeconds = 5, int jobTimeoutSeconds = 20) {
+    static std::unique_ptr<StationRig> makeRig(int printServerTimeoutSeconds = 5,
+                                               int jobTimeoutSeconds = 20) {
         StationRigSetup setup;
         setup.serverSocket = server().socket();
         setup.printThroughPrintSystem = true;
@@ -218,7 +219,8 @@ TEST_F(StationUnderFault, FiveHundredLabelsWaitingAtAPrinterThatIsOffAreToldInOn
     QStringList numbers;
     for (int copy = 0; copy < 500; ++copy) {
         // The scan's jobs as the print system holds them, under names of their own.
-        const labels::LabelPrintJob job{listeningQueue, 0, QStringLiteral("VM label ") + QUuid::createUuid().toString()};
+        const labels::LabelPrintJob job{listeningQueue, 0,
+                                        QStringLiteral("VM label ") + QUuid::createUuid().toString()};
         printer().printNamed(listeningQueue, job.name);
         numbers << QString::number(1100000000 + copy);
         inFlight.sent(QString::number(90000 + copy), goodsFlowCode, numbers.last(), job, false);
@@ -229,7 +231,8 @@ TEST_F(StationUnderFault, FiveHundredLabelsWaitingAtAPrinterThatIsOffAreToldInOn
     waitFor([] { return false; }, 2000);
     ASSERT_EQ(rig->op.messages.size(), 1) << rig->op.messages.join(u'\n').toStdString();
     const QString told = rig->op.messages[0];
-    EXPECT_TRUE(told.contains(numbers[0] + QStringLiteral(", ")) && told.contains(QStringLiteral(" og 490 andre")))
+    EXPECT_TRUE(told.contains(numbers[0] + QStringLiteral(", ")) &&
+                told.contains(QStringLiteral(" og 490 andre")))
         << told.toStdString();
     EXPECT_FALSE(told.contains(numbers[10]));
     ASSERT_EQ(rig->op.details.size(), 1);

@@ -47,7 +47,8 @@ StationRig::StationRig(const QStringList& arguments) : StationRig(withArguments(
 
 StationRig::StationRig(const StationRigSetup& setup)
     : db({QStringLiteral("main-window-copies.sql")}, setup.serverSocket), dm(settingsFor(db, setup)),
-      printSystem(labels::SystemLabelPrintTarget::Route::OwnPrintSystem, {setup.printServerTimeoutSeconds, {}}),
+      printSystem(labels::SystemLabelPrintTarget::Route::OwnPrintSystem,
+                  {setup.printServerTimeoutSeconds, {}, {}}),
       parts(dm, op, reports,
             setup.printThroughPrintSystem ? static_cast<labels::LabelPrintTarget&>(printSystem) : printed,
             clock, reader, app::CommandLineSwitches::parse(setup.arguments), configFor(setup, journal)),

@@ -234,9 +234,9 @@ class BoardInBrowser(unittest.TestCase):
         try:
             boardrig.wait_for(lambda: "Stoppet" in self.queue_row(QUEUE)[1], what="the queue shown stopped")
             cells = self.queue_row(QUEUE)
-            self.assertIn("Sat på pause", cells[1])
+            self.assertIn("Er stoppet", cells[1])
             self.assertIn("Service", cells[1])
-            self.assertTrue(any(problem.startswith(QUEUE + ": Sat på pause") for problem in self.problems()))
+            self.assertTrue(any(problem.startswith(QUEUE + ": Er stoppet") for problem in self.problems()))
         finally:
             self.cups("cupsenable", QUEUE)
         boardrig.wait_for(lambda: self.queue_state(QUEUE) == "Klar", what="the queue ready again")
@@ -273,8 +273,8 @@ class BoardInBrowser(unittest.TestCase):
             self.assertEqual(self.text("idag"), "68")  # 66 of them and one on each of two waiting labels
             self.assertEqual(self.text("venterantal"), "10")
             problems = self.problems()
-            for expected in ("Printsystemet 127.0.0.1:9 svarer ikke", "Zebra-ZD420: Sat på pause",
-                             "Godex-RT700i: Tager ikke imod job", "Citizen-CLS621: Tager ikke imod job"):
+            for expected in ("Printsystemet 127.0.0.1:9 svarer ikke", "Zebra-ZD420: Er stoppet",
+                             "Godex-RT700i: Tager ikke imod etiketter", "Citizen-CLS621: Tager ikke imod etiketter"):
                 self.assertTrue(any(p.startswith(expected) for p in problems), (expected, problems))
             self.assert_wall_screen("almindelig")
             self.assert_phone("almindelig")
@@ -336,7 +336,7 @@ class BoardInBrowser(unittest.TestCase):
         out, _ = board.process.communicate(timeout=60)
         self.assertEqual(board.process.returncode, 1, out)
         self.assertIn(f"OK    Printsystem {self.second_print_system}: ", out)
-        self.assertIn(f"FEJL  Kø Citizen-CLS621 på {self.second_print_system}: tager ikke imod job", out)
+        self.assertIn(f"FEJL  Kø Citizen-CLS621 på {self.second_print_system}: tager ikke imod etiketter", out)
         self.assertIn("cupsaccept Citizen-CLS621.", out)
         shutil.rmtree(home, ignore_errors=True)
 

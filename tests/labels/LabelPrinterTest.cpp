@@ -4,8 +4,8 @@
 #include "PrinterSettingsSandbox.h"
 #include "labels/layout/LabelError.h"
 #include "labels/layout/LabelReports.h"
-#include "labels/print/SpoolerPrinter.h"
 #include "labels/print/PrinterChoice.h"
+#include "labels/print/SpoolerPrinter.h"
 #include "labels/print/SystemLabelPrintTarget.h"
 
 #include <QPageSize>

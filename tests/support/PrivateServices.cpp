@@ -95,8 +95,8 @@ OwnCluster::OwnCluster(const QString& name, int nodes)
 
 OwnCluster::~OwnCluster() {
     try {
-        runTool(QStringLiteral("bash"),
-                {scripts + QStringLiteral("order-db"), QStringLiteral("cluster"), QStringLiteral("stop"), dir_});
+        runTool(QStringLiteral("bash"), {scripts + QStringLiteral("order-db"), QStringLiteral("cluster"),
+                                         QStringLiteral("stop"), dir_});
     } catch (const std::exception&) {
         // Already gone.
     }
@@ -285,6 +285,7 @@ void OwnPrintSystem::restart(bool emptySpool) {
 }
 
 void OwnPrintSystem::keepJobHistory(bool keep) {
-    runTool(QStringLiteral("bash"), {scripts + QStringLiteral("print-system"), QStringLiteral("history"),
-                                     dir_ + QStringLiteral("/cups"), keep ? QStringLiteral("yes") : QStringLiteral("no")});
+    runTool(QStringLiteral("bash"),
+            {scripts + QStringLiteral("print-system"), QStringLiteral("history"),
+             dir_ + QStringLiteral("/cups"), keep ? QStringLiteral("yes") : QStringLiteral("no")});
 }

@@ -26,17 +26,37 @@ void CupsConnection::close() {
     http_ = nullptr;
 }
 
+std::pair<QByteArray, int> CupsConnection::target() const {
+    if (named_.isEmpty())
+        return {cupsServer(), ippPort()};
+    // A socket path stands alone; "host:port" names its port, a bare host the client's.
+    const qsizetype colon = named_.lastIndexOf(u':');
+    bool numbered = false;
+    const int port = colon > 0 ? named_.mid(colon + 1).toInt(&numbered) : 0;
+    if (named_.startsWith(u'/') || named_.endsWith(u']') || !numbered)
+        return {named_.toUtf8(), ippPort()};
+    return {named_.left(colon).toUtf8(), port};
+}
+
+QString CupsConnection::address() const {
+    const auto [host, port] = target();
+    return host.startsWith('/') ? QString::fromUtf8(host)
+                                : QStringLiteral("%1:%2").arg(QString::fromUtf8(host)).arg(port);
+}
+
 QString CupsConnection::silentText() const {
-    return texts::printSystemSilent.arg(QString::fromUtf8(cupsServer()));
+    return texts::printSystemSilent.arg(address());
 }
 
 http_t* CupsConnection::get() {
+    const auto [host, port] = target();
+    const QByteArray server = host + ':' + QByteArray::number(port);
     // A station pointed at another print server meanwhile connects there.
-    if (http_ && server_ != cupsServer())
+    if (http_ && server_ != server)
         close();
     if (!http_) {
-        server_ = cupsServer();
-        http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+        server_ = server;
+        http_ = httpConnect2(host.constData(), port, nullptr, AF_UNSPEC, cupsEncryption(), 1,
                              timeoutSeconds_ * 1000, nullptr);
         if (!http_)
             throw labelNotPrinted(silentText() + u'.');

@@ -3,15 +3,18 @@
 #include <QByteArray>
 #include <QString>
 #include <cups/cups.h>
+#include <utility>
 
 namespace etiketpost::labels {
 
-// A connection to the print server the CUPS client names (CUPS_SERVER, client.conf's ServerName with
-// its port), made on first use and used from one thread. Every request on it ends within the time-out;
-// a print server that does not answer raises a LabelError that says so.
+// A connection to a print server, made on first use and used from one thread: the one named ("host",
+// "host:port" or a socket path), else the one the CUPS client names (CUPS_SERVER, else client.conf's
+// ServerName, with its port). Every request on it ends within the time-out; a print server that does not
+// answer raises a LabelError that says so.
 class CupsConnection {
 public:
-    explicit CupsConnection(int timeoutSeconds) : timeoutSeconds_(timeoutSeconds) {}
+    CupsConnection(const QString& server, int timeoutSeconds)
+        : named_(server), timeoutSeconds_(timeoutSeconds) {}
     ~CupsConnection();
     CupsConnection(const CupsConnection&) = delete;
     CupsConnection& operator=(const CupsConnection&) = delete;
@@ -22,11 +25,16 @@ public:
     void checkAnswered();
     // "Printsystemet <server> svarer ikke": the station's words for a print server that did not answer.
     QString silentText() const;
+    // Where it connects: the socket, or the host with the port.
+    QString address() const;
     int timeoutSeconds() const { return timeoutSeconds_; }
 
 private:
     void close();
+    // The host (or socket) and the port it connects to now.
+    std::pair<QByteArray, int> target() const;
 
+    QString named_;
     int timeoutSeconds_;
     http_t* http_ = nullptr;
     QByteArray server_; // the print server it was made to

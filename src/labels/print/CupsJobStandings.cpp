@@ -50,11 +50,13 @@ struct ListedJob {
 // when the print system did not answer.
 bool listJobs(CupsConnection& server, const char* which, const std::function<void(const ListedJob&)>& each) {
     ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
-    static const char* const attributes[] = {"job-id",           "job-name",          "job-state",
-                                             "job-state-reasons", "job-printer-uri", "job-printer-state-message"};
+    static const char* const attributes[] = {"job-id",          "job-name",
+                                             "job-state",       "job-state-reasons",
+                                             "job-printer-uri", "job-printer-state-message"};
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 6, nullptr, attributes);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 6, nullptr,
+                  attributes);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, which);
     IppResponse response(cupsDoRequest(server.get(), request, "/"));
     if (!response)
@@ -69,7 +71,8 @@ bool listJobs(CupsConnection& server, const char* which, const std::function<voi
         job = {};
     };
     ipp_t* jobs = response.get();
-    for (ipp_attribute_t* attribute = ippFirstAttribute(jobs); attribute; attribute = ippNextAttribute(jobs)) {
+    for (ipp_attribute_t* attribute = ippFirstAttribute(jobs); attribute;
+         attribute = ippNextAttribute(jobs)) {
         const char* name = ippGetName(attribute);
         if (!name || ippGetGroupTag(attribute) != IPP_TAG_JOB) {
             close();
@@ -101,10 +104,12 @@ LabelJobStanding standingOf(const ListedJob& job) {
         return {LabelJobStanding::Stage::Printed, {}, {}};
     case IPP_JSTATE_CANCELED:
         return {LabelJobStanding::Stage::NotPrinted,
-                reasonInOperatorWords(job.reasons, job.message, texts::jobCancelled), {}};
+                reasonInOperatorWords(job.reasons, job.message, texts::jobCancelled),
+                {}};
     case IPP_JSTATE_ABORTED:
         return {LabelJobStanding::Stage::NotPrinted,
-                reasonInOperatorWords(job.reasons, job.message, texts::jobAborted), {}};
+                reasonInOperatorWords(job.reasons, job.message, texts::jobAborted),
+                {}};
     default:
         return {LabelJobStanding::Stage::Waiting, {}, {}};
     }
@@ -141,7 +146,8 @@ QString CupsQueue::holdUp() try {
     const QByteArray uri = "ipp://localhost/printers/" + queueOf(name_);
     static const char* const attributes[] = {"printer-state-reasons", "printer-state-message"};
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, attributes);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
+                  attributes);
     IppResponse response(cupsDoRequest(server_.get(), request, "/"));
     if (!response)
         server_.checkAnswered();

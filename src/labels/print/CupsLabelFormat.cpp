@@ -1,6 +1,5 @@
 #include "labels/print/CupsLabelFormat.h"
 
-
 #include <QByteArray>
 #include <QFile>
 #include <cstring>

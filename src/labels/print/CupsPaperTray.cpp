@@ -1,6 +1,5 @@
 #include "labels/print/CupsPaperTray.h"
 
-
 #include <QByteArrayList>
 
 namespace etiketpost::labels {

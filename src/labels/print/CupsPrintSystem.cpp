@@ -5,10 +5,11 @@
 #include "labels/print/OperatorTexts.h"
 #include "labels/print/PrinterQueueState.h"
 
+#include <QRegularExpression>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <cups/adminutil.h>
 
 namespace etiketpost::labels {
 
@@ -19,7 +20,8 @@ namespace {
 IppResponse namesOnly(CupsConnection& server, ipp_op_t operation) {
     static const char* const attributes[] = {"printer-name"};
     ipp_t* request = ippNewRequest(operation);
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, attributes);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr,
+                  attributes);
     IppResponse response(cupsDoRequest(server.get(), request, "/"));
     if (!response)
         server.checkAnswered();
@@ -34,12 +36,6 @@ QStringList printerNames(const IppResponse& response) {
     return names;
 }
 
-// Where the station asked: the socket, or the host with the port (ServerName may give one of its own).
-QString printServerAddress() {
-    const QString server = QString::fromUtf8(cupsServer());
-    return server.startsWith(u'/') ? server : QStringLiteral("%1:%2").arg(server).arg(ippPort());
-}
-
 // libcups gives "Host is down" for any connection it could not make, a refused one too; the host may
 // well be up.
 QString silenceReason(const QString& cupsReason) {
@@ -52,14 +48,20 @@ QString silenceReason(const QString& cupsReason) {
 
 std::optional<QString> CupsPrintSystem::silence() {
     // Any answer will do, "no default printer" too; only a print system that answers nothing gives none.
+    bool connected = false;
     try {
-        if (IppResponse(cupsDoRequest(server_.get(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/")))
+        http_t* http = server_.get();
+        connected = true;
+        if (IppResponse(cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/")))
             return std::nullopt;
         server_.checkAnswered();
     } catch (const LabelError&) {
-        // Not reached within the time-out: CUPS's own reason follows, where it gives one.
+        // Not reached, or no answer within the time-out.
     }
-    return texts::cupsSilent.arg(printServerAddress(), silenceReason(lastCupsReason()));
+    // A frozen server takes the connection and answers nothing; libcups has no reason of its own then.
+    const QString reason =
+        connected ? texts::noAnswerWithin.arg(server_.timeoutSeconds()) : silenceReason(lastCupsReason());
+    return texts::cupsSilent.arg(server_.address(), reason);
 }
 
 std::vector<LabelPrinter*> CupsPrintSystem::printers() {
@@ -90,21 +92,22 @@ QString CupsPrintSystem::defaultPrinterName() {
 }
 
 std::optional<QString> CupsPrintSystem::cannotFollowLabels() try {
-    // A server that forgets a job once it has ended cannot tell that it printed.
-    int count = 0;
-    cups_option_t* settings = nullptr;
-    // A server that shows its settings to its administrators only leaves it unknown, not wrong.
-    if (!cupsAdminGetServerSettings(server_.get(), &count, &settings)) {
+    // A server that forgets a job once it has ended cannot tell that it printed. Its setting is read
+    // from its own cupsd.conf; a server that shows it to its administrators only leaves it unknown.
+    QTemporaryFile conf;
+    if (!conf.open() || cupsGetFd(server_.get(), "/admin/conf/cupsd.conf", conf.handle()) != HTTP_STATUS_OK) {
         server_.checkAnswered();
         return std::nullopt;
     }
-    const char* history = cupsGetOption("PreserveJobHistory", count, settings);
-    const bool kept = !history || (qstricmp(history, "no") != 0 && qstricmp(history, "off") != 0 &&
-                                   qstricmp(history, "false") != 0);
-    cupsFreeOptions(count, settings);
-    if (kept)
+    conf.seek(0);
+    static const QRegularExpression setting(QStringLiteral("^\\s*PreserveJobHistory\\s+(\\S+)"),
+                                            QRegularExpression::CaseInsensitiveOption |
+                                                QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch history = setting.match(QString::fromUtf8(conf.readAll()));
+    static const QStringList forgetting{QStringLiteral("no"), QStringLiteral("off"), QStringLiteral("false")};
+    if (!history.hasMatch() || !forgetting.contains(history.captured(1).toLower()))
         return std::nullopt;
-    return texts::noJobHistory.arg(QString::fromUtf8(cupsServer()));
+    return texts::noJobHistory.arg(server_.address());
 } catch (const LabelError&) {
     return server_.silentText();
 }

@@ -12,8 +12,10 @@ namespace etiketpost::labels {
 // The CUPS print server the client names, as a back end: its queues, over one connection of its own.
 class CupsPrintSystem : public PrinterKind {
 public:
-    explicit CupsPrintSystem(const PrinterKindSettings& settings) : server_(settings.timeoutSeconds) {}
+    explicit CupsPrintSystem(const PrinterKindSettings& settings)
+        : server_(settings.printServer, settings.timeoutSeconds) {}
 
+    QString address() const override { return server_.address(); }
     std::optional<QString> silence() override;
     std::vector<LabelPrinter*> printers() override;
     QString defaultPrinterName() override;

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPageSize>
 #include <QUuid>
+#include <algorithm>
 
 namespace etiketpost::labels {
 
@@ -31,6 +32,23 @@ struct DestinationDeleter {
 struct DestinationInfoDeleter {
     void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
 };
+
+// The printer's own reasons the station has words for (IPP keywords, with a severity suffix or none).
+QStringList problemWords(const QStringList& problems) {
+    const auto any = [&problems](std::initializer_list<const char*> kinds) {
+        return std::any_of(problems.begin(), problems.end(), [&kinds](const QString& problem) {
+            return std::any_of(kinds.begin(), kinds.end(), [&problem](const char* kind) {
+                return problem.startsWith(QLatin1String(kind));
+            });
+        });
+    };
+    QStringList words;
+    if (any({"media-empty", "media-needed"}))
+        words << texts::outOfLabels;
+    if (any({"cover-open", "door-open"}))
+        words << texts::coverOpen;
+    return words;
+}
 
 } // namespace
 
@@ -66,7 +84,8 @@ int jobOptions(http_t* server, const LabelLayout& layout, const CupsQueue::Desti
     const QPageLayout page = layout.printerPageLayout();
     int count = 0;
     if (layout.usesFirstPaperTray())
-        if (const QByteArray tray = firstPaperTrayOf(server, printer.dest.get(), printer.info.get()); !tray.isEmpty())
+        if (const QByteArray tray = firstPaperTrayOf(server, printer.dest.get(), printer.info.get());
+            !tray.isEmpty())
             count = cupsAddOption("media-source", tray.constData(), count, options);
     count = cupsAddOption("media", page.pageSize().key().toLocal8Bit().constData(), count, options);
     count = cupsAddOption("sides", "one-sided", count, options);
@@ -173,7 +192,8 @@ int CupsQueue::printJob(const Destination& printer, const QByteArray& jobName, c
     if (!uri)
         return 0;
     const QByteArray resource = resourceOf(uri);
-    const std::unique_ptr<ipp_t, IppDeleter> request(printJobRequest(server_.get(), printer, uri, jobName, layout));
+    const std::unique_ptr<ipp_t, IppDeleter> request(
+        printJobRequest(server_.get(), printer, uri, jobName, layout));
     IppResponse answer(postWhole(resource, requestWithDocument(request.get(), document)));
     // A server that wants the station to sign in, or to encrypt, is answered libcups' way.
     if (!answer && (httpGetStatus(server_.get()) == HTTP_STATUS_UNAUTHORIZED ||
@@ -249,16 +269,21 @@ PrinterReading CupsQueue::reading() try {
     const std::unique_ptr<cups_dest_t, DestinationDeleter> dest(namedDest(server_.get(), name_));
     if (!dest) {
         server_.checkAnswered();
-        PrinterReading missing{PrinterReading::State::NotReady};
+        PrinterReading missing;
+        missing.state = PrinterReading::State::NotReady;
         // As a queue that refuses labels, with the print system's reason.
         missing.states = QStringList{texts::queueRefusesLabels};
+        missing.acceptingLabels = false;
         missing.reason = lastCupsReason();
         missing.mendedBy = QStringList{QStringLiteral("cupsaccept")};
         return missing;
     }
     const QueueState queue = queueState(server_, dest.get());
     PrinterReading reading;
-    if (queue.state == IPP_PSTATE_STOPPED) {
+    reading.printing = queue.state == IPP_PSTATE_PROCESSING;
+    reading.paused = queue.state == IPP_PSTATE_STOPPED;
+    reading.acceptingLabels = queue.acceptingJobs;
+    if (reading.paused) {
         reading.states << texts::queueStopped;
         reading.mendedBy << QStringLiteral("cupsenable");
     }
@@ -267,13 +292,16 @@ PrinterReading CupsQueue::reading() try {
         reading.mendedBy << QStringLiteral("cupsaccept");
     }
     reading.state = reading.states.isEmpty() ? PrinterReading::State::Ready : PrinterReading::State::NotReady;
+    reading.states << problemWords(queue.problems);
     reading.reason = reasonOf(queue);
     reading.problems = queue.problems;
     reading.waitingLabels = queue.waitingJobs;
     return reading;
 } catch (const LabelError&) {
-    return {PrinterReading::State::Silent, {}, server_.silentText()};
+    PrinterReading silent;
+    silent.state = PrinterReading::State::Silent;
+    silent.reason = server_.silentText();
+    return silent;
 }
-
 
 } // namespace etiketpost::labels

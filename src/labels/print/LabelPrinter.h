@@ -26,6 +26,9 @@ struct PrinterReading {
     QStringList problems; // the back end's own keywords for what is wrong ("media-empty", "paused")
     QStringList mendedBy; // the commands that open it again once it is mended ("cupsenable", "cupsaccept")
     int waitingLabels = -1; // labels waiting at it; -1 when it does not say
+    bool printing = false;  // printing a label now
+    bool paused = false;    // stopped or paused: keeps its labels and prints none
+    bool acceptingLabels = true;
 
     bool takesLabels() const { return state == State::Ready; }
 };

@@ -30,11 +30,14 @@ inline const QString labelsPiledUp =
 // A printer's state, as a reading names it.
 inline const QString queueStopped = QStringLiteral("er stoppet");
 inline const QString queueRefusesLabels = QStringLiteral("tager ikke imod etiketter");
+inline const QString outOfLabels = QStringLiteral("mangler etiketter");
+inline const QString coverOpen = QStringLiteral("låget er åbent");
 
 // The print system and a label's job.
 inline const QString printSystemSilent = QStringLiteral("Printsystemet %1 svarer ikke");
 inline const QString cupsSilent = QStringLiteral("CUPS på %1 svarer ikke: %2");
 inline const QString noConnection = QStringLiteral("ingen forbindelse");
+inline const QString noAnswerWithin = QStringLiteral("intet svar inden for %1 sekunder");
 inline const QString jobCancelled = QStringLiteral("udskriften blev annulleret");
 inline const QString jobAborted = QStringLiteral("printsystemet afbrød udskriften");
 inline const QString labelNotTakenYet = QStringLiteral("printeren har ikke taget etiketten endnu");

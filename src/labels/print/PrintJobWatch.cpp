@@ -14,7 +14,8 @@ constexpr int lookIntervalMs = 100;
 
 } // namespace
 
-PrintJobWatch::PrintJobWatch(PrintJobFollower& follower, int overdueSeconds, const PrinterKindSettings& printers)
+PrintJobWatch::PrintJobWatch(PrintJobFollower& follower, int overdueSeconds,
+                             const PrinterKindSettings& printers)
     : follower_(follower), overdueSeconds_(overdueSeconds), settings_(printers), timer_(this) {
     timer_.setInterval(lookIntervalMs);
     connect(&timer_, &QTimer::timeout, this, &PrintJobWatch::look);
@@ -79,7 +80,8 @@ void PrintJobWatch::look() {
             continue;
         }
         const LabelJobStanding standing = answered->second.value(it->job.name);
-        const bool unknownYet = standing.stage == LabelJobStanding::Stage::Unknown && !it->settled.hasExpired();
+        const bool unknownYet =
+            standing.stage == LabelJobStanding::Stage::Unknown && !it->settled.hasExpired();
         if (standing.stage != LabelJobStanding::Stage::Waiting && !unknownYet) {
             ended.append({it->job, standing.stage == LabelJobStanding::Stage::Printed, standing.reason});
             it = jobs_.erase(it);
@@ -88,7 +90,8 @@ void PrintJobWatch::look() {
         if (!it->toldOverdue && it->overdue.hasExpired()) {
             it->toldOverdue = true;
             // Told with the reason of the printer it waits at now.
-            LabelPrinter* at = printers().find(standing.printer.isEmpty() ? it->job.printer : standing.printer);
+            LabelPrinter* at =
+                printers().find(standing.printer.isEmpty() ? it->job.printer : standing.printer);
             overdue.append({it->job, false, at ? at->holdUp() : QString()});
         }
         ++it;

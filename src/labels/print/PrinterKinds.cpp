@@ -1,21 +1,28 @@
 #include "labels/print/PrinterKinds.h"
 
+#include <algorithm>
+
 namespace etiketpost::labels {
 
-void PrinterKinds::add(const QString& kind, PrinterKindFactory factory) {
-    factories_.insert_or_assign(kind, std::move(factory));
+void PrinterKinds::add(const QString& kind, PrinterKindRole role, PrinterKindFactory factory) {
+    std::erase_if(kinds_, [&kind](const Registered& registered) { return registered.kind == kind; });
+    kinds_.push_back({kind, role, std::move(factory)});
 }
 
-QStringList PrinterKinds::names() const {
-    QStringList names;
-    for (const auto& [kind, factory] : factories_)
-        names << kind;
-    return names;
+QStringList PrinterKinds::listedWith(const QString& printSystem) const {
+    QStringList listed{printSystem};
+    for (const Registered& registered : kinds_)
+        if (registered.role == PrinterKindRole::DirectPrinters)
+            listed << registered.kind;
+    return listed;
 }
 
-std::unique_ptr<PrinterKind> PrinterKinds::make(const QString& kind, const PrinterKindSettings& settings) const {
-    const auto found = factories_.find(kind);
-    return found == factories_.end() ? nullptr : found->second(settings);
+std::unique_ptr<PrinterKind> PrinterKinds::make(const QString& kind,
+                                                const PrinterKindSettings& settings) const {
+    const auto found = std::find_if(kinds_.begin(), kinds_.end(), [&kind](const Registered& registered) {
+        return registered.kind == kind;
+    });
+    return found == kinds_.end() ? nullptr : found->factory(settings);
 }
 
 } // namespace etiketpost::labels

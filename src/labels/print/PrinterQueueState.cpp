@@ -1,9 +1,9 @@
 #include "labels/print/PrinterQueueState.h"
 
 #include "labels/layout/LabelError.h"
+#include "labels/print/CupsConnection.h"
 #include "labels/print/IppResponse.h"
 #include "labels/print/OperatorTexts.h"
-#include "labels/print/CupsConnection.h"
 #include "labels/print/QueueStateOncePerScan.h"
 
 #include <QStringList>
@@ -22,8 +22,8 @@ constexpr int stalledSeconds = 10;
 
 // A request about the queue for the given attributes only; null when the print system does not answer,
 // in which case it refuses the job itself, with its own reason.
-IppResponse ask(CupsConnection& server, ipp_op_t operation, const cups_dest_t* dest, std::initializer_list<const char*> attributes,
-                const std::function<void(ipp_t*)>& more = {}) {
+IppResponse ask(CupsConnection& server, ipp_op_t operation, const cups_dest_t* dest,
+                std::initializer_list<const char*> attributes, const std::function<void(ipp_t*)>& more = {}) {
     const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
     if (!uri)
         return nullptr;
@@ -79,7 +79,8 @@ namespace {
 // a label takes.
 bool firstLabelStalled(CupsConnection& server, const cups_dest_t* dest) {
     const IppResponse response = ask(
-        server, IPP_OP_GET_JOBS, dest, {"job-state", "time-at-creation", "time-at-processing"}, [](ipp_t* request) {
+        server, IPP_OP_GET_JOBS, dest, {"job-state", "time-at-creation", "time-at-processing"},
+        [](ipp_t* request) {
             ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "not-completed");
             ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "limit", 1);
         });

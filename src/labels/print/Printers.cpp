@@ -9,6 +9,13 @@ Printers::Printers(const PrinterKinds& registered, const QStringList& kindsInUse
             kinds_.push_back(std::move(made));
 }
 
+QString Printers::address() const {
+    for (const auto& kind : kinds_)
+        if (const QString address = kind->address(); !address.isEmpty())
+            return address;
+    return {};
+}
+
 std::optional<QString> Printers::silence() {
     for (const auto& kind : kinds_)
         if (std::optional<QString> silent = kind->silence())

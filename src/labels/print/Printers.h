@@ -16,6 +16,8 @@ public:
     Printers(const PrinterKinds& registered, const QStringList& kindsInUse,
              const PrinterKindSettings& settings);
 
+    // Where the first kind in use that has a print server asks it; empty when none has.
+    QString address() const;
     // Why a kind in use cannot be asked at all; nothing when every kind answers.
     std::optional<QString> silence();
     // Why a kind in use cannot tell when a label has printed, with what to set; nothing when all can.

@@ -39,8 +39,8 @@ LabelPrintJob SpoolerPrinter::print(const LabelLayout& layout, const BeforeDocum
         throw labelNotPrinted(texts::printerMissing.arg(name_));
     printer.setFullPage(true);
     if (!printer.setPageLayout(layout.printerPageLayout()))
-        throw labelNotPrinted(texts::printerCannotTakeStock.arg(name_, QString::number(layout.pageSize().width()),
-                                                                QString::number(layout.pageSize().height())));
+        throw labelNotPrinted(texts::printerCannotTakeStock.arg(
+            name_, QString::number(layout.pageSize().width()), QString::number(layout.pageSize().height())));
     checkDrawnLabelReadsBack(layout); // before the spooler gets a job
     printer.setDocName(layout.jobTitle());
     if (layout.usesFirstPaperTray())

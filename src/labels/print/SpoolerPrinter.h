@@ -33,6 +33,7 @@ private:
 // The spooler's printers, as Qt's printer lists them; it keeps its own time.
 class SpoolerPrintSystem : public PrinterKind {
 public:
+    QString address() const override { return {}; }
     std::optional<QString> silence() override { return std::nullopt; }
     std::vector<LabelPrinter*> printers() override;
     QString defaultPrinterName() override;

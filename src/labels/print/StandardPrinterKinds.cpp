@@ -11,26 +11,27 @@ namespace etiketpost::labels {
 
 PrinterKinds standardPrinterKinds() {
     PrinterKinds kinds;
-    kinds.add(QStringLiteral("spooler"),
+    kinds.add(QStringLiteral("spooler"), PrinterKindRole::PrintSystem,
               [](const PrinterKindSettings&) { return std::make_unique<SpoolerPrintSystem>(); });
 #ifdef ETK_WITH_CUPS
-    kinds.add(QStringLiteral("cups"), [](const PrinterKindSettings& settings) {
+    kinds.add(QStringLiteral("cups"), PrinterKindRole::PrintSystem, [](const PrinterKindSettings& settings) {
         return std::make_unique<CupsPrintSystem>(settings);
     });
 #endif
-    kinds.add(directPrinterKindName, [](const PrinterKindSettings& settings) {
-        return std::make_unique<DirectPrinterKind>(settings);
-    });
+    kinds.add(
+        directPrinterKindName, PrinterKindRole::DirectPrinters,
+        [](const PrinterKindSettings& settings) { return std::make_unique<DirectPrinterKind>(settings); });
     return kinds;
 }
 
 QStringList printerKindsInUse(bool spooler) {
 #ifdef ETK_WITH_CUPS
-    return {spooler ? QStringLiteral("spooler") : QStringLiteral("cups"), directPrinterKindName};
+    const QString printSystem = spooler ? QStringLiteral("spooler") : QStringLiteral("cups");
 #else
     Q_UNUSED(spooler);
-    return {QStringLiteral("spooler"), directPrinterKindName};
+    const QString printSystem = QStringLiteral("spooler");
 #endif
+    return standardPrinterKinds().listedWith(printSystem);
 }
 
 } // namespace etiketpost::labels

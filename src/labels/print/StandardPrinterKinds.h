@@ -4,7 +4,7 @@
 
 namespace etiketpost::labels {
 
-// Every back end this build has, registered by kind name: the one place a new kind is added.
+// Every back end this build has, registered by kind name and role: the one place a new kind is added.
 PrinterKinds standardPrinterKinds();
 
 // The kinds a station uses, in list order, on this platform: the platform's print system ("cups" where
