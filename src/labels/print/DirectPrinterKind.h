@@ -20,7 +20,8 @@ public:
     explicit DirectPrinterKind(const PrinterKindSettings& settings);
     ~DirectPrinterKind() override;
 
-    // Each direct printer answers for itself.
+    // Each direct printer has an address of its own, and answers for itself.
+    QString address() const override { return {}; }
     std::optional<QString> silence() override { return std::nullopt; }
     std::vector<LabelPrinter*> printers() override;
     QString defaultPrinterName() override { return {}; }
