@@ -189,7 +189,10 @@ TEST_F(FastDirectPrinter, RefusesALabelWhenItsHostStatusSaysItCannotPrint) {
     EXPECT_EQ(refusalOf([&] { print(station.printer(), QStringLiteral("5000000046")); }),
               notPrinted(labels::texts::directPrinterSilent.arg(
                   printerName, QStringLiteral("127.0.0.1:%1").arg(zebra.port()))));
-    EXPECT_EQ(follower.printer().reading().state, labels::PrinterReading::State::Silent);
+    const labels::PrinterReading silent = follower.printer().reading();
+    EXPECT_EQ(silent.state, labels::PrinterReading::State::Silent);
+    EXPECT_EQ(silent.reason, labels::texts::directPrinterSilent.arg(
+                                 printerName, QStringLiteral("127.0.0.1:%1").arg(zebra.port())));
     EXPECT_EQ(zebra.labelsPrinted(), 0);
 }
 

@@ -29,6 +29,7 @@ PrinterReading EplDirectPrinter::reading() {
     if (!connection_.open()) {
         reading.state = PrinterReading::State::Silent;
         reading.states = QStringList{texts::directPrinterNotAnswering};
+        reading.reason = texts::directPrinterSilent.arg(name(), connection_.address());
     }
     connection_.close();
     return reading;

@@ -48,6 +48,7 @@ PrinterReading ZplDirectPrinter::reading() {
     if (!status) {
         reading.state = PrinterReading::State::Silent;
         reading.states = QStringList{texts::directPrinterNotAnswering};
+        reading.reason = texts::directPrinterSilent.arg(name(), connection_.address());
         return reading;
     }
     // The printer's host status gives flags, not words of its own.
