@@ -22,15 +22,30 @@ constexpr qint64 retryNodeAfterMs = 30000;
 // A node that answered this recently is taken to stand as it stood: one round trip less per turn.
 constexpr qint64 stateFreshMs = 1000;
 
+// A node's lock of a turn, on the node's lock connection.
+struct NodeLock {
+    int node = 0; // the node's place in the list
+    QString connectionName;
+    std::unique_ptr<SessionLock> lock;
+};
+
 class MajorityTurn : public Turn {
 public:
-    MajorityTurn(std::vector<std::unique_ptr<SessionLock>> locks, bool held)
-        : locks_(std::move(locks)), held_(held) {}
+    MajorityTurn(std::vector<NodeLock> locks, bool held, const SilentServers& silent)
+        : locks_(std::move(locks)), held_(held), silent_(silent) {}
+    ~MajorityTurn() override {
+        // A node found silent since would let the letting go wait out the read time-out: its connection is
+        // closed instead, which lets go of the lock once the node answers again.
+        for (const NodeLock& lock : locks_)
+            if (silent_.isSilent(lock.node))
+                QSqlDatabase::database(lock.connectionName, false).close();
+    }
     bool held() const override { return held_; }
 
 private:
-    std::vector<std::unique_ptr<SessionLock>> locks_;
+    std::vector<NodeLock> locks_;
     bool held_;
+    const SilentServers& silent_;
 };
 
 // The listed servers' places, by host and port.
@@ -184,7 +199,7 @@ std::unique_ptr<Turn> NodeLocks::take(const QString& name, int waitSeconds, cons
 
     QElapsedTimer waited;
     waited.start();
-    std::vector<std::unique_ptr<SessionLock>> locks;
+    std::vector<NodeLock> locks;
     QStringList lost;
     for (qsizetype asked = 0; asked < serving.size(); ++asked) {
         // Too few nodes left to make a majority.
@@ -203,8 +218,8 @@ std::unique_ptr<Turn> NodeLocks::take(const QString& name, int waitSeconds, cons
                                                           name, left);
                 // Refused: another station holds the turn, and with it this node's lock.
                 if (!lock->held())
-                    return std::make_unique<MajorityTurn>(std::vector<std::unique_ptr<SessionLock>>{}, false);
-                locks.push_back(std::move(lock));
+                    return std::make_unique<MajorityTurn>(std::vector<NodeLock>{}, false, silent_);
+                locks.push_back({index, node.connectionName, std::move(lock)});
                 break;
             } catch (const DatabaseError& error) {
                 // Only a lost connection costs the node, and with it the turns it carries; any other error
@@ -224,7 +239,7 @@ std::unique_ptr<Turn> NodeLocks::take(const QString& name, int waitSeconds, cons
         }
     }
     if (qsizetype(locks.size()) >= majority)
-        return std::make_unique<MajorityTurn>(std::move(locks), true);
+        return std::make_unique<MajorityTurn>(std::move(locks), true, silent_);
     throw StationError(texts::turnWithoutMajority.arg(locks.size()).arg(clusterSize).arg(lost.join(u' ')));
 }
 

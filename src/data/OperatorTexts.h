@@ -16,6 +16,11 @@ inline const QString numbersLeft = QStringLiteral("%1 numre tilbage");
 
 // The order database.
 inline const QString orderDatabaseSilent = QStringLiteral("Ordredatabasen svarer ikke.");
+// The main connection's server, %1 its host:port (or socket), let a statement wait out the read time-out.
+inline const QString orderDatabaseNotAnswering = QStringLiteral("Ordredatabasen på %1 svarer ikke.");
+// The main connection's server, %1 as above, dropped the connection during a statement.
+inline const QString orderDatabaseConnectionDropped =
+    QStringLiteral("Forbindelsen til ordredatabasen på %1 blev afbrudt. Prøv igen.");
 // A node of the cluster, %1 its host:port.
 inline const QString clusterNodeNotAnswering = QStringLiteral("Ordredatabasens node %1 svarer ikke.");
 inline const QString clusterNodeNotPrimary =

@@ -5,6 +5,7 @@
 #include "data/CopyStore.h"
 #include "data/OperatorTexts.h"
 #include "data/OrderDatabaseConnection.h"
+#include "data/OrderDatabaseServers.h"
 #include "data/SessionLock.h"
 #include "data/StationError.h"
 
@@ -43,6 +44,7 @@ void TDM::ConnectOrderDatabase(const QString& host) {
 }
 
 QSqlDatabase TDM::connection() const {
+    handedOut_ = false;
     QSqlDatabase db = QSqlDatabase::database(mainName_, false);
     if (db.isOpen() && server_.onSilentServer())
         db.close();
@@ -57,7 +59,27 @@ QSqlDatabase TDM::connection() const {
     if (!db.isOpen())
         server_.open(db, settings_);
     idle_.start();
+    handedOut_ = true;
     return db;
+}
+
+std::optional<DatabaseError> TDM::lostServerInStationWords(const DatabaseError& error) const {
+    // A node that stopped serving is named by the statement's own error already; an error of opening
+    // names the server it tried.
+    if (!handedOut_ || !error.isConnectionLost() || error.serverCode() == QLatin1String("1047") ||
+        QSqlDatabase::database(mainName_, false).isOpen())
+        return std::nullopt;
+    handedOut_ = false;
+    // The statement began after the connection was handed out last: it waited at most this long.
+    silent_.heardNothingFor(server_.server(), idle_, settings_);
+    const QString where = settings_.socket.isEmpty()
+                              ? serverAddress(orderDatabaseServers(settings_)[server_.server()])
+                              : settings_.socket;
+    if (!silent_.isSilent(server_.server()))
+        return DatabaseError(texts::orderDatabaseConnectionDropped.arg(where), error.serverCode());
+    return DatabaseError(server_.cluster() ? texts::clusterNodeNotAnswering.arg(where)
+                                           : texts::orderDatabaseNotAnswering.arg(where),
+                         error.serverCode());
 }
 
 QSqlDatabase TDM::connectionHandle() const {

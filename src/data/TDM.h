@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <optional>
 
 namespace etiketpost::data {
 
@@ -35,6 +36,11 @@ public:
     // The same connection as it stands, open or not, for a model that keeps it from the start; the
     // next connection() opens it again when needed.
     QSqlDatabase connectionHandle() const;
+    // A command's error, as the operator reads it. A statement of the main connection that lost its server
+    // is told in the station's words naming the server; a server that let it wait out the read time-out is
+    // found silent, so that the station's connections go to another server first. Nothing for any other
+    // error, which is told as it stands.
+    std::optional<DatabaseError> lostServerInStationWords(const DatabaseError& error) const;
 
     // The copy's own order line as a label text: its classification (not "sk"), author and title.
     QString CopyBibText(const QString& copyId);
@@ -59,6 +65,9 @@ private:
     QString mainName_;
     // Time since the main connection last served a statement.
     mutable QElapsedTimer idle_;
+    // The main connection was open when it was handed out last: a failure found it closed since was one
+    // of its statements'.
+    mutable bool handedOut_ = false;
     // Which listed server the main connection is on.
     mutable ServerChoice server_;
     MaterialNumberSeries series_;

@@ -51,14 +51,19 @@ MaterialNumberAssignment::AssignMaterialNumber(std::optional<data::StoredCopy>& 
 
     QString number = storedNumber;
     if (!numbered) {
-        const auto failedAhead = scan.failedAhead.constFind(copy->orderCustomerNo);
-        const data::TakenNumber taken = failedAhead != scan.failedAhead.constEnd()
-                                            ? *failedAhead
-                                            : dm_.TakeMaterialNumber(copy->orderCustomerNo);
+        const auto failed = scan.failedSeries.constFind(copy->orderCustomerNo);
+        const data::TakenNumber taken =
+            failed != scan.failedSeries.constEnd() ? *failed : dm_.TakeMaterialNumber(copy->orderCustomerNo);
         if (taken.sharedLeft)
             scan.numbersLeft = taken.sharedLeft;
         if (!taken.taken()) {
-            operator_.showMessage(taken.message());
+            // The scan's other copies of the series meet the same failure without asking the series again,
+            // and the operator reads it once.
+            scan.failedSeries.insert(copy->orderCustomerNo, taken);
+            if (!scan.told.contains(taken.message())) {
+                scan.told.insert(taken.message());
+                operator_.showMessage(taken.message());
+            }
             return Outcome::NoNumber;
         }
         number = taken.number;
@@ -92,7 +97,7 @@ void MaterialNumberAssignment::NumberAhead(const QList<data::StoredCopy>& read, 
         if (!taken.taken()) {
             // A series without room for them all gives them one at a time.
             if (taken.failure != data::TakenNumber::Failure::UsedUp)
-                scan.failedAhead.insert(it.key(), taken.first());
+                scan.failedSeries.insert(it.key(), taken.first());
             continue;
         }
         QList<data::CopyClaim> claims;

@@ -32,8 +32,9 @@ public:
     // copy another station claimed meanwhile is left unused. A copy that has its number but no
     // goods-flow code is claimed for the code the same way. The prepared stamp waits for the label
     // (StampPrepared). The copy as read (nothing when there is none) is given its number and code as
-    // they stand afterwards. A series that failed the scan's numbering ahead is not asked again, and the
-    // numbers left that a take read are kept for the scan. A database error reaches the caller.
+    // they stand afterwards. A series that failed in the scan (ahead or for an earlier copy) is not asked
+    // again, the operator reads each such failure once per scan, and the numbers left that a take read are
+    // kept for the scan. A database error reaches the caller.
     Outcome AssignMaterialNumber(std::optional<data::StoredCopy>& copy, const QString& scannedCode,
                                  ScanNumbering& scan);
     // The same for the copy with that id, read first, on its own.
@@ -43,8 +44,8 @@ public:
     // the copies in one claim. What cannot be done ahead (a series without room for them all, a copy
     // another station changed first, a server that does not answer) is left to each copy's own
     // AssignMaterialNumber, which then reads the copy as it stands. A series the station could not lock,
-    // or that refused, is not asked again copy by copy in the scan: each copy is told why it got no
-    // number. What was claimed is handed to the copies' preparation through the scan.
+    // or that refused, is not asked again copy by copy in the scan: the first copy that meets it
+    // tells why it got no number. What was claimed is handed to the copies' preparation through the scan.
     // The copies are as read just now, under the scan's turn on the code.
     void NumberAhead(const QList<data::StoredCopy>& copies, const QString& scannedCode, ScanNumbering& scan);
     // Numbers the copy without a label and returns the number it holds afterwards (empty when there

@@ -2,6 +2,7 @@
 
 #include "data/CopyStore.h"
 #include "data/MaterialNumber.h"
+#include "data/StationError.h"
 #include "data/TDM.h"
 #include "data/TextHelpers.h"
 #include "data/TitleStore.h"
@@ -33,6 +34,20 @@ ScanDispatch::ScanDispatch(data::TDM& dm, engine::CopyPreparationEngine& engine,
       boxes_(boxes), showLookupStatement_(showLookupStatement) {}
 
 void ScanDispatch::dispatchScan(const QString& scanned) {
+    try {
+        dispatchScanned(scanned);
+    } catch (const data::DatabaseError& error) {
+        rethrowInStationWords(error);
+    }
+}
+
+void ScanDispatch::rethrowInStationWords(const data::DatabaseError& error) {
+    if (const std::optional<data::DatabaseError> worded = dm_.lostServerInStationWords(error))
+        throw *worded;
+    throw;
+}
+
+void ScanDispatch::dispatchScanned(const QString& scanned) {
     using data::MaterialNumber::Kind;
     const QString code = data::TrimBlanks(scanned);
     // The material-number search and the work-note import get the scan as it stands, not the cleaned
@@ -64,7 +79,13 @@ void ScanDispatch::findAndReprintMaterialNumber(const QString& materialNumber) {
 
 void ScanDispatch::labelGoodsFlowCopies(const QString& code) {
     engine::Scan scan(engine_);
-    labelGoodsFlowCopies(scan, code);
+    try {
+        labelGoodsFlowCopies(scan, code);
+    } catch (const data::DatabaseError& error) {
+        // Told, and a silent server found so, before the scan lets go of its turn, which then does not
+        // wait for that server.
+        rethrowInStationWords(error);
+    }
     // The labels that came out are stamped together once the label's copies are done, and only then
     // does the turn on the label go.
     scan.finish();

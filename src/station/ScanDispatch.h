@@ -4,6 +4,7 @@
 #include <QString>
 
 namespace etiketpost::data {
+class DatabaseError;
 class TDM;
 } // namespace etiketpost::data
 namespace etiketpost::engine {
@@ -34,7 +35,7 @@ public:
                  CopyCommands& commands, WorkNoteImport& workNotes, const OptionBoxes& boxes,
                  bool showLookupStatement);
 
-    // The scan field's text as it stands.
+    // The scan field's text as it stands. A server that the scan lost is told in the station's words.
     void dispatchScan(const QString& scanned);
 
 signals:
@@ -42,6 +43,9 @@ signals:
     void scanCompleted(const QString& materialNumber);
 
 private:
+    void dispatchScanned(const QString& scanned);
+    // The error again, or a lost server in the station's words instead (see TDM::lostServerInStationWords).
+    [[noreturn]] void rethrowInStationWords(const data::DatabaseError& error);
     // A scan of its own for the label, finished once its copies are done.
     void labelGoodsFlowCopies(const QString& code);
     // The label's copies in the scan, which holds the turn on it.

@@ -301,9 +301,8 @@ TEST_F(StationUnderFault, ASeriesLockHeldByAnotherStationGivesNoLabelAndItsOwnMe
     const int before = labelsOut();
     rig->scan(goodsFlowCode);
 
-    // Each copy is told.
-    EXPECT_EQ(rig->op.messages,
-              (QStringList{data::texts::seriesHeldElsewhere, data::texts::seriesHeldElsewhere}));
+    // Told once for the scan, however many of its copies it stops.
+    EXPECT_EQ(rig->op.messages, QStringList{data::texts::seriesHeldElsewhere});
     EXPECT_EQ(rig->copyState(1), "||unstamped");
     EXPECT_EQ(rig->copyState(2), "||unstamped");
     EXPECT_EQ(labelsOut(), before) << "no label without a number";

@@ -1,10 +1,12 @@
 #include "ClusterServices.h"
+#include "ClusterStation.h"
 #include "QStringPrinting.h"
 #include "check/OperatorTexts.h"
 #include "check/OrderDatabaseCheck.h"
 #include "data/BoundQuery.h"
 #include "data/CopyStore.h"
 #include "data/OperatorTexts.h"
+#include "data/OrderDatabaseConnection.h"
 #include "data/StationError.h"
 #include "data/TDM.h"
 
@@ -114,13 +116,31 @@ TEST(TroubleOnTheCluster, ANodeDownFailsTheCheckRejoinsByISTAndCostsNoTurnAfterw
     EXPECT_TRUE(scanGoodsFlowLabel(dm, firstLabel).turn->held());
 }
 
-// Two nodes killed: the survivor is cut off from the majority and takes nothing. A scan there is told so
-// in the station's words, naming the node, once per scan; the stations' other texts stay out.
+// A series that cannot be taken from (its row held by another session longer than the lock wait) and,
+// with two nodes killed, a survivor cut off from the majority that takes nothing: a scan of a label of
+// two copies is told each in the station's words, naming the node, once; the idle station tells nothing
+// more.
 TEST(TroubleOnTheCluster, ASurvivorWithoutTheMajorityIsToldOncePerScanInTheStationsWords) {
     TestOrderDatabase db({QStringLiteral("two-copy-goods-flow-labels.sql")}, cluster().socket(1));
     data::TDM dm(stationOnNode(db, 1));
     dm.ConnectOrderDatabase(dm.settings().host);
     ASSERT_TRUE(dm.TakeTurn(QStringLiteral("warm"))->held());
+    data::OrderDatabaseSettings shortLockWait = stationOnNode(db, 1);
+    shortLockWait.lockWaitTimeoutSeconds = 1;
+    ClusterStation station(shortLockWait);
+    {
+        QSqlDatabase holder =
+            QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("series-holder"));
+        data::openOrderDatabaseServer(holder, shortLockWait, 0);
+        data::runFixed(holder, QStringLiteral("START TRANSACTION"));
+        data::runFixed(holder, QStringLiteral("SELECT id FROM sekvensnr WHERE name = '' FOR UPDATE"));
+        const QStringList told = station.scan(QStringLiteral("I000000003"));
+        ASSERT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
+        EXPECT_TRUE(told[0].contains(nodeAddress(1))) << told[0].toStdString();
+        EXPECT_TRUE(station.printed.printed.empty());
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("series-holder"));
 
     cluster().killNode(2);
     cluster().killNode(3);
@@ -136,6 +156,12 @@ TEST(TroubleOnTheCluster, ASurvivorWithoutTheMajorityIsToldOncePerScanInTheStati
         EXPECT_TRUE(told[0].contains(nodeAddress(1))) << told[0].toStdString();
         EXPECT_TRUE(told[0].startsWith(QStringLiteral("Ordredatabasens node"))) << told[0].toStdString();
     }
+    const QStringList told = station.scan(firstLabel);
+    ASSERT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
+    EXPECT_TRUE(told[0].contains(nodeAddress(1))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("Ordredatabasens node"))) << told[0].toStdString();
+    EXPECT_EQ(station.idle(5000), QStringList());
+    EXPECT_TRUE(station.printed.printed.empty());
     // The survivor starts the cluster again, and the others join it.
     cluster().sql(1, QStringLiteral("SET GLOBAL wsrep_provider_options = 'pc.bootstrap=YES'"));
     cluster().start();
@@ -163,6 +189,51 @@ TEST(TroubleOnTheCluster, AFrozenNodeCostsAScanOneReadTimeout) {
     EXPECT_TRUE(held);
     // Thawed, the node first tells its state from before; the others tell when it is back with them.
     waitUntil([] { return clusterSize(2) == 3 && synced(1) && synced(2) && synced(3); });
+}
+
+// A node frozen in the middle of a scan, after its first label: the next statement of the main connection
+// waits out the read time-out, and the scan ends with the station's words naming the node. The station's
+// connections then pass the node over: the next scan goes to the other nodes at once. The copy left
+// without its label keeps its number unstamped. How long the operator waited for the box is shown.
+TEST(TroubleOnTheCluster, ANodeFrozenMidScanEndsTheScanWithinAReadTimeoutNamingTheNode) {
+    TestOrderDatabase db({QStringLiteral("two-copy-goods-flow-labels.sql")}, cluster().socket(1));
+    data::OrderDatabaseSettings settings = stationOnNode(db, 1);
+    settings.readTimeoutSeconds = 6;
+    ClusterStation station(settings);
+    // Each label reads its copy's order line, a statement of the main connection.
+    station.session.optionBoxes().command.useCustomerTitleInfo = true;
+    ASSERT_EQ(station.scan(QStringLiteral("I000000002")), QStringList());
+
+    QElapsedTimer sinceFrozen;
+    station.printed.onPrint = [&sinceFrozen](const labels::LabelLayout&) {
+        if (!sinceFrozen.isValid()) {
+            cluster().freezeNode(1);
+            sinceFrozen.start();
+        }
+    };
+    const QStringList told = station.scan(firstLabel);
+    const qint64 untilBoxMs = sinceFrozen.elapsed();
+    station.printed.onPrint = {};
+    std::printf("node 1 frozen mid-scan: the box came after %.1f s (ReadTimeout %d s)\n", untilBoxMs / 1000.0,
+                settings.readTimeoutSeconds);
+    EXPECT_EQ(told, QStringList{data::texts::clusterNodeNotAnswering.arg(nodeAddress(1))});
+    EXPECT_LT(untilBoxMs, 4 * settings.readTimeoutSeconds * 1000) << "the scan waited for the frozen node";
+
+    QElapsedTimer nextScan;
+    nextScan.start();
+    const QStringList toldNext = station.scan(QStringLiteral("I000000003")) + station.idle(0);
+    std::printf("the next scan took %.1f s\n", nextScan.elapsed() / 1000.0);
+    EXPECT_EQ(toldNext, QStringList());
+    EXPECT_LT(nextScan.elapsed(), settings.readTimeoutSeconds * 1000) << "the next scan waited for the node";
+    EXPECT_EQ(station.printed.printed.size(), 5u);
+
+    cluster().thawNode(1);
+    waitUntil([] { return clusterSize(2) == 3 && synced(1) && synced(2) && synced(3); });
+    EXPECT_EQ(db.sql(QStringLiteral(
+                  "SET SESSION wsrep_sync_wait = 1; SELECT COUNT(*), COUNT(DISTINCT materialenr), "
+                  "SUM(klargjort IS NULL) FROM eksemplar WHERE materialenr <> ''")),
+              QStringLiteral("6\t6\t1\n"))
+        << "six copies numbered, each its own number, the one without its label unstamped";
 }
 
 // A server whose global autocommit is off: the station's own sessions commit every statement all the same,

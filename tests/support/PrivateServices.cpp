@@ -89,7 +89,7 @@ OwnCluster::OwnCluster(const QString& name, int nodes)
     : dir_(servicesFolder(name)), nodes_(nodes),
       port_(qEnvironmentVariableIsSet("ETIKETPOST_TEST_CLUSTER_PORT")
                 ? qEnvironmentVariableIntValue("ETIKETPOST_TEST_CLUSTER_PORT")
-                : 33401) {
+                : 23401) {
     start();
 }
 

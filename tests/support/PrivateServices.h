@@ -29,7 +29,7 @@ private:
 };
 
 // A private Galera cluster (scripts/order-db cluster) of nodes on loopback TCP ports from
-// ETIKETPOST_TEST_CLUSTER_PORT (33401 unless set), each with the station's user.
+// ETIKETPOST_TEST_CLUSTER_PORT (23401 unless set), each with the station's user.
 class OwnCluster {
 public:
     OwnCluster(const QString& name, int nodes);
