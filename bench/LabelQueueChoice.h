@@ -20,10 +20,16 @@ private:
     QTemporaryDir folder_;
 };
 
-// Every label kind to the one queue, in the printer choices the station reads now. True when the print
-// system has that queue.
-inline bool printLabelsOn(const QString& queue) {
-    const QStringList printers = etiketpost::labels::SystemLabelPrintTarget().printers().list().names;
+// Every label kind to the one queue, in the printer choices the station reads now. True when the printer
+// list (with the direct printers the settings name) has that queue.
+inline bool printLabelsOn(const QString& queue,
+                          const etiketpost::labels::PrinterKindSettings& settings = {}) {
+    const QStringList printers =
+        etiketpost::labels::SystemLabelPrintTarget(
+            etiketpost::labels::SystemLabelPrintTarget::Route::OwnPrintSystem, settings)
+            .printers()
+            .list()
+            .names;
     if (!printers.contains(queue))
         return false;
     for (const etiketpost::labels::PrinterMenuItem& kind : etiketpost::labels::printerMenuItems())

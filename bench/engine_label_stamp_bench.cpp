@@ -29,18 +29,6 @@ constexpr int copies = 40;
 const QString labelQueue = QStringLiteral("Zebra-ZT230");
 constexpr int lookEveryMs = 2;
 
-const char* const orderDatabase[] = {
-    "INSERT INTO kunder (kundenummer, bibnavn, labeltype) VALUES ('K1', 'Nordby Bibliotek', '1')",
-    "INSERT INTO titler (faust, dk5, forfatter, titel1) VALUES ('20000001', '79.41', 'Bjørnsen, Åse', "
-    "'Skyggernes hus')",
-    "INSERT INTO biblioteksordre (ordrenr, kundenr) VALUES ('900000', 'K1')",
-    "INSERT INTO biblioteksordrelinie (ordrenr, linie, titel, faust) VALUES ('900000', 1, 'Skyggernes hus', "
-    "'20000001')",
-    "INSERT INTO eksemplar (id, ordrenr, ordrelinie, faust) SELECT seq, '900000', 1, '20000001' FROM "
-    "seq_1_to_40",
-    "INSERT INTO sekvensnr (id, name, status, naeste, slut) VALUES (1, '', 'aktiv', 100000000, 199999999)",
-};
-
 qint64 wallClockNs() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
@@ -82,7 +70,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no queue %s: run through scripts/bench\n", qPrintable(labelQueue));
         return 1;
     }
-    EngineBenchStation station(orderDatabase);
+    EngineBenchStation station(fortyCopiesOfOneTitle);
     labels::SystemLabelPrintTarget printSystem;
     const auto engine = station.engineFor(printSystem);
     const int jobsBefore = [] {

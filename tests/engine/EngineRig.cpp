@@ -62,3 +62,14 @@ QList<QByteArray> EngineRig::readerLogOf(const QByteArray& function) const {
             lines << line;
     return lines;
 }
+
+bool EngineRig::counted(const QString& copyId) const {
+    return db.sql(QStringLiteral("SELECT klargjort IS NOT NULL FROM eksemplar WHERE id = %1")
+                      .arg(copyId.toInt()))
+               .trimmed() == QLatin1String("1");
+}
+
+QString EngineRig::materialNumberOf(const QString& copyId) const {
+    return db.sql(QStringLiteral("SELECT materialenr FROM eksemplar WHERE id = %1").arg(copyId.toInt()))
+        .trimmed();
+}

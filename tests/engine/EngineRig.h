@@ -36,6 +36,9 @@ public:
     void putReaderFile(const QString& name, const QByteArray& content);
     void removeReaderFile(const QString& name);
     bool readerFileExists(const QString& name) const;
+    // The copy's prepared stamp is set; its material number.
+    bool counted(const QString& copyId) const;
+    QString materialNumberOf(const QString& copyId) const;
     QList<QByteArray> readerLog() const;
     QList<QByteArray> readerLogOf(const QByteArray& function) const;
 

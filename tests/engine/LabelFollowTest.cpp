@@ -86,14 +86,9 @@ protected:
                                                                   journal.follow(overdueSeconds));
     }
     void scan() { prepareInScanOfItsOwn(*station, copyId); }
-    bool counted() const {
-        return rig.db.sql(QStringLiteral("SELECT klargjort IS NOT NULL FROM eksemplar WHERE id = 106"))
-                   .trimmed() == QLatin1String("1");
-    }
+    bool counted() const { return rig.counted(copyId); }
     // The copy's material number, as its first scan gave it.
-    QString number() const {
-        return rig.db.sql(QStringLiteral("SELECT materialenr FROM eksemplar WHERE id = 106")).trimmed();
-    }
+    QString number() const { return rig.materialNumberOf(copyId); }
     int labelsOut() const { return printer().labelsReceived(labelQueue); }
     int jobsWaiting() const {
         QProcess lpstat;

@@ -90,11 +90,12 @@ QList<QByteArray> zplRows(const QByteArray& data, int rows, int bytesPerRow) {
 } // namespace
 
 QImage zplGraphic(const QByteArray& job) {
-    static const QRegularExpression download(QStringLiteral(R"(~DG[^,]*,(\d+),(\d+),)"));
+    // A downloaded graphic (~DGname,total,bytesPerRow,) or a graphic field (^GFA,bytes,total,bytesPerRow,).
+    static const QRegularExpression download(QStringLiteral(R"((?:~DG[^,]*|\^GFA,\d+),(\d+),(\d+),)"));
     const QString text = QString::fromLatin1(job);
     const QRegularExpressionMatch m = download.match(text);
     if (!m.hasMatch())
-        throw std::runtime_error("no ~DG graphic in the ZPL job");
+        throw std::runtime_error("no ~DG or ^GFA graphic in the ZPL job");
     const int total = m.captured(1).toInt();
     const int bytesPerRow = m.captured(2).toInt();
     if (bytesPerRow <= 0 || total % bytesPerRow != 0)

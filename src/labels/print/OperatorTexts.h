@@ -55,4 +55,27 @@ inline const QString noJobHistory =
     QStringLiteral("Printsystemet %1 gemmer ikke færdige udskrifter, så stationen kan ikke se, om en etiket "
                    "blev udskrevet. Sæt \"PreserveJobHistory Yes\" i cupsd.conf, og genstart CUPS");
 
+// A label printer the station speaks to on its own port (%1 its name, %2 its address).
+inline const QString directPrinterSilent = QStringLiteral("Printeren %1 (%2) svarer ikke.");
+inline const QString directPrinterNotAnswering = QStringLiteral("printeren svarer ikke");
+inline const QString directPrinterBadSetting =
+    QStringLiteral("dens indstilling under [DirectPrinters] i konfigurationen er ugyldig: %1");
+inline const QString directPaperOut = QStringLiteral("den er løbet tør for etiketter");
+inline const QString directHeadUp = QStringLiteral("dens hoved er åbent");
+inline const QString directRibbonOut = QStringLiteral("farvebåndet er brugt op");
+inline const QString directPaused = QStringLiteral("den står på pause");
+inline const QString directBufferFull = QStringLiteral("dens modtagebuffer er fuld");
+inline const QString directCorruptRam = QStringLiteral("dens hukommelse er beskadiget");
+inline const QString directTemperature = QStringLiteral("dens hoved er for varmt eller for koldt");
+inline const QString directLabelNotOutYet = QStringLiteral("printeren har ikke udskrevet etiketten endnu");
+inline const QString directLabelLost =
+    QStringLiteral("printeren svarede ikke (slukket?), mens etiketten ventede i den, og nu er etiketten "
+                   "ikke i den længere");
+inline const QString directPrintedMeans =
+    QStringLiteral("udskrevet er printerens eget ord: printeren melder, at etiketten er ude (intet tilbage i "
+                   "dens modtagebuffer eller batch, og ingen fejl)");
+inline const QString directEplPrintedMeans =
+    QStringLiteral("udskrevet er, at EPL-printeren har taget imod hele etiketten: den kan ikke melde, om "
+                   "etiketten er ude, eller om den mangler etiketter, står åben eller på pause");
+
 } // namespace etiketpost::labels::texts

@@ -1,5 +1,6 @@
 #include "labels/print/StandardPrinterKinds.h"
 
+#include "labels/print/DirectPrinterKind.h"
 #include "labels/print/SpoolerPrinter.h"
 
 #ifdef ETK_WITH_CUPS
@@ -17,6 +18,9 @@ PrinterKinds standardPrinterKinds() {
         return std::make_unique<CupsPrintSystem>(settings);
     });
 #endif
+    kinds.add(
+        directPrinterKindName, PrinterKindRole::DirectPrinters,
+        [](const PrinterKindSettings& settings) { return std::make_unique<DirectPrinterKind>(settings); });
     return kinds;
 }
 

@@ -8,71 +8,26 @@
 //                           again on the same folder, it numbers on from the jobs received before.
 //                           Runs until SIGTERM.
 
-#include <arpa/inet.h>
+#include "PrinterPort.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
+using namespace printerport;
+
 volatile sig_atomic_t stopping = 0;
 
 void stop(int) {
     stopping = 1;
-}
-
-long long wallClockNs() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
-bool writeAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t written = write(fd, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
-// Writes text to a new file that appears under its name only once complete.
-bool publish(const std::string& path, const std::string& text) {
-    const std::string part = path + ".part";
-    const int fd = open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0)
-        return false;
-    const bool written = writeAll(fd, text.data(), text.size());
-    return close(fd) == 0 && written && rename(part.c_str(), path.c_str()) == 0;
-}
-
-// On the given port, or with port 0 on one the system chooses, so that two print systems never collide.
-int listenOnLocalPort(int& port) {
-    const int server = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int reuse = 1;
-    setsockopt(server, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    socklen_t length = sizeof address;
-    if (server < 0 || bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(server, 8) != 0 || getsockname(server, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        return -1;
-    port = ntohs(address.sin_port);
-    return server;
 }
 
 // One job: every byte until the sender closes its side.
@@ -107,17 +62,6 @@ bool receiveJob(int connection, const std::string& dir, int number, FILE* receiv
     return true;
 }
 
-int jobsReceivedBefore(const std::string& dir) {
-    FILE* received = std::fopen((dir + "/received").c_str(), "r");
-    int lines = 0;
-    if (!received)
-        return 0;
-    for (int c = std::fgetc(received); c != EOF; c = std::fgetc(received))
-        lines += c == '\n';
-    std::fclose(received);
-    return lines;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -140,7 +84,7 @@ int main(int argc, char** argv) {
                      std::strerror(errno));
         return 1;
     }
-    int number = jobsReceivedBefore(dir);
+    int number = linesOf(dir + "/received");
     while (!stopping) {
         const int connection = accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection < 0)
