@@ -84,8 +84,8 @@ bool run(const QString& printer, const labels::PrinterKindSettings& settings, Ow
                              {copy})
                 .toInt() == 1;
         if (counted == 0 || !stamped || log.size() < 5) {
-            std::fprintf(stderr, "copy %d on %s: not counted, or never printed: %s\n", copy, qPrintable(printer),
-                         qPrintable(station.op.messages.join(u'\n')));
+            std::fprintf(stderr, "copy %d on %s: not counted, or never printed: %s\n", copy,
+                         qPrintable(printer), qPrintable(station.op.messages.join(u'\n')));
             return false;
         }
         const qint64 started = log[2].toLongLong();
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     const BenchPrinterChoices printerChoices;
 
     OwnZplPrinter direct(QStringLiteral("bench-direct-zpl"), inchesPerSecond, dpi);
-    const labels::PrinterKindSettings settings{5, direct.writeConfig(directName)};
+    const labels::PrinterKindSettings settings{5, direct.writeConfig(directName), {}};
     Route directRoute;
     if (!run(directName, settings, direct, directRoute)) {
         std::fprintf(stderr, "the direct printer did not print: run through scripts/bench\n");

@@ -63,7 +63,7 @@ protected:
 
     // At 1 inch a second a 40 mm label takes one and a half seconds.
     OwnZplPrinter zebra{QStringLiteral("engine-zpl"), 1};
-    labels::PrinterKindSettings printerSettings{2, zebra.writeConfig(zebraName)};
+    labels::PrinterKindSettings printerSettings{2, zebra.writeConfig(zebraName), {}};
     PrinterSettingsSandbox printerChoices;
     EngineRig rig;
     JournalFolder journal;

@@ -32,7 +32,7 @@ const QString printerName = QStringLiteral("Zebra-Direkte");
 // The printer list's part of the direct printers, as a station (or its follower, on its own thread)
 // makes it from the configuration.
 struct Station {
-    explicit Station(const QString& config) : kind({2, config}) {}
+    explicit Station(const QString& config) : kind({2, config, {}}) {}
     labels::LabelPrinter& printer() { return *kind.printers().at(0); }
     labels::DirectPrinterKind kind;
 };
