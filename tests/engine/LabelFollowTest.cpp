@@ -233,7 +233,8 @@ TEST_F(LabelFollowing, AJobGoneFromThePrintServersListsIsToldOnceAsNotKnownToHav
         scan();
         ASSERT_TRUE(station->labelsInFlight().find(copyId));
         c.loseTheJob();
-        ASSERT_TRUE(waitFor([&] { return toldThat(QStringLiteral("blev ikke udskrevet")); }));
+        ASSERT_TRUE(waitFor([&] { return toldThat(QStringLiteral("blev ikke udskrevet")); }))
+            << rig.op.messages.join(u'\n').toStdString();
         EXPECT_TRUE(c.seenCancelledFirst || toldThat(labels::texts::jobNotKnownToHavePrinted))
             << rig.op.messages.join(u'\n').toStdString();
         EXPECT_TRUE(toldThat(number()));
@@ -248,6 +249,8 @@ TEST_F(LabelFollowing, AJobGoneFromThePrintServersListsIsToldOnceAsNotKnownToHav
         scan();
         ASSERT_TRUE(waitFor([&] { return counted(); }));
         EXPECT_EQ(labelsOut(), before + 1);
+        // The stamp may be committed before the station has heard so; a scan meanwhile would only stamp.
+        ASSERT_TRUE(waitFor([&] { return !station->labelsInFlight().find(copyId); }));
         rig.db.sql(QStringLiteral("UPDATE eksemplar SET klargjort = NULL WHERE id = 106"));
     }
 }
