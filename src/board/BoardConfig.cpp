@@ -73,6 +73,7 @@ QString BoardConfig::path() {
 BoardConfig BoardConfig::load(const QString& iniPath) {
     const data::IniFile ini(iniPath);
     BoardConfig config;
+    config.file = iniPath;
     config.orderDatabase = data::readOrderDatabaseSettings(ini, config.orderDatabase);
     // The board does not serve on defaults put in place of what the file says.
     QStringList problems;

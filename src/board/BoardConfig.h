@@ -42,6 +42,9 @@ struct BoardConfig {
     // The CUPS servers whose queues are shown: a host, a host:port or a local socket path each. Empty:
     // the print system this machine prints on.
     QStringList printServers;
+    // The file these settings came from: the direct label printers are read from its [DirectPrinters],
+    // in the station's format, at every reading.
+    QString file;
 
     static data::OrderDatabaseSettings boardDatabaseDefaults();
     // The INI file: ETIKETPOST_BOARD_CONFIG when set, else etiketpost-board.ini beside the program when

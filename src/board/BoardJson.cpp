@@ -118,15 +118,17 @@ QJsonArray printersJson(const QList<PrintServerView>& servers) {
                                 {QStringLiteral("jobsWaiting"), QJsonValue()},
                                 {QStringLiteral("alerts"), QJsonArray{QStringLiteral("Svarer ikke")}}};
         for (const PrintQueueView& queue : server.queues) {
-            const QString reasons = queue.reasons.join(QStringLiteral(", "));
+            // The back end's own words, with its keywords; keywords alone say no more than the alerts.
             QString why = queue.message;
-            if (!reasons.isEmpty())
-                why = why.isEmpty() ? reasons : why + QStringLiteral(" (") + reasons + u')';
+            if (!why.isEmpty() && !queue.reasons.isEmpty())
+                why += QStringLiteral(" (") + queue.reasons.join(QStringLiteral(", ")) + u')';
             rows.append(QJsonObject{{QStringLiteral("server"), server.server},
                                     {QStringLiteral("queue"), queue.name},
+                                    {QStringLiteral("kind"), queue.kind},
                                     {QStringLiteral("state"), queue.state},
                                     {QStringLiteral("reasons"), why},
-                                    {QStringLiteral("jobsWaiting"), queue.jobsWaiting},
+                                    {QStringLiteral("jobsWaiting"),
+                                     queue.answering ? QJsonValue(queue.jobsWaiting) : QJsonValue()},
                                     {QStringLiteral("alerts"), QJsonArray::fromStringList(queue.alerts)}});
         }
     }

@@ -88,19 +88,37 @@ void readingMetrics(MetricsText& m, const BoardSnapshot& snapshot) {
         m.sample(age->stale ? 1 : 0, {{QStringLiteral("source"), source}});
 }
 
-// One sample per queue of every server, labelled with both.
+Labels queueLabels(const PrintServerView& server, const PrintQueueView& queue) {
+    return {{QStringLiteral("server"), server.server},
+            {QStringLiteral("queue"), queue.name},
+            {QStringLiteral("kind"), queue.kind}};
+}
+
+// One sample per queue of every server (a direct printer is a queue of no server), labelled with both
+// and the printer's kind.
 template <typename Value>
 void queueSamples(MetricsText& m, const QList<PrintServerView>& servers, Value value) {
     for (const PrintServerView& server : servers)
         for (const PrintQueueView& queue : server.queues)
-            m.sample(value(queue),
-                     {{QStringLiteral("server"), server.server}, {QStringLiteral("queue"), queue.name}});
+            m.sample(value(queue), queueLabels(server, queue));
 }
 
 void printerMetrics(MetricsText& m, const QList<PrintServerView>& servers) {
     m.family("etiketpost_print_server_up", "1 når printsystemet svarer.");
     for (const PrintServerView& server : servers)
-        m.sample(server.reachable ? 1 : 0, {{QStringLiteral("server"), server.server}});
+        if (!server.server.isEmpty())
+            m.sample(server.reachable ? 1 : 0, {{QStringLiteral("server"), server.server}});
+    m.family("etiketpost_print_queue_up", "1 når printeren svarer (en kø i CUPS: når printsystemet svarer).");
+    queueSamples(m, servers, [](const PrintQueueView& queue) { return queue.answering ? 1 : 0; });
+    m.family("etiketpost_print_queue_problem",
+             "1 for hvert problem, printeren melder (problem: dens nøgleord, fx media-empty, paper-out).");
+    for (const PrintServerView& server : servers)
+        for (const PrintQueueView& queue : server.queues) {
+            QStringList problems = queue.reasons;
+            problems.removeDuplicates();
+            for (const QString& problem : problems)
+                m.sample(1, queueLabels(server, queue) << QPair{QStringLiteral("problem"), problem});
+        }
     m.family("etiketpost_print_queue_state", "Køens tilstand som IPP: 3 klar, 4 udskriver, 5 stoppet.");
     queueSamples(m, servers, [](const PrintQueueView& queue) { return queue.stateCode; });
     m.family("etiketpost_print_queue_accepting_jobs", "1 når køen tager imod job.");

@@ -21,13 +21,15 @@ void printerProblems(const QList<PrintServerView>& servers, QList<BoardProblem>&
             problems << BoardProblem{QStringLiteral("Printsystemet %1 svarer ikke").arg(server.server),
                                      server.error};
     for (const PrintServerView& server : servers) {
+        // A direct printer has no server to name.
+        const QStringList where =
+            server.server.isEmpty() ? QStringList{} : QStringList{shortServerName(server.server)};
         for (const PrintQueueView& queue : server.queues)
             if (!queue.alerts.isEmpty())
                 problems << BoardProblem{
                     QStringLiteral("%1: %2").arg(queue.name, queue.alerts.join(QStringLiteral(", "))),
-                    queue.message.isEmpty()
-                        ? shortServerName(server.server)
-                        : queue.message + QStringLiteral(" – ") + shortServerName(server.server)};
+                    (queue.message.isEmpty() ? where : QStringList{queue.message} + where)
+                        .join(QStringLiteral(" – "))};
     }
 }
 

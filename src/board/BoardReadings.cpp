@@ -4,19 +4,23 @@
 #include "board/PlotterFolderReading.h"
 #include "board/PrintServerReading.h"
 #include "data/StationError.h"
+#include "labels/print/Printers.h"
 
 namespace etiketpost::board {
 
 namespace {
 
-// A print system gets as long to answer as a reading's pause.
+// A print system or direct printer gets as long to answer as a reading's pause. The direct printers
+// live as long as the reading, as the station's printer list keeps them.
 ReadingLoop::Reading printServersReading(const BoardConfig& config, BoardState& state,
                                          const data::Clock& clock) {
     const QStringList servers = config.printServers.isEmpty() ? QStringList{QString()} : config.printServers;
-    return [servers, timeout = config.refreshSeconds, &state, &clock] {
+    auto direct = std::make_shared<labels::Printers>(directPrinters(config.file, config.refreshSeconds));
+    return [servers, direct, timeout = config.refreshSeconds, &state, &clock] {
         QList<PrintServerView> read;
         for (const QString& server : servers)
             read << readPrintServer(server, timeout);
+        read << readPrinters(*direct);
         state.printServersRead(std::move(read), clock.now());
     };
 }

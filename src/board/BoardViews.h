@@ -87,8 +87,10 @@ constexpr int IppStoppedState = 5;
 
 struct PrintQueueView {
     QString name;
-    QString state;     // "Klar", "Udskriver", "Stoppet"
-    int stateCode = 3; // IPP's printer-state: 3 idle, 4 processing, 5 stopped
+    QString kind;          // the printer's kind: "cups", or "direct" for a label printer on its own port
+    bool answering = true; // false: the printer itself does not answer
+    QString state;         // "Klar", "Udskriver", "Stoppet", "Svarer ikke"
+    int stateCode = 3;     // IPP's printer-state: 3 idle, 4 processing, 5 stopped
     QStringList reasons;
     QString message;
     int jobsWaiting = 0;
@@ -101,6 +103,7 @@ struct PrintQueueView {
     QStringList alerts;
 };
 
+// The printers of one print server, or the direct printers, which have none (an empty server).
 struct PrintServerView {
     QString server;
     bool reachable = false;

@@ -1,6 +1,7 @@
 #include "board/PrintServerReading.h"
 
 #include "data/StationError.h"
+#include "labels/print/DirectPrinterKind.h"
 #include "labels/print/Printers.h"
 #include "labels/print/StandardPrinterKinds.h"
 
@@ -15,10 +16,14 @@ constexpr int ippProcessing = 4;
 
 PrintQueueView queueOf(labels::LabelPrinter& printer) {
     const labels::PrinterReading reading = printer.reading();
+    const bool silent = reading.state == labels::PrinterReading::State::Silent;
     PrintQueueView queue;
     queue.name = printer.name();
-    queue.stateCode = reading.paused ? IppStoppedState : reading.printing ? ippProcessing : ippIdle;
-    queue.state = reading.paused     ? QStringLiteral("Stoppet")
+    queue.kind = printer.kind();
+    queue.answering = !silent;
+    queue.stateCode = silent || reading.paused ? IppStoppedState : reading.printing ? ippProcessing : ippIdle;
+    queue.state = silent             ? QStringLiteral("Svarer ikke")
+                  : reading.paused   ? QStringLiteral("Stoppet")
                   : reading.printing ? QStringLiteral("Udskriver")
                                      : QStringLiteral("Klar");
     queue.reasons = reading.problems;
@@ -34,10 +39,7 @@ PrintQueueView queueOf(labels::LabelPrinter& printer) {
 
 } // namespace
 
-PrintServerView readPrintServer(const QString& server, int timeoutSeconds) {
-    // The server's queues as the station's printers read them, over a connection of this reading's own.
-    labels::Printers printers(labels::standardPrinterKinds(), {QStringLiteral("cups")},
-                              {timeoutSeconds, {}, server});
+PrintServerView readPrinters(labels::Printers& printers) {
     PrintServerView view;
     view.server = printers.address();
     if (const std::optional<QString> silence = printers.silence()) {
@@ -56,6 +58,18 @@ PrintServerView readPrintServer(const QString& server, int timeoutSeconds) {
     }
     view.reachable = true;
     return view;
+}
+
+PrintServerView readPrintServer(const QString& server, int timeoutSeconds) {
+    // The server's queues as the station's printers read them, over a connection of this reading's own.
+    labels::Printers printers(labels::standardPrinterKinds(), {QStringLiteral("cups")},
+                              {timeoutSeconds, {}, server});
+    return readPrinters(printers);
+}
+
+labels::Printers directPrinters(const QString& configPath, int timeoutSeconds) {
+    return labels::Printers(labels::standardPrinterKinds(), {labels::directPrinterKindName},
+                            {timeoutSeconds, configPath, {}});
 }
 
 } // namespace etiketpost::board

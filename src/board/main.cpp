@@ -6,6 +6,7 @@
 #include "board/OrderDatabaseReader.h"
 #include "data/StationError.h"
 #include "data/SystemClock.h"
+#include "labels/print/DirectPrinterSettings.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -72,7 +73,8 @@ int serve(QTextStream& out, QTextStream& err) {
     data::SystemClock clock;
     // A reading that takes twice its time-out is a server that does not answer; a source read no more
     // in three pauses and the time its readings may take is shown as old.
-    const int servers = std::max<int>(1, static_cast<int>(config.printServers.size()));
+    const int servers = std::max<int>(1, static_cast<int>(config.printServers.size())) +
+                        static_cast<int>(labels::readDirectPrinterSettings(config.file).size());
     board::BoardState state(2 * config.orderDatabase.readTimeoutSeconds,
                             (3 + servers) * config.refreshSeconds +
                                 2 * config.orderDatabase.readTimeoutSeconds +

@@ -6,8 +6,10 @@ not called by, a database user that may write (itself, through a role, through P
 import http.client
 import json
 import os
+import pathlib
 import shutil
 import subprocess
+import tempfile
 import time
 import unittest
 
@@ -330,6 +332,88 @@ class BoardOnAServerOfItsOwn(unittest.TestCase):
                 boardrig.script("order-db", "start", self.db_dir, "socket")
         finally:
             board.stop()
+
+
+class BoardWithADirectPrinter(unittest.TestCase):
+    """A ZPL label printer of the board's [DirectPrinters], the simulated one on a port the kernel chose:
+    out of labels it is a problem in the page data and in the metrics, and switched off it does not
+    answer."""
+
+    NAME = "Zebra-Pakkebord"
+
+    @classmethod
+    def setUpClass(cls):
+        if not SOCKET:
+            raise unittest.SkipTest("ETIKETPOST_TEST_SOCKET is not set: run the tests through scripts/test")
+        cls.database = boardrig.make_database(SOCKET, ["board-copies.sql"])
+        cls.panel = tempfile.mkdtemp(prefix="board-zpl-")
+        cls.printer = subprocess.Popen([str(boardrig.BIN / "simulated-zpl-printer"), cls.panel])
+        port_file = pathlib.Path(cls.panel, "port")
+        boardrig.wait_for(lambda: port_file.exists() and port_file.read_text().strip(),
+                          what="the simulated printer to listen")
+        port = port_file.read_text().strip()
+        cls.board = boardrig.Board({
+            "OrderDatabase": {"Socket": SOCKET, "Database": cls.database},
+            "Board": {"Port": 0, "AccessToken": TOKEN, "RefreshSeconds": 1},
+            "DirectPrinters": {"size": 1, "1\\Name": cls.NAME, "1\\Host": "127.0.0.1", "1\\Port": port,
+                               "1\\Language": "ZPL", "1\\Dpi": 203},
+        }).wait_until_serving()
+
+    @classmethod
+    def tearDownClass(cls):
+        if hasattr(cls, "board"):
+            cls.board.stop()
+        if hasattr(cls, "printer") and cls.printer.poll() is None:
+            cls.printer.terminate()
+            cls.printer.wait(timeout=20)
+        if hasattr(cls, "panel"):
+            shutil.rmtree(cls.panel, ignore_errors=True)
+        if hasattr(cls, "database"):
+            boardrig.drop_database(SOCKET, cls.database)
+
+    def get(self, path):
+        return boardrig.request(self.board.url.rstrip("/") + path, token=TOKEN)
+
+    def row(self):
+        rows = [row for row in json.loads(self.get("/api/tavle")[2])["printers"] if row["queue"] == self.NAME]
+        return rows[0] if rows else None
+
+    def metric(self, name, **labels):
+        key = (name, frozenset(dict({"server": "", "queue": self.NAME, "kind": "direct"}, **labels).items()))
+        return samples(self.get("/metrics")[2].decode()).get(key)
+
+    def test_out_of_labels_then_switched_off(self):
+        boardrig.wait_for(lambda: self.row() and self.row()["state"] == "Klar", what="the printer ready",
+                          found=lambda: self.get("/api/tavle")[2])
+        self.assertEqual(self.metric("etiketpost_print_queue_up"), 1)
+
+        open(os.path.join(self.panel, "paper-out"), "w").close()
+        out_of_labels = "Den er løbet tør for etiketter"
+        boardrig.wait_for(lambda: self.row()["alerts"] == [out_of_labels], what="the printer out of labels",
+                          found=lambda: self.get("/api/tavle")[2])
+        board = json.loads(self.get("/api/tavle")[2])
+        marked = [row["queue"] for row in board["printers"] if row["alerts"]]
+        self.assertEqual([row["queue"] for row in board["printers"]][:len(marked)], marked,
+                         "the printers with a problem come first")
+        self.assertIn(self.NAME, marked)
+        self.assertEqual((self.row()["state"], self.row()["kind"]), ("Stoppet", "direct"))
+        self.assertIn(f"{self.NAME}: {out_of_labels}", [problem["text"] for problem in board["problems"]])
+        text = self.get("/metrics")[2].decode()
+        check = subprocess.run(["promtool", "check", "metrics"], input=text.encode(), capture_output=True)
+        self.assertEqual(check.returncode, 0, check.stdout.decode() + check.stderr.decode())
+        self.assertEqual(self.metric("etiketpost_print_queue_problem", problem="paper-out"), 1)
+        self.assertEqual(self.metric("etiketpost_print_queue_state"), 5)
+
+        self.printer.terminate()
+        self.printer.wait(timeout=20)
+        boardrig.wait_for(lambda: self.row()["state"] == "Svarer ikke", what="the printer not answering",
+                          found=lambda: self.get("/api/tavle")[2])
+        row = self.row()
+        self.assertEqual(row["alerts"], ["Printeren svarer ikke"])
+        self.assertIsNone(row["jobsWaiting"])
+        self.assertIn(f"{self.NAME}: Printeren svarer ikke",
+                      [problem["text"] for problem in json.loads(self.get("/api/tavle")[2])["problems"]])
+        self.assertEqual(self.metric("etiketpost_print_queue_up"), 0)
 
 
 if __name__ == "__main__":

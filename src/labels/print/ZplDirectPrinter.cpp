@@ -56,6 +56,9 @@ PrinterReading ZplDirectPrinter::reading() {
     if (!reading.states.isEmpty())
         reading.state = PrinterReading::State::NotReady;
     reading.waitingLabels = status->labelsInPrinter();
+    // An error flag stops it as the pause does: its labels stay in it until it is mended.
+    reading.paused = status->paused || status->hasError();
+    reading.printing = !reading.paused && reading.waitingLabels > 0;
     return reading;
 }
 
