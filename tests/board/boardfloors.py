@@ -30,15 +30,19 @@ def _prepared_today(copies, hours):
             f"FROM seq_1_to_{copies + 9};\n")
 
 
-def _waiting(copies, labels, counted_hours_ago):
+def _waiting(copies, labels, counted_hours_ago, counted_today=False):
     """`copies` numbered but not counted over `labels` goods-flow labels; every label had a copy counted
-    `counted_hours_ago` hours ago (a label of its own per copy), except every fifth, never counted."""
+    `counted_hours_ago` hours ago (a label of its own per copy), except every fifth, never counted. With
+    `counted_today`, no earlier than today's midnight, so that today's total holds in the small hours too."""
+    counted_at = f"NOW() - INTERVAL {counted_hours_ago} HOUR"
+    if counted_today:
+        counted_at = f"GREATEST({counted_at}, CURDATE())"
     return (f"INSERT INTO eksemplar (ordrenr, ordrelinie, materialenr, vksbarcode) "
             f"SELECT 900001 + seq % 60, 1, LPAD(4000000000 + seq, 10, '0'), CONCAT('I', LPAD(seq % {labels}, 9, '0')) "
             f"FROM seq_1_to_{copies};\n"
             f"INSERT INTO eksemplar (ordrenr, ordrelinie, materialenr, vksbarcode, klargjort) "
             f"SELECT 900001, 1, LPAD(4100000000 + seq, 10, '0'), CONCAT('I', LPAD(seq, 9, '0')), "
-            f"NOW() - INTERVAL {counted_hours_ago} HOUR + INTERVAL seq MINUTE "
+            f"{counted_at} + INTERVAL seq MINUTE "
             f"FROM seq_0_to_{labels - 1} WHERE seq % 5 <> 0;\n")
 
 
@@ -57,7 +61,7 @@ def _spine(jobs):
 def believable():
     """68 copies stamped today over 7 hours (two of them on labels that wait), 10 waiting on 3 labels, a
     series nearly used up, spine jobs."""
-    return CLEAR + _lines() + _prepared_today(66, 7) + _waiting(10, 3, 2) + _series(low=False) + _spine(4)
+    return CLEAR + _lines() + _prepared_today(66, 7) + _waiting(10, 3, 2, counted_today=True) + _series(low=False) + _spine(4)
 
 
 def crowded():
